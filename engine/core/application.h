@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace Engine {
+
+class World;
+
+// Drives a world frame after frame. The window (or the headless clock) decides the real delta; the
+// loop stops when asked, when the world requests it, or after a frame or game-time budget.
+class Application {
+ public:
+  struct Budget {
+    std::int64_t m_MaxFrames = -1;   // -1: no limit
+    double m_MaxGameSeconds = -1.0;  // -1: no limit
+  };
+  // Source of the real delta of each frame: a fixed step headless, the clock in a window.
+  using Clock = std::function<float()>;
+
+  Application(World& _world, Clock _clock) : m_World(&_world), m_Clock(std::move(_clock)) {}
+
+  // Runs until the budget is spent or quit is requested, then quits the world (quit hooks run).
+  void Run(const Budget& _budget);
+  static Clock FixedClock(float _delta) {
+    return [_delta] { return _delta; };
+  }
+
+ private:
+  World* m_World;
+  Clock m_Clock;
+};
+
+}  // namespace Engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace Engine {
+
+// Objects keep their keys in insertion order, so written files list fields as declared.
+using Json = nlohmann::ordered_json;
+
+struct JsonLimits {
+  std::size_t m_MaxBytes = 8U * 1024U * 1024U;
+  int m_MaxDepth = 64;
+};
+
+// Parses outside input without throwing: false with a one-line reason on bad text, text that is too
+// large or nested too deeply.
+bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const JsonLimits& _limits = {});
+// Reads and parses a whole file; the reason names the file.
+bool ReadJsonFile(const std::filesystem::path& _path, Json& _out, std::string& _error,
+                  const JsonLimits& _limits = {});
+// Compact text.
+std::string DumpJson(const Json& _json);
+// The JSON number for a float in its shortest round-trip form (0.1f is written 0.1).
+Json FloatToJson(float _value);
+
+}  // namespace Engine

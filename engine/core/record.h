@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <map>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/json.h"
+
+// Lists a record's fields once, in order: ENGINE_FIELDS(m_Amount, m_Name). The names become the
+// JSON keys.
+#define ENGINE_PARENS ()
+#define ENGINE_EXPAND(...) ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(ENGINE_EXPAND3(__VA_ARGS__))))
+#define ENGINE_EXPAND3(...) ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(ENGINE_EXPAND2(__VA_ARGS__))))
+#define ENGINE_EXPAND2(...) ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(ENGINE_EXPAND1(__VA_ARGS__))))
+#define ENGINE_EXPAND1(...) __VA_ARGS__
+#define ENGINE_FOR_EACH(macro, ...) __VA_OPT__(ENGINE_EXPAND(ENGINE_FOR_EACH_HELPER(macro, __VA_ARGS__)))
+#define ENGINE_FOR_EACH_HELPER(macro, a1, ...) macro(a1) __VA_OPT__(ENGINE_FOR_EACH_AGAIN ENGINE_PARENS(macro, __VA_ARGS__))
+#define ENGINE_FOR_EACH_AGAIN() ENGINE_FOR_EACH_HELPER
+#define ENGINE_VISIT_FIELD_(name) _visitor(#name, name);
+#define ENGINE_FIELDS(...)                                    \
+  template <class Visitor>                                    \
+  void VisitFields(Visitor&& _visitor) {                      \
+    ENGINE_FOR_EACH(ENGINE_VISIT_FIELD_, __VA_ARGS__)         \
+  }                                                           \
+  template <class Visitor>                                    \
+  void VisitFields(Visitor&& _visitor) const {                \
+    ENGINE_FOR_EACH(ENGINE_VISIT_FIELD_, __VA_ARGS__)         \
+  }
+
+namespace Engine::Records {
+
+// What went wrong while reading or writing: one line per problem, naming the key path.
+struct Report {
+  std::vector<std::string> m_Problems;
+  void Add(std::string_view _path, std::string_view _what) {
+    m_Problems.push_back(std::string(_path.empty() ? "(root)" : _path) + ": " + std::string(_what));
+  }
+  bool Ok() const { return m_Problems.empty(); }
+};
+
+template <class T>
+concept Record = requires(T& _t) { _t.VisitFields([](const char*, auto&) {}); };
+
+template <class T>
+struct IsVector : std::false_type {};
+template <class T, class A>
+struct IsVector<std::vector<T, A>> : std::true_type {};
+template <class T>
+struct IsStringMap : std::false_type {};
+template <class T>
+struct IsStringMap<std::map<std::string, T>> : std::true_type {};
+
+inline std::string Join(std::string_view _path, std::string_view _key) {
+  return _path.empty() ? std::string(_key) : std::string(_path) + "." + std::string(_key);
+}
+
+template <class T>
+Json Write(const T& _value, Report* _report, std::string_view _path = {});
+template <class T>
+void Read(const Json& _json, T& _out, Report& _report, std::string_view _path = {});
+
+// glm vectors are written as {"x":..,"y":..[,"z":..[,"w":..]]}.
+template <int N>
+Json WriteVec(const glm::vec<N, float>& _v, Report* _report, std::string_view _path) {
+  static const char* kNames[] = {"x", "y", "z", "w"};
+  Json out = Json::object();
+  for (int i = 0; i < N; ++i) out[kNames[i]] = Write(_v[i], _report, Join(_path, kNames[i]));
+  return out;
+}
+template <int N>
+void ReadVec(const Json& _json, glm::vec<N, float>& _v, Report& _report, std::string_view _path) {
+  static const char* kNames[] = {"x", "y", "z", "w"};
+  if (!_json.is_object()) {
+    _report.Add(_path, "expected an object");
+    return;
+  }
+  for (int i = 0; i < N; ++i)
+    if (auto it = _json.find(kNames[i]); it != _json.end()) Read(*it, _v[i], _report, Join(_path, kNames[i]));
+}
+
+template <class T>
+Json Write(const T& _value, Report* _report, std::string_view _path) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return _value;
+  } else if constexpr (std::is_enum_v<T>) {
+    return static_cast<std::int64_t>(_value);
+  } else if constexpr (std::is_integral_v<T>) {
+    return _value;
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (!std::isfinite(_value)) {
+      if (_report) _report->Add(_path, "not a finite number; written as 0");
+      return 0;
+    }
+    if constexpr (std::is_same_v<T, float>)
+      return FloatToJson(_value);
+    else
+      return _value;
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return _value;
+  } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+    return WriteVec(_value, _report, _path);
+  } else if constexpr (IsVector<T>::value) {
+    Json out = Json::array();
+    for (std::size_t i = 0; i < _value.size(); ++i)
+      out.push_back(Write(_value[i], _report, std::string(_path) + "[" + std::to_string(i) + "]"));
+    return out;
+  } else if constexpr (IsStringMap<T>::value) {
+    Json out = Json::object();
+    for (const auto& [key, item] : _value) out[key] = Write(item, _report, Join(_path, key));
+    return out;
+  } else if constexpr (Record<T>) {
+    Json out = Json::object();
+    _value.VisitFields([&](const char* _key, const auto& _field) { out[_key] = Write(_field, _report, Join(_path, _key)); });
+    return out;
+  } else {
+    static_assert(sizeof(T) == 0, "type has no JSON form");
+  }
+}
+
+template <class T>
+void Read(const Json& _json, T& _out, Report& _report, std::string_view _path) {
+  if constexpr (std::is_same_v<T, bool>) {
+    if (_json.is_boolean())
+      _out = _json.get<bool>();
+    else
+      _report.Add(_path, "expected true or false");
+  } else if constexpr (std::is_enum_v<T>) {
+    using U = std::underlying_type_t<T>;
+    U raw{};
+    Report inner;
+    Read(_json, raw, inner, _path);
+    if (inner.Ok())
+      _out = static_cast<T>(raw);
+    else
+      _report.Add(_path, "expected an enumeration number");
+  } else if constexpr (std::is_integral_v<T>) {
+    if (_json.is_number_integer()) {
+      if (_json.is_number_unsigned()) {
+        const auto v = _json.get<std::uint64_t>();
+        if (v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
+          _out = static_cast<T>(v);
+        else
+          _report.Add(_path, "number out of range");
+      } else {
+        const auto v = _json.get<std::int64_t>();
+        if (v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
+            (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
+          _out = static_cast<T>(v);
+        else
+          _report.Add(_path, "number out of range");
+      }
+    } else {
+      _report.Add(_path, "expected a whole number");
+    }
+  } else if constexpr (std::is_floating_point_v<T>) {
+    if (_json.is_number()) {
+      const double v = _json.get<double>();
+      if (std::isfinite(static_cast<T>(v)))
+        _out = static_cast<T>(v);
+      else
+        _report.Add(_path, "number out of range");
+    } else {
+      _report.Add(_path, "expected a number");
+    }
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    if (_json.is_string())
+      _out = _json.get<std::string>();
+    else
+      _report.Add(_path, "expected a string");
+  } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
+    ReadVec(_json, _out, _report, _path);
+  } else if constexpr (IsVector<T>::value) {
+    if (!_json.is_array()) {
+      _report.Add(_path, "expected a list");
+      return;
+    }
+    T items;
+    items.reserve(_json.size());
+    for (std::size_t i = 0; i < _json.size(); ++i) {
+      items.emplace_back();
+      Read(_json[i], items.back(), _report, std::string(_path) + "[" + std::to_string(i) + "]");
+    }
+    _out = std::move(items);
+  } else if constexpr (IsStringMap<T>::value) {
+    if (!_json.is_object()) {
+      _report.Add(_path, "expected an object");
+      return;
+    }
+    T items;
+    for (auto it = _json.begin(); it != _json.end(); ++it) Read(it.value(), items[it.key()], _report, Join(_path, it.key()));
+    _out = std::move(items);
+  } else if constexpr (Record<T>) {
+    if (!_json.is_object()) {
+      _report.Add(_path, "expected an object");
+      return;
+    }
+    _out.VisitFields([&](const char* _key, auto& _field) {
+      if (auto it = _json.find(_key); it != _json.end()) Read(*it, _field, _report, Join(_path, _key));
+    });
+  } else {
+    static_assert(sizeof(T) == 0, "type has no JSON form");
+  }
+}
+
+// Compact JSON text of a record.
+template <class T>
+std::string ToText(const T& _value, Report* _report = nullptr) {
+  return DumpJson(Write(_value, _report));
+}
+
+// Parses text into a record: false (with the reason) when the text is not JSON; wrong-typed keys
+// keep their values and are listed in the report.
+template <class T>
+bool FromText(std::string_view _text, T& _out, Report& _report, std::string& _error) {
+  Json json;
+  if (!ParseJson(_text, json, _error)) return false;
+  Read(json, _out, _report);
+  return true;
+}
+
+}  // namespace Engine::Records

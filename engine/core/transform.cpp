@@ -1,0 +1,95 @@
+#include "engine/core/transform.h"
+
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/scene_object.h"
+
+namespace Engine {
+
+namespace {
+const Transform* ParentTransform(const SceneObject* _owner) {
+  const SceneObject* parent = _owner->GetParent();
+  return parent ? &parent->GetTransform() : nullptr;
+}
+
+float Wrap360(float _degrees) {
+  float d = std::fmod(_degrees, 360.0F);
+  if (d < 0.0F) d += 360.0F;
+  if (d >= 360.0F - 1e-4F) d = 0.0F;  // -0.00001 must read 0, not 359.99999
+  return d;
+}
+}  // namespace
+
+glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
+  const glm::vec3 r = glm::radians(_degrees);
+  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  return glm::normalize(qy * qx * qz);
+}
+
+glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
+  // Inverse of R = Ry * Rx * Rz.
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(_q));
+  // glm is column-major: m[col][row].
+  const float sinX = glm::clamp(-m[2][1], -1.0F, 1.0F);
+  float x = std::asin(sinX);
+  float y = 0.0F;
+  float z = 0.0F;
+  if (std::abs(sinX) < 0.99999F) {
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  } else {
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0F;
+  }
+  return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
+}
+
+glm::mat4 Transform::GetLocalMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0F), m_LocalPosition);
+  m *= glm::mat4_cast(m_LocalRotation);
+  return glm::scale(m, m_LocalScale);
+}
+
+glm::mat4 Transform::GetLocalToWorldMatrix() const {
+  const Transform* parent = ParentTransform(m_Owner);
+  return parent ? parent->GetLocalToWorldMatrix() * GetLocalMatrix() : GetLocalMatrix();
+}
+
+glm::vec3 Transform::GetPosition() const {
+  const Transform* parent = ParentTransform(m_Owner);
+  return parent ? parent->TransformPoint(m_LocalPosition) : m_LocalPosition;
+}
+
+void Transform::SetPosition(const glm::vec3& _position) {
+  const Transform* parent = ParentTransform(m_Owner);
+  m_LocalPosition = parent ? parent->InverseTransformPoint(_position) : _position;
+}
+
+glm::quat Transform::GetRotation() const {
+  const Transform* parent = ParentTransform(m_Owner);
+  return parent ? parent->GetRotation() * m_LocalRotation : m_LocalRotation;
+}
+
+void Transform::SetRotation(const glm::quat& _rotation) {
+  const Transform* parent = ParentTransform(m_Owner);
+  SetLocalRotation(parent ? glm::inverse(parent->GetRotation()) * _rotation : _rotation);
+}
+
+glm::vec3 Transform::GetLossyScale() const {
+  const Transform* parent = ParentTransform(m_Owner);
+  return parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
+}
+
+glm::vec3 Transform::TransformPoint(const glm::vec3& _local) const {
+  return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(_local, 1.0F));
+}
+
+glm::vec3 Transform::InverseTransformPoint(const glm::vec3& _world) const {
+  return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(_world, 1.0F));
+}
+
+}  // namespace Engine
