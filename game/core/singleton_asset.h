@@ -1,0 +1,41 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/asset.h"
+#include "engine/core/world.h"
+
+namespace Zarvo::Core::Utilities {
+
+// Where the settings assets are looked up; it maps to content/assets.
+inline constexpr const char* kSettingsFolder = "Programming/Assets";
+
+// The store holding the settings folder of the current world, with the folder mapped.
+inline Engine::AssetStore* SettingsStore() {
+  Engine::World* world = Engine::World::Current();
+  if (world == nullptr) return nullptr;
+  Engine::AssetStore& store = world->GetAssets();
+  if (!store.IsLoaded(kSettingsFolder)) store.MapFolder(kSettingsFolder, "assets");
+  return &store;
+}
+
+// An editor-authored settings asset of which one instance is reached from anywhere: the first asset
+// of type T in the settings folder, loaded the first time it is asked for.
+template <class T>
+class SingletonAsset : public Engine::Asset {
+ public:
+  static T* Instance() {
+    if (auto found = s_instance.lock()) return found.get();
+    Engine::AssetStore* store = SettingsStore();
+    if (store == nullptr) return nullptr;
+    auto found = store->FindFirst<T>(kSettingsFolder);
+    s_instance = found;  // nothing found: search again on the next call
+    return found.get();
+  }
+
+ private:
+  static inline std::weak_ptr<T> s_instance;
+};
+
+}  // namespace Zarvo::Core::Utilities
