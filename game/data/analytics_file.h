@@ -1,0 +1,63 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstddef>
+#include <filesystem>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <thread>
+
+#include "engine/core/json.h"
+
+namespace Zarvo::Data {
+
+// The JSON-lines file both analytics stand-ins append to ("analytics.jsonl" in the data folder).
+// Lines are buffered in memory and written by a writer thread at least once per flush period, so
+// a frame never waits on the disk (phone storage can stall a write for tens of milliseconds); the
+// main thread only holds the lock to append to a string. Destruction writes whatever is left.
+class AnalyticsFile {
+ public:
+  static constexpr const char* kFileName = "analytics.jsonl";
+  // Lines held while the disk refuses them; more are dropped (and counted) instead of growing.
+  static constexpr std::size_t kMaxPendingBytes = 4U * 1024U * 1024U;
+
+  explicit AnalyticsFile(std::filesystem::path _path,
+                         std::chrono::milliseconds _flushPeriod = std::chrono::milliseconds(1000));
+  ~AnalyticsFile();
+  AnalyticsFile(const AnalyticsFile&) = delete;
+  AnalyticsFile& operator=(const AnalyticsFile&) = delete;
+
+  // A new line object starting with "time" (UTC, milliseconds) and "kind".
+  static Engine::Json NewLine(std::string_view _kind);
+  // Queues one line; returns at once.
+  void Append(const Engine::Json& _line);
+  // Writes everything queued so far before returning (quit, tests).
+  void Flush();
+  // Main thread: logs a warning when writes start failing and when lines were dropped (the engine
+  // log is for the main thread only). Called from a service hook each frame.
+  void ReportProblems();
+
+  const std::filesystem::path& GetPath() const { return m_Path; }
+
+ private:
+  void Run();
+  // Takes the queued text and appends it to the file; false when the file refused it.
+  bool WritePending();
+
+  std::filesystem::path m_Path;
+  std::chrono::milliseconds m_FlushPeriod;
+  std::mutex m_Mutex;  // guards m_Pending and m_Stop
+  std::condition_variable m_Wake;
+  std::string m_Pending;
+  bool m_Stop = false;
+  std::mutex m_WriteMutex;  // one writer at a time: the thread or Flush
+  std::atomic<bool> m_Failing{false};
+  std::atomic<int> m_Dropped{0};  // lines
+  bool m_ReportedFailing = false;  // main thread only
+  std::thread m_Thread;  // last: started once everything above exists
+};
+
+}  // namespace Zarvo::Data

@@ -1,0 +1,95 @@
+#include "game/data/local_publisher.h"
+
+#include <system_error>
+#include <utility>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace Zarvo::Data {
+
+namespace {
+
+Engine::Json ParamsToJson(const PublisherService::Params& _parameters) {
+  Engine::Json out = Engine::Json::object();
+  for (const auto& [key, value] : _parameters.Entries())
+    std::visit([&](const auto& _v) { out[key] = _v; }, value);
+  return out;
+}
+
+}  // namespace
+
+LocalPublisher::LocalPublisher(std::shared_ptr<AnalyticsFile> _file, const std::filesystem::path& _remoteConfig,
+                               bool _required)
+    : m_File(std::move(_file)) {
+  LoadRemoteConfig(_remoteConfig, _required);
+}
+
+LocalPublisher* LocalPublisher::Find() {
+  Engine::World* world = Engine::World::Current();
+  return world != nullptr ? world->GetService<LocalPublisher>() : nullptr;
+}
+
+void LocalPublisher::LoadRemoteConfig(const std::filesystem::path& _path, bool _required) {
+  std::error_code ec;
+  if (!std::filesystem::exists(_path, ec)) {
+    if (_required) {
+      m_RemoteConfigError = "remote configuration file not found: " + _path.string();
+      Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError);
+    }
+    return;
+  }
+  Engine::Json root;
+  std::string error;
+  if (!Engine::ReadJsonFile(_path, root, error)) {
+    m_RemoteConfigError = error;
+  } else if (!root.is_object()) {
+    m_RemoteConfigError = _path.string() + ": expected an object of section key to section";
+  }
+  if (!m_RemoteConfigError.empty()) {
+    Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError + "; every section keeps its defaults");
+    return;
+  }
+  for (auto it = root.begin(); it != root.end(); ++it) {
+    if (it->is_null()) continue;
+    // A string is the section's text as a remote store holds it; anything else is the section itself.
+    m_Remote[it.key()] = it->is_string() ? it->get<std::string>() : Engine::DumpJson(*it);
+  }
+  Engine::Log::Info("[LocalPublisher] Remote configuration read from " + _path.string() + " (" +
+                    std::to_string(m_Remote.size()) + " sections)");
+}
+
+std::string LocalPublisher::Get(const std::string& _key, const std::string& _default) const {
+  auto it = m_Remote.find(_key);
+  return it == m_Remote.end() ? _default : it->second;
+}
+
+void LocalPublisher::Level(const char* _kind, int _level, const PublisherService::Params& _parameters) {
+  Engine::Json line = AnalyticsFile::NewLine(_kind);
+  line["level"] = _level;
+  line["parameters"] = ParamsToJson(_parameters);
+  m_File->Append(line);
+}
+
+void LocalPublisher::Event(const std::string& _type, int _level, const PublisherService::Params& _parameters) {
+  Engine::Json line = AnalyticsFile::NewLine("event");
+  line["level"] = _level;
+  line["name"] = _type;
+  line["parameters"] = ParamsToJson(_parameters);
+  m_File->Append(line);
+}
+
+void LocalPublisher::Transaction(const std::string& _type, int _level, std::int64_t _amount, std::int64_t _finalAmount,
+                                 const std::string& _source) {
+  Engine::Json line = AnalyticsFile::NewLine("transaction");
+  line["level"] = _level;
+  line["name"] = _type;
+  line["amount"] = _amount;
+  line["final_amount"] = _finalAmount;
+  line["source"] = _source;
+  m_File->Append(line);
+}
+
+void LocalPublisher::OnEndOfFrame(Engine::World& /*_world*/) { m_File->ReportProblems(); }
+
+}  // namespace Zarvo::Data
