@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench clean
+.PHONY: deps configure build play test bench clean tidy
 
 deps:
 	@scripts/install-deps
@@ -28,3 +28,6 @@ bench: build
 
 clean:
 	rm -rf build
+
+tidy: configure
+	find engine game app -name '*.cpp' | xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet
