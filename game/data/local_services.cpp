@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/data/analytics_file.h"
+#include "game/data/local_analytics.h"
 #include "game/data/local_publisher.h"
 
 namespace Zarvo::Data {
@@ -15,6 +16,7 @@ void InstallLocalServices(Engine::World& _world, const std::filesystem::path& _r
   const bool required = !_remoteConfig.empty();
   _world.AddService<LocalPublisher>(file, required ? _remoteConfig : dataDir / LocalPublisher::kRemoteConfigFileName,
                                     required);
+  _world.AddService<LocalAnalytics>(file);
 }
 
 }  // namespace Zarvo::Data
