@@ -69,6 +69,12 @@ class AssetReader {
     _out = Find<T>(it->get<std::string>());
     if (!_out) m_Report.Add(_key, "no asset named \"" + it->get<std::string>() + "\" of the right type");
   }
+  template <class T>
+  void Reference(const Json& _json, const char* _key, std::weak_ptr<T>& _out) {
+    std::shared_ptr<T> found;
+    Reference(_json, _key, found);
+    if (found) _out = found;
+  }
   Records::Report& GetReport() { return m_Report; }
   const std::string& GetFile() const { return m_File; }
 
