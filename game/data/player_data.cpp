@@ -1,0 +1,110 @@
+#include "game/data/player_data.h"
+
+#include <limits>
+
+#include "engine/core/world.h"
+#include "game/core/logger.h"
+#include "game/data/publisher_service.h"
+#include "game/data/save_file.h"
+
+namespace Zarvo::Data {
+
+namespace {
+
+using Core::Logger;
+constexpr const char* kTag = "PlayerData";
+constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+
+// Balances come from a file anyone can edit: an overflow must clamp, not wrap (or be undefined).
+std::int64_t SaturatingAdd(std::int64_t _a, std::int64_t _b) {
+  std::int64_t sum = 0;
+  if (!__builtin_add_overflow(_a, _b, &sum)) return sum;
+  return _b > 0 ? kMax : kMin;
+}
+
+std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
+  std::int64_t difference = 0;
+  if (!__builtin_sub_overflow(_a, _b, &difference)) return difference;
+  return _b < 0 ? kMax : kMin;
+}
+
+std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
+
+}  // namespace
+
+std::filesystem::path PlayerData::GetPath() {
+  const Engine::World* world = Engine::World::Current();
+  const std::filesystem::path folder = world != nullptr ? world->GetSettings().m_DataDir : std::filesystem::path();
+  return folder / m_FileName;
+}
+
+void PlayerData::LoadData() {
+  SaveFile file(GetPath(), m_FileSystem);
+  Local::GameData loaded;
+  const SaveFile::LoadResult result = file.Load(loaded);
+  if (result.m_Source == SaveFile::Source::None) {
+    m_Data = Local::GameData();
+    Logger::Log(kTag, " Player Data Can't Load. New Data Created");
+    return;
+  }
+  m_Data = std::move(loaded);
+  Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
+}
+
+void PlayerData::SaveData() {
+  m_Data = m_Data.Clone();
+  Engine::Records::Report report;
+  const std::string text = SaveFile::Serialise(m_Data, report);
+  for (const std::string& problem : report.m_Problems) Logger::LogWarning(kTag, problem);
+  SaveFile file(GetPath(), m_FileSystem);
+  if (file.Save(text)) Logger::Log(kTag, " Player Data Saved " + file.GetPath().string());
+}
+
+void PlayerData::ResetData() {
+  m_Data = Local::GameData();
+  SaveData();
+}
+
+int PlayerData::LevelNumber() const {
+  const int index = m_Data.m_CurrentLevelIndex;
+  return index == std::numeric_limits<int>::max() ? index : index + 1;
+}
+
+void PlayerData::IncreaseCoin(std::int64_t _amount, const std::string& _source) {
+  std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
+  balance = SaturatingAdd(balance, _amount);
+  PublisherService::Transaction("coin", LevelNumber(), _amount, balance, _source);
+}
+
+void PlayerData::DecreaseCoin(std::int64_t _amount, const std::string& _source) {
+  std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
+  balance = SaturatingSub(balance, _amount);
+  PublisherService::Transaction("coin", LevelNumber(), SaturatingNegate(_amount), balance, _source);
+}
+
+void PlayerData::IncreaseInGameCoin(int _amount, const std::string& _source) {
+  std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
+  balance = SaturatingAdd(balance, _amount);
+  PublisherService::Transaction("ingame_coin", LevelNumber(), _amount, balance, _source);
+}
+
+void PlayerData::DecreaseInGameCoin(int _amount, const std::string& _source) {
+  std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
+  balance = SaturatingSub(balance, _amount);
+  PublisherService::Transaction("ingame_coin", LevelNumber(), -static_cast<std::int64_t>(_amount), balance, _source);
+}
+
+void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Local::Currency(); }
+
+void PlayerData::SaveInGameCurrencies() {
+  IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save");
+}
+
+Local::IncrementalProperty* PlayerData::FindIncrementalLevel(const std::string& _propertyId) {
+  for (Local::IncrementalProperty& entry : GetIncrementalLevels())
+    if (entry.m_Id == _propertyId) return &entry;
+  return nullptr;
+}
+
+}  // namespace Zarvo::Data

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/io/file_system.h"
+#include "game/core/singleton_asset.h"
+#include "game/data/game_data.h"
+
+namespace Zarvo::Data {
+
+// Which coin record a coin bar shows.
+enum class PlayerDataType { PersistentData = 0, TempData = 1, Specific = 2 };
+
+// The save-data asset: the whole saved progress (m_Data) and the file "data.json" in the data
+// folder. Every coin change goes through the four coin operations, which report a transaction to
+// the publisher's service.
+//
+// Each save replaces m_Data by a copy of itself, so a reference into the tree (a record of a list
+// above all) must not be kept across frames: look records up from m_Data each time.
+class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
+ public:
+  static constexpr const char* m_FileName = "data.json";
+
+  Local::GameData m_Data;
+
+  // Reads the file (or its backup); a fresh tree when neither is a save. Writes nothing.
+  void LoadData();
+  // Copies the tree, then writes it durably; the last good file stays when the write fails.
+  void SaveData();
+  // A fresh tree, saved at once.
+  void ResetData();
+
+  // Balances saturate at the 64-bit limits instead of wrapping.
+  void IncreaseCoin(std::int64_t _amount, const std::string& _source);
+  // No affordability check: callers test it first; the balance may go below zero.
+  void DecreaseCoin(std::int64_t _amount, const std::string& _source);
+  void IncreaseInGameCoin(int _amount, const std::string& _source);
+  void DecreaseInGameCoin(int _amount, const std::string& _source);
+  // A new in-level balance of 0 (a level starts playing).
+  void CreateInGameCurrencies();
+  // Banks the in-level balance into the player's coins; the in-level balance stays as it is.
+  void SaveInGameCurrencies();
+
+  // The saved upgrade steps, one entry per property in the remote list's order (read and
+  // rebuilt by the incremental manager).
+  std::vector<Local::IncrementalProperty>& GetIncrementalLevels() { return m_Data.m_IncrementalData.m_Data; }
+  // The saved step of one property, or nothing.
+  Local::IncrementalProperty* FindIncrementalLevel(const std::string& _propertyId);
+
+  // The data folder of the current world followed by "/data.json".
+  static std::filesystem::path GetPath();
+  // Tests put faults into the file layer here; null: the operating system's files.
+  void SetFileSystem(std::shared_ptr<Engine::IO::FileSystem> _fs) { m_FileSystem = std::move(_fs); }
+
+ private:
+  // The level number analytics report: the current level index plus 1.
+  int LevelNumber() const;
+
+  std::shared_ptr<Engine::IO::FileSystem> m_FileSystem;
+};
+
+}  // namespace Zarvo::Data
