@@ -1,0 +1,119 @@
+#include "game/data/parameter_rules.h"
+
+#include <array>
+#include <cmath>
+#include <type_traits>
+
+#include "engine/core/record.h"
+
+namespace Zarvo::Data::Remote {
+
+namespace {
+
+constexpr double kInf = std::numeric_limits<double>::infinity();
+constexpr ParameterRule Any(const char* _key) { return {_key}; }
+constexpr ParameterRule Positive(const char* _key, const char* _why) { return {_key, 0.0, kInf, true, _why}; }
+constexpr ParameterRule AtLeastZero(const char* _key, const char* _why) { return {_key, 0.0, kInf, false, _why}; }
+
+// m_StartLoopLevel is also checked against the level list once both sections are read
+// (RemoteVariables::JsonToData): 1 to the number of levels + 1.
+constexpr std::array kRules = {
+    Any("m_IsDebug"),
+    Any("m_DebugConsole"),
+    Any("m_TargetFrame"),
+    Positive("m_SavePeriod", "the periodic save would write the file every frame"),
+    ParameterRule{"m_StartLoopLevel", 1.0, kInf, false, "the repeated tail would start before the first level"},
+    Any("m_ShopActive"),
+    Any("m_PrizesActive"),
+    Any("m_BtnCollectShowDelay"),
+    Any("m_ChanceMeterIndicatorSpeed"),
+    Any("m_InterStartCooldown"),
+    Positive("m_InterstitialCooldown", "interstitials would follow each other without a pause"),
+    Any("m_InterstitialStartLevel"),
+    Any("m_InterAutoShow"),
+    Any("m_IsRewardResetInter"),
+    Any("m_RateUsCooldown"),
+    Any("m_AdBreakActiveIOS"),
+    Any("m_AdBreakActiveAndroid"),
+    Any("m_AdBreakOpenDelay"),
+    Any("m_AdBreakCloseDelay"),
+    Any("m_AdBreakIncomeMultiplier"),
+    Any("m_TrailTracker"),
+    Any("m_CurveInnerColor"),
+    Any("m_FullActiveTutorial"),
+    Positive("m_TapSpeedMultiplier", "it scales the game's time and divides the gears' turn duration"),
+    Any("m_TapSpeedDuration"),
+    Any("m_ColorIntensity"),
+    Any("m_UsePostProcessing"),
+    Any("m_BGColor"),
+    Any("m_DraggOffsetY"),
+    Any("m_GiftMergeShapeIndex"),
+    Any("m_UseSpeedRainbowEffect"),
+    Any("m_BoostAddShapeRepeatRate"),
+    Any("m_BoostAddShapeMaxRange"),
+    Any("m_isActiveColumnMultiplier"),
+    Any("m_isActiveAndroidHaptic"),
+    Any("m_isIncrementalFreeBtnClick"),
+    Any("m_isCameraZoomOut"),
+    Positive("m_BoostMergeOfferReloadTimer", "a declined gift would reopen its popup every frame"),
+    Any("m_DuelBtnMinUnlockIndex"),
+    Any("m_BoostMinUnlockGearLevel"),
+    Positive("m_StarterBaseSpeed", "a starter revolution lasts 360 / speed seconds"),
+    Any("m_GearsRotateDuration"),
+    Any("m_NextMapButtonText"),
+    Positive("m_BoostSpeedMultiplier", "it scales the game's time; zero or less stops the game"),
+    Positive("m_BoostAutoClickMultiplier", "it scales the game's time; zero or less stops the game"),
+    Any("m_BoostIncomeMultiplier"),
+    Any("m_DuelWinIncomeMultiplier"),
+    Any("m_DuelFailIncomeMultiplier"),
+    Any("m_RankIncreaseSpeed"),
+    Any("m_RankDecreaseSpeed"),
+    Any("m_OfflineMoneyRewardedMultiplier"),
+    AtLeastZero("m_OfflineEarningLimit", "a negative cap of the time away would pay negative coins"),
+    Positive("m_OfflineMoneyDivisive", "offline earnings are divided by it"),
+};
+
+std::string Number(double _value) {
+  Engine::Json json = _value;
+  return Engine::DumpJson(json);
+}
+
+}  // namespace
+
+bool ParameterRule::Accepts(double _value) const {
+  if (!std::isfinite(_value)) return false;
+  if (m_AboveMin ? _value <= m_Min : _value < m_Min) return false;
+  return _value <= m_Max;
+}
+
+std::string ParameterRule::RangeText() const {
+  if (std::isinf(m_Max)) return (m_AboveMin ? "> " : ">= ") + Number(m_Min);
+  return Number(m_Min) + " to " + Number(m_Max);
+}
+
+std::span<const ParameterRule> ParameterRules() { return kRules; }
+
+const ParameterRule* FindParameterRule(std::string_view _key) {
+  for (const ParameterRule& rule : kRules)
+    if (_key == rule.m_Key) return &rule;
+  return nullptr;
+}
+
+void ApplyParameterRules(Parameters& _parameters, const std::function<void(const std::string&)>& _warn) {
+  static const Parameters kDefaults;
+  const Engine::Json defaults = Engine::Records::Write(kDefaults, nullptr);
+  _parameters.VisitFields([&](const char* _key, auto& _field) {
+    using Field = std::decay_t<decltype(_field)>;
+    if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
+      const ParameterRule* rule = FindParameterRule(_key);
+      if (rule == nullptr || rule->m_Why == nullptr || rule->Accepts(static_cast<double>(_field))) return;
+      const std::string given = Engine::DumpJson(Engine::Records::Write(_field, nullptr));
+      Engine::Records::Report ignored;
+      Engine::Records::Read(defaults[_key], _field, ignored);
+      _warn(std::string("Parameters.") + _key + ": " + given + " is outside " + rule->RangeText() + " (" + rule->m_Why +
+            "); using the default " + Engine::DumpJson(defaults[_key]));
+    }
+  });
+}
+
+}  // namespace Zarvo::Data::Remote

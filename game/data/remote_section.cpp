@@ -1,0 +1,132 @@
+#include "game/data/remote_section.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/json.h"
+#include "engine/core/record.h"
+#include "game/core/logger.h"
+#include "game/data/parameter_rules.h"
+
+namespace Zarvo::Data::Remote {
+
+namespace {
+
+// The record's fields from the text, or false when the text is not a JSON object.
+template <class T>
+bool Parse(std::string_view _key, std::string_view _text, T& _out) {
+  Engine::Json json;
+  std::string error;
+  if (!Engine::ParseJson(_text, json, error) || !json.is_object()) {
+    if (error.empty()) error = "the section is not a JSON object";
+    RemoteSection::Warn(_key, error + "; keeping the offered values");
+    return false;
+  }
+  Engine::Records::Report report;
+  Engine::Records::Read(json, _out, report);
+  for (const std::string& problem : report.m_Problems)
+    RemoteSection::Warn(_key, std::string(_key) + "." + problem + "; using the default");
+  return true;
+}
+
+// The offered section read back through the same checks (its text is always an object).
+template <class T>
+T FromOffered(std::string_view _key, const T& _offered) {
+  T out;
+  Parse(_key, Engine::Records::ToText(_offered), out);
+  return out;
+}
+
+template <class List, class Entry, class Same, class Usable>
+void ReplaceUnusable(std::string_view _key, const char* _listName, List& _list, const List& _offered, Same _same,
+                     Usable _usable, const char* _problem) {
+  List kept;
+  for (std::size_t i = 0; i < _list.size(); ++i) {
+    Entry& entry = _list[i];
+    if (_usable(entry)) {
+      kept.push_back(std::move(entry));
+      continue;
+    }
+    auto match = std::find_if(_offered.begin(), _offered.end(),
+                              [&](const Entry& _o) { return _same(_o, entry) && _usable(_o); });
+    const std::string where = std::string(_key) + "." + _listName + "[" + std::to_string(i) + "]";
+    if (match != _offered.end()) {
+      RemoteSection::Warn(_key, where + ": " + _problem + "; using the offered entry");
+      kept.push_back(*match);
+    } else {
+      RemoteSection::Warn(_key, where + ": " + _problem + "; the entry is left out");
+    }
+  }
+  _list = std::move(kept);
+}
+
+}  // namespace
+
+void RemoteSection::Warn(std::string_view /*_key*/, const std::string& _message) {
+  Core::Logger::LogWarning(kLogTag, _message);
+}
+
+Parameters RemoteSection::Load(std::string_view _key, std::string_view _text, const Parameters& _offered) {
+  Parameters out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  ApplyParameterRules(out, [&](const std::string& _line) { Warn(_key, _line); });
+  return out;
+}
+
+IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _text, const IncrementalData& _offered) {
+  IncrementalData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  using Property = IncrementalIdle::IncrementalProperty;
+  ReplaceUnusable<std::vector<Property>, Property>(
+      _key, "m_List", out.m_List, _offered.m_List, [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
+      [](const Property& _p) { return !_p.m_Values.empty(); }, "an upgrade needs at least one level");
+  return out;
+}
+
+LevelOrderData RemoteSection::Load(std::string_view _key, std::string_view _text, const LevelOrderData& _offered) {
+  LevelOrderData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  if (out.m_LevelList.empty() && !_offered.m_LevelList.empty()) {
+    Warn(_key, std::string(_key) + ".m_LevelList: the level list is empty; using the offered list");
+    out.m_LevelList = _offered.m_LevelList;
+  }
+  return out;
+}
+
+BoostRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered) {
+  BoostRemoteData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  using Entry = BoostRemoteData::Data;
+  ReplaceUnusable<std::vector<Entry>, Entry>(
+      _key, "m_Data", out.m_Data, _offered.m_Data,
+      [](const Entry& _a, const Entry& _b) { return _a.m_BoostId == _b.m_BoostId; },
+      [](const Entry& _e) { return !_e.m_ActiveTimers.empty(); }, "a boost needs at least one active time");
+  return out;
+}
+
+SlotRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered) {
+  SlotRemoteData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  return out;
+}
+
+ColumnMultiplierRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text,
+                                               const ColumnMultiplierRemoteData& _offered) {
+  ColumnMultiplierRemoteData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  return out;
+}
+
+DuelAIRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text, const DuelAIRemoteData& _offered) {
+  DuelAIRemoteData out;
+  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  using Entry = DuelAIRemoteData::Data;
+  ReplaceUnusable<std::vector<Entry>, Entry>(
+      _key, "m_Data", out.m_Data, _offered.m_Data,
+      [](const Entry& _a, const Entry& _b) { return _a.m_Difficulty == _b.m_Difficulty; },
+      [](const Entry& _e) { return _e.m_Percent >= 0 && _e.m_Percent <= kMaxDuelPercent; },
+      "m_Percent must be 0 to 100000");
+  return out;
+}
+
+}  // namespace Zarvo::Data::Remote

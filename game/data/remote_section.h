@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "game/data/remote_parameters.h"
+#include "game/data/remote_sections.h"
+
+namespace Zarvo::Data::Remote {
+
+// Turns a remote section's text into its record. The text is outside input:
+// - text that is not a JSON object keeps the offered record, with one warning;
+// - a key of the wrong type, a number out of its type's range or not finite keeps the default of
+//   a new record, with one warning naming the key;
+// - values the game cannot run with (see parameter_rules.h and each Load below) fall back, with
+//   one warning naming the key.
+// Every other value is kept as given. Warnings go to the log with the tag "RemoteVariables".
+class RemoteSection {
+ public:
+  static constexpr const char* kLogTag = "RemoteVariables";
+
+  // Parameters: out-of-range values take their defaults.
+  static Parameters Load(std::string_view _key, std::string_view _text, const Parameters& _offered);
+  // A property with an empty ladder takes the offered property of the same id, or is left out.
+  static IncrementalData Load(std::string_view _key, std::string_view _text, const IncrementalData& _offered);
+  // An empty level list takes the offered one.
+  static LevelOrderData Load(std::string_view _key, std::string_view _text, const LevelOrderData& _offered);
+  // A boost without active times takes the offered record of the same id, or is left out.
+  static BoostRemoteData Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered);
+  static SlotRemoteData Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered);
+  static ColumnMultiplierRemoteData Load(std::string_view _key, std::string_view _text,
+                                         const ColumnMultiplierRemoteData& _offered);
+  // A percentage outside 0 to kMaxDuelPercent takes the offered entry of the same difficulty, or is
+  // left out.
+  static DuelAIRemoteData Load(std::string_view _key, std::string_view _text, const DuelAIRemoteData& _offered);
+
+  // Keeps the army target (total level x percent / 100) far inside 32 bits.
+  static constexpr int kMaxDuelPercent = 100000;
+
+  static void Warn(std::string_view _key, const std::string& _message);
+};
+
+}  // namespace Zarvo::Data::Remote

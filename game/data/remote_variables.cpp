@@ -1,0 +1,93 @@
+#include "game/data/remote_variables.h"
+
+#include <array>
+
+#include "engine/core/record.h"
+#include "game/data/publisher_service.h"
+#include "game/data/remote_section.h"
+
+namespace Zarvo::Data {
+
+namespace {
+
+constexpr std::array kSectionKeys = {RemoteVariables::ParametersKey,      RemoteVariables::IncrementalKey,
+                                     RemoteVariables::LevelOrderKey,      RemoteVariables::BoostKey,
+                                     RemoteVariables::SlotKey,            RemoteVariables::ColumnMultiplierKey,
+                                     RemoteVariables::DuelAIKey};
+
+}  // namespace
+
+RemoteVariables::RemoteVariables() {
+  for (const char* key : kSectionKeys) m_OutPuts.push_back({key, ""});
+}
+
+void RemoteVariables::Initialize() {
+  m_IsReady = false;
+  JsonToData();
+}
+
+void RemoteVariables::DataToJson() {
+  using Engine::Records::ToText;
+  // Every offered text is taken before the first question, as the service may answer from them.
+  const std::array<std::string, kSectionKeys.size()> offered = {
+      ToText(m_Parameters),      ToText(m_IncrementalData), ToText(m_LevelOrderData),
+      ToText(m_BoostRemoteData), ToText(m_SlotRemoteData),  ToText(m_ColumnMultiplierRemoteDatas),
+      ToText(m_DuelAIRemoteDatas)};
+  for (std::size_t i = 0; i < kSectionKeys.size(); ++i)
+    SetOutput(kSectionKeys[i], PublisherService::Get(kSectionKeys[i], offered[i]));
+}
+
+void RemoteVariables::JsonToData() {
+  using Remote::RemoteSection;
+  DataToJson();
+  m_Parameters = RemoteSection::Load(ParametersKey, GetOutPut(ParametersKey), m_Parameters);
+  m_IncrementalData = RemoteSection::Load(IncrementalKey, GetOutPut(IncrementalKey), m_IncrementalData);
+  m_LevelOrderData = RemoteSection::Load(LevelOrderKey, GetOutPut(LevelOrderKey), m_LevelOrderData);
+  m_BoostRemoteData = RemoteSection::Load(BoostKey, GetOutPut(BoostKey), m_BoostRemoteData);
+  m_SlotRemoteData = RemoteSection::Load(SlotKey, GetOutPut(SlotKey), m_SlotRemoteData);
+  m_ColumnMultiplierRemoteDatas =
+      RemoteSection::Load(ColumnMultiplierKey, GetOutPut(ColumnMultiplierKey), m_ColumnMultiplierRemoteDatas);
+  m_DuelAIRemoteDatas = RemoteSection::Load(DuelAIKey, GetOutPut(DuelAIKey), m_DuelAIRemoteDatas);
+  CheckStartLoopLevel();
+  m_IsReady = true;
+}
+
+void RemoteVariables::CheckStartLoopLevel() {
+  const auto count = static_cast<long long>(m_LevelOrderData.m_LevelList.size());
+  const int given = m_Parameters.m_StartLoopLevel;
+  if (given >= 1 && given <= count + 1) return;
+  const int fallback = Remote::Parameters{}.m_StartLoopLevel;
+  // The default fits any list of two levels or more; a shorter one repeats from the first level.
+  const int used = fallback <= count + 1 ? fallback : 1;
+  Remote::RemoteSection::Warn(ParametersKey, "Parameters.m_StartLoopLevel: " + std::to_string(given) +
+                                                 " is outside 1 to " + std::to_string(count + 1) +
+                                                 " (the level list has " + std::to_string(count) +
+                                                 " names); using " + std::to_string(used));
+  m_Parameters.m_StartLoopLevel = used;
+}
+
+void RemoteVariables::SetOutput(const std::string& _key, const std::string& _json) {
+  for (auto& output : m_OutPuts)
+    if (output.m_Key == _key) {
+      output.m_OutPut = _json;
+      return;
+    }
+}
+
+std::string RemoteVariables::GetOutPut(const std::string& _key) const {
+  for (const auto& output : m_OutPuts)
+    if (output.m_Key == _key) return output.m_OutPut;
+  return {};
+}
+
+void RemoteVariables::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_Parameters", m_Parameters);
+  _reader.Field(_json, "m_IncrementalData", m_IncrementalData);
+  _reader.Field(_json, "m_LevelOrderData", m_LevelOrderData);
+  _reader.Field(_json, "m_SlotRemoteData", m_SlotRemoteData);
+  _reader.Field(_json, "m_BoostRemoteData", m_BoostRemoteData);
+  _reader.Field(_json, "m_ColumnMultiplierRemoteDatas", m_ColumnMultiplierRemoteDatas);
+  _reader.Field(_json, "m_DuelAIRemoteDatas", m_DuelAIRemoteDatas);
+}
+
+}  // namespace Zarvo::Data

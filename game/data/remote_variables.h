@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/asset.h"
+#include "game/core/singleton_asset.h"
+#include "game/data/remote_data.h"
+#include "game/data/remote_parameters.h"
+#include "game/data/remote_sections.h"
+
+namespace Zarvo::Data {
+
+// Every tunable number of the game, in seven sections. The asset's authored values are offered to
+// the publisher's service at boot; its answers replace the sections (JsonToData). Readers look the
+// values up here each time they need them.
+class RemoteVariables : public Core::Utilities::SingletonAsset<RemoteVariables> {
+ public:
+  static constexpr const char* ParametersKey = "Parameters";
+  static constexpr const char* IncrementalKey = "Incremental";
+  static constexpr const char* LevelOrderKey = "LevelOrder";
+  static constexpr const char* BoostKey = "Boost";
+  static constexpr const char* SlotKey = "Slot";
+  static constexpr const char* ColumnMultiplierKey = "ColumnMultiplier";
+  static constexpr const char* DuelAIKey = "DuelAI";
+  static constexpr const char* CurveKey = "Curve";  // no section uses it
+
+  bool m_IsReady = false;
+  Remote::Parameters m_Parameters;
+  Remote::IncrementalData m_IncrementalData;
+  Remote::LevelOrderData m_LevelOrderData;
+  Remote::SlotRemoteData m_SlotRemoteData;
+  Remote::BoostRemoteData m_BoostRemoteData;
+  Remote::ColumnMultiplierRemoteData m_ColumnMultiplierRemoteDatas;
+  Remote::DuelAIRemoteData m_DuelAIRemoteDatas;
+  // One entry per section key, built here: SetOutput only fills entries that exist.
+  std::vector<Core::Data::RemoteOutPut> m_OutPuts;
+
+  RemoteVariables();
+
+  // m_IsReady = false, then JsonToData().
+  void Initialize();
+  // Offers every section to the service, then replaces each by its answer; m_IsReady = true.
+  void JsonToData();
+  // Refreshes the outputs from the service; no record changes.
+  void DataToJson();
+
+  void SetOutput(const std::string& _key, const std::string& _json);
+  std::string GetOutPut(const std::string& _key) const;
+
+  void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
+
+ private:
+  // The level loop's start must lie within 1 to the number of levels + 1.
+  void CheckStartLoopLevel();
+};
+
+}  // namespace Zarvo::Data
