@@ -58,7 +58,11 @@ void TransformTween::Apply(float _eased) {
       const glm::vec3 added = _eased == 1.0F ? glm::vec3(std::fmod(m_To.x, 360.0F), std::fmod(m_To.y, 360.0F),
                                                          std::fmod(m_To.z, 360.0F))
                                              : m_To * _eased;
-      t.SetLocalRotation(m_FromRotation * Transform::QuatFromEuler(added));
+      // Turns about z alone (gears, wheels) need one rotation instead of three.
+      const glm::quat step = m_To.x == 0.0F && m_To.y == 0.0F
+                                 ? glm::angleAxis(glm::radians(added.z), glm::vec3(0.0F, 0.0F, 1.0F))
+                                 : Transform::QuatFromEuler(added);
+      t.SetLocalRotation(m_FromRotation * step);
       break;
     }
   }

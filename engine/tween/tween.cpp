@@ -75,6 +75,10 @@ void Tween::BeginOnce() {
 }
 
 void Tween::ShowAt(double _played, bool _atEnd) {
+  if (!_atEnd && m_LoopIndex == 0 && _played < m_Duration) {
+    Goto(_played, true);  // the common case: within the first loop
+    return;
+  }
   int loop = 0;
   double local = m_Duration;
   if (_atEnd) {
