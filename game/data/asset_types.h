@@ -2,8 +2,8 @@
 
 namespace Zarvo::Data {
 
-// Registers the data assets (save data, remote configuration, content databases) under the names
-// their files give in "type".
+// Registers every asset type of the data folder under the name its files give in "type": the
+// save data here, then the remote configuration and content databases.
 void RegisterAssetTypes();
 
 }  // namespace Zarvo::Data
