@@ -1,0 +1,292 @@
+// The queries of PhysicsWorld: ray and shape casts, overlaps.
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include <box2d/b2_distance.h>
+#include <box2d/box2d.h>
+
+#include "engine/core/scene_object.h"
+#include "engine/physics/physics_world.h"
+
+namespace Engine {
+
+namespace {
+// A direction whose x-y part is shorter than this (once normalised) is along the view axis.
+constexpr float kViewAxisEpsilon = 1e-4F;
+
+class RayCollector final : public b2RayCastCallback {
+ public:
+  RayCollector(LayerMask _mask, bool _all) : m_Mask(_mask), m_All(_all) {}
+
+  float ReportFixture(b2Fixture* _fixture, const b2Vec2& /*_point*/, const b2Vec2& _normal, float _fraction) override {
+    Collider* c = Collider::Of(*_fixture);
+    if (c == nullptr || !m_Mask.Contains(PhysicsLayers::Effective(c->GetObject().GetLayer()))) return -1.0F;
+    const Found found{c, {_normal.x, _normal.y}, _fraction};
+    if (m_All) {
+      m_Found.push_back(found);
+      return 1.0F;
+    }
+    if (!m_Best || _fraction < m_Best->m_Fraction ||
+        (_fraction == m_Best->m_Fraction && c->GetSerial() < m_Best->m_Collider->GetSerial()))
+      m_Best = found;
+    return _fraction;  // clips the ray: later reports are no farther
+  }
+
+  struct Found {
+    Collider* m_Collider;
+    glm::vec2 m_Normal;
+    float m_Fraction;
+  };
+  std::vector<Found> m_Found;
+  std::optional<Found> m_Best;
+
+ private:
+  LayerMask m_Mask;
+  bool m_All;
+};
+
+class AabbCollector final : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* _fixture) override {
+    m_Fixtures.push_back(_fixture);
+    return true;
+  }
+  std::vector<b2Fixture*> m_Fixtures;
+};
+}  // namespace
+
+struct PhysicsWorld::CastShape {
+  enum class Kind { Point, Circle, Box };
+  Kind m_Kind = Kind::Point;
+  float m_Radius = 0.0F;
+  glm::vec2 m_HalfExtents{0.0F};
+  float m_Angle = 0.0F;  // radians
+
+  static CastShape Point() { return {}; }
+  static CastShape Circle(float _radius) {
+    CastShape s;
+    s.m_Kind = Kind::Circle;
+    s.m_Radius = _radius;
+    return s;
+  }
+  static CastShape Box(const glm::vec2& _halfExtents, float _angleDegrees) {
+    CastShape s;
+    s.m_Kind = Kind::Box;
+    s.m_HalfExtents = _halfExtents;
+    s.m_Angle = glm::radians(_angleDegrees);
+    return s;
+  }
+
+  // The Box2D shape of a circle or a box, placed at the origin of its transform.
+  const b2Shape& Build(b2CircleShape& _circle, b2PolygonShape& _box) const {
+    if (m_Kind == Kind::Box) {
+      _box.SetAsBox(std::max(m_HalfExtents.x, 0.0005F), std::max(m_HalfExtents.y, 0.0005F));
+      return _box;
+    }
+    _circle.m_radius = std::max(m_Radius, 0.0F);
+    return _circle;
+  }
+};
+
+void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, LayerMask _mask,
+                           std::vector<Collider*>& _out) const {
+  _out.clear();
+  const b2Vec2 center(_center.x, _center.y);
+  AabbCollector collector;
+  b2CircleShape circle;
+  b2PolygonShape box;
+  b2Transform xf(center, b2Rot(_shape.m_Angle));
+  const b2Shape* shape = nullptr;
+  b2AABB aabb;
+  if (_shape.m_Kind == CastShape::Kind::Point) {
+    aabb.lowerBound = center - b2Vec2(1e-4F, 1e-4F);
+    aabb.upperBound = center + b2Vec2(1e-4F, 1e-4F);
+  } else {
+    shape = &_shape.Build(circle, box);
+    shape->ComputeAABB(&aabb, xf, 0);
+  }
+  m_World->QueryAABB(&collector, aabb);
+  for (b2Fixture* f : collector.m_Fixtures) {
+    Collider* c = Collider::Of(*f);
+    if (c == nullptr || !Accepts(*c, _mask)) continue;
+    const bool hit = shape == nullptr
+                         ? f->TestPoint(center)
+                         : b2TestOverlap(f->GetShape(), 0, shape, 0, f->GetBody()->GetTransform(), xf);
+    if (hit) _out.push_back(c);
+  }
+  std::sort(_out.begin(), _out.end(), [](const Collider* _a, const Collider* _b) { return _a->GetSerial() < _b->GetSerial(); });
+}
+
+void PhysicsWorld::CastAlongView(const CastShape& _shape, const glm::vec3& _origin, float _directionZ,
+                                 float _maxDistance, LayerMask _mask, bool _all, std::vector<RaycastHit>& _hits) const {
+  std::vector<Collider*> found;
+  Overlap(_shape, glm::vec2(_origin), _mask, found);
+  const float sign = _directionZ > 0.0F ? 1.0F : -1.0F;
+  for (Collider* c : found) {
+    const float z = c->GetObject().GetTransform().GetPosition().z;
+    const float distance = (z - _origin.z) * sign;
+    if (distance <= 0.0F || distance > _maxDistance) continue;  // behind, level with the origin, or too far
+    RaycastHit hit{Ref<Collider>(c), glm::vec3(_origin.x, _origin.y, z), glm::vec3(0.0F, 0.0F, -sign), distance};
+    if (_all || _hits.empty())
+      _hits.push_back(hit);
+    else if (distance < _hits[0].m_Distance)
+      _hits[0] = hit;  // found is in creation order, so a tie keeps the older
+  }
+}
+
+void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const glm::vec3& _direction,
+                        float _maxDistance, LayerMask _mask, bool _all, std::vector<RaycastHit>& _hits) const {
+  _hits.clear();
+  const float length = glm::length(_direction);
+  if (!(length > 1e-12F) || !(_maxDistance > 0.0F) || !std::isfinite(length)) return;
+  const float maxDistance = std::min(_maxDistance, kMaxCastDistance);
+  const glm::vec3 d = _direction / length;
+  const glm::vec2 planar(d.x, d.y);
+  if (glm::length(planar) < kViewAxisEpsilon) {
+    CastAlongView(_shape, _origin, d.z, maxDistance, _mask, _all, _hits);
+  } else {
+    const b2Vec2 p1(_origin.x, _origin.y);
+    const b2Vec2 travel(planar.x * maxDistance, planar.y * maxDistance);
+    if (_shape.m_Kind == CastShape::Kind::Point) {
+      RayCollector collector(_mask, _all);
+      m_World->RayCast(&collector, p1, p1 + travel);
+      if (collector.m_Best) collector.m_Found.push_back(*collector.m_Best);
+      for (const auto& f : collector.m_Found) {
+        const float distance = f.m_Fraction * maxDistance;
+        _hits.push_back({Ref<Collider>(f.m_Collider), _origin + d * distance, glm::vec3(f.m_Normal, 0.0F), distance});
+      }
+    } else {
+      b2CircleShape circle;
+      b2PolygonShape box;
+      const b2Shape& shape = _shape.Build(circle, box);
+      const b2Transform start(p1, b2Rot(_shape.m_Angle));
+      const b2Transform end(p1 + travel, b2Rot(_shape.m_Angle));
+      b2AABB a;
+      b2AABB b;
+      shape.ComputeAABB(&a, start, 0);
+      shape.ComputeAABB(&b, end, 0);
+      a.Combine(b);
+      AabbCollector collector;
+      m_World->QueryAABB(&collector, a);
+      b2ShapeCastInput input;
+      input.proxyB.Set(&shape, 0);
+      input.transformB = start;
+      input.translationB = travel;
+      for (b2Fixture* f : collector.m_Fixtures) {
+        Collider* c = Collider::Of(*f);
+        if (c == nullptr || !Accepts(*c, _mask)) continue;
+        const b2Transform& xf = f->GetBody()->GetTransform();
+        if (b2TestOverlap(f->GetShape(), 0, &shape, 0, xf, start)) continue;  // starts inside
+        input.proxyA.Set(f->GetShape(), 0);
+        input.transformA = xf;
+        b2ShapeCastOutput output;
+        if (!b2ShapeCast(&output, &input)) continue;
+        const float distance = output.lambda * maxDistance;
+        RaycastHit hit{Ref<Collider>(c), glm::vec3(output.point.x, output.point.y, _origin.z + d.z * distance),
+                       glm::vec3(output.normal.x, output.normal.y, 0.0F), distance};
+        _hits.push_back(hit);
+      }
+    }
+  }
+  auto nearer = [](const RaycastHit& _a, const RaycastHit& _b) {
+    if (_a.m_Distance != _b.m_Distance) return _a.m_Distance < _b.m_Distance;
+    return _a.m_Collider.Get()->GetSerial() < _b.m_Collider.Get()->GetSerial();
+  };
+  if (_all) {
+    std::sort(_hits.begin(), _hits.end(), nearer);
+  } else if (_hits.size() > 1) {
+    const auto best = std::min_element(_hits.begin(), _hits.end(), nearer);
+    std::swap(_hits[0], *best);
+    _hits.resize(1);
+  }
+}
+
+std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& _origin, const glm::vec3& _direction,
+                                                float _maxDistance, LayerMask _mask) const {
+  Cast(CastShape::Point(), _origin, _direction, _maxDistance, _mask, false, m_Scratch);
+  if (m_Scratch.empty()) return std::nullopt;
+  return m_Scratch[0];
+}
+
+void PhysicsWorld::RaycastAll(const glm::vec3& _origin, const glm::vec3& _direction, float _maxDistance,
+                              LayerMask _mask, std::vector<RaycastHit>& _hits) const {
+  Cast(CastShape::Point(), _origin, _direction, _maxDistance, _mask, true, _hits);
+}
+
+std::vector<RaycastHit> PhysicsWorld::RaycastAll(const glm::vec3& _origin, const glm::vec3& _direction,
+                                                 float _maxDistance, LayerMask _mask) const {
+  std::vector<RaycastHit> hits;
+  RaycastAll(_origin, _direction, _maxDistance, _mask, hits);
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::CircleCast(const glm::vec3& _origin, float _radius,
+                                                   const glm::vec3& _direction, float _maxDistance,
+                                                   LayerMask _mask) const {
+  std::vector<RaycastHit> hits;
+  Cast(CastShape::Circle(_radius), _origin, _direction, _maxDistance, _mask, false, hits);
+  if (hits.empty()) return std::nullopt;
+  return hits[0];
+}
+
+std::vector<RaycastHit> PhysicsWorld::CircleCastAll(const glm::vec3& _origin, float _radius,
+                                                    const glm::vec3& _direction, float _maxDistance,
+                                                    LayerMask _mask) const {
+  std::vector<RaycastHit> hits;
+  Cast(CastShape::Circle(_radius), _origin, _direction, _maxDistance, _mask, true, hits);
+  return hits;
+}
+
+std::optional<RaycastHit> PhysicsWorld::BoxCast(const glm::vec3& _origin, const glm::vec2& _halfExtents,
+                                                float _angleDegrees, const glm::vec3& _direction, float _maxDistance,
+                                                LayerMask _mask) const {
+  std::vector<RaycastHit> hits;
+  const CastShape shape = CastShape::Box(_halfExtents, _angleDegrees);
+  Cast(shape, _origin, _direction, _maxDistance, _mask, false, hits);
+  if (hits.empty()) return std::nullopt;
+  return hits[0];
+}
+
+std::vector<RaycastHit> PhysicsWorld::BoxCastAll(const glm::vec3& _origin, const glm::vec2& _halfExtents,
+                                                 float _angleDegrees, const glm::vec3& _direction, float _maxDistance,
+                                                 LayerMask _mask) const {
+  std::vector<RaycastHit> hits;
+  const CastShape shape = CastShape::Box(_halfExtents, _angleDegrees);
+  Cast(shape, _origin, _direction, _maxDistance, _mask, true, hits);
+  return hits;
+}
+
+namespace {
+std::vector<Ref<Collider>> ToRefs(const std::vector<Collider*>& _found) {
+  return {_found.begin(), _found.end()};
+}
+}  // namespace
+
+Ref<Collider> PhysicsWorld::OverlapPoint(const glm::vec2& _point, LayerMask _mask) const {
+  std::vector<Collider*> found;
+  Overlap(CastShape::Point(), _point, _mask, found);
+  return found.empty() ? Ref<Collider>() : Ref<Collider>(found.front());
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapPointAll(const glm::vec2& _point, LayerMask _mask) const {
+  std::vector<Collider*> found;
+  Overlap(CastShape::Point(), _point, _mask, found);
+  return ToRefs(found);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapCircleAll(const glm::vec2& _center, float _radius,
+                                                          LayerMask _mask) const {
+  std::vector<Collider*> found;
+  Overlap(CastShape::Circle(_radius), _center, _mask, found);
+  return ToRefs(found);
+}
+
+std::vector<Ref<Collider>> PhysicsWorld::OverlapBoxAll(const glm::vec2& _center, const glm::vec2& _halfExtents,
+                                                       float _angleDegrees, LayerMask _mask) const {
+  std::vector<Collider*> found;
+  Overlap(CastShape::Box(_halfExtents, _angleDegrees), _center, _mask, found);
+  return ToRefs(found);
+}
+
+}  // namespace Engine
