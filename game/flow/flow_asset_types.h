@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Zarvo::LevelLoop {
+
+// Registers the level-loop actions under their class names.
+void RegisterAssetTypes();
+
+}  // namespace Zarvo::LevelLoop

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/routine.h"
+#include "game/core/level_loop_walk.h"
+#include "game/core/singleton_component.h"
+
+namespace Zarvo::Managers {
+
+// Boots the game, then drives the level loop for as long as the application runs. Keeps the
+// coarse game state, saves periodically and at quit, and names the level scene of each index.
+class GameManager : public Core::Utilities::SingletonComponent<GameManager>, public Core::LevelLoop::LevelLoopHost {
+ public:
+  enum class State : std::int32_t {
+    Initializing = 0,
+    Awaiting = 1,
+    ClearingLevel = 2,
+    LevelSetingUp = 3,
+    WaitingTapToPlay = 4,
+    WaitingPlayerAct = 5,
+    Playing = 6,
+    Finishing = 7,
+    Completed = 8,
+    Failed = 9,
+    NextLevel = 10,
+    RestartLevel = 11,
+  };
+
+  State m_State = State::Initializing;
+  bool m_IsPlayerAct = false;
+  float m_LevelLoadProgression = 0.0F;
+  std::string m_DebugSceneName = "TestLevelScene";
+  std::vector<std::string> m_Levels;
+  bool m_IsGameReady = true;
+
+  // Forwarded to the remote configuration and the save data.
+  bool m_IsDebug() const;
+  bool m_IsRemoteReady() const;
+  std::vector<std::string> m_OriginLevels() const;
+  void SetOriginLevels(std::vector<std::string> _levels);
+  static int m_CurrentLevelIndex();
+  static void SetCurrentLevelIndex(int _index);
+  float m_SavePeriod() const;
+
+  void FinishLevel() { m_State = State::Finishing; }
+  void CompleteLevel() { m_State = State::Completed; }
+  void FailLevel() { m_State = State::Failed; }
+  void NextLevel() { m_State = State::NextLevel; }
+  void RestartLevel() { m_State = State::RestartLevel; }
+
+  // The level scene of an index. Past the end of the list it is the last one (with a warning).
+  std::string GetLevel(int _index) const;
+  std::string GetCurrentLevel() const { return GetLevel(m_CurrentLevelIndex()); }
+
+  Engine::Routine DoInitialize();
+  Engine::Routine DoLoadRemote();
+  Engine::Routine DoLoadUI();
+  Engine::Routine DoLevelLoop();
+  void RegisterLevels();
+  void Setup();
+
+  // Level-loop host.
+  bool IsGameReady() const override { return m_IsGameReady; }
+  int CurrentLevelIndex() const override { return m_CurrentLevelIndex(); }
+
+  // True once the save file has been read; nothing is saved before, so an early quit cannot
+  // replace the player's progress with a fresh game.
+  bool IsDataLoaded() const { return m_DataLoaded; }
+  float GetSaveTime() const { return m_SaveTime; }
+
+ protected:
+  // Found through the lookup, never registered by the creation hook.
+  void OnCreate() override {}
+  void OnStart() override;
+  void OnUpdate() override;
+  void OnQuit() override;
+
+ private:
+  void Save();
+
+  float m_SaveTime = 0.0F;
+  bool m_DataLoaded = false;
+};
+
+}  // namespace Zarvo::Managers

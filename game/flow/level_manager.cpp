@@ -1,0 +1,45 @@
+#include "game/flow/level_manager.h"
+
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
+#include "game/data/remote_variables.h"
+
+namespace Zarvo::Managers {
+
+void LevelManager::SetState(State _state) {
+  m_CurrentState = _state;
+  Engine::SceneObject* map = m_MapControllerObject.Get();
+  Engine::SceneObject* duel = m_DuelControllerObject.Get();
+  if (_state == State::Duel) {
+    if (map) map->SetActive(false);
+    if (duel) duel->SetActive(true);
+  } else if (_state == State::Clicker) {
+    if (map) map->SetActive(true);
+    if (duel) duel->SetActive(false);
+  }
+  EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
+}
+
+void LevelManager::StartDuel() { SetState(State::Duel); }
+
+bool LevelManager::ParseHtmlColor(const std::string& _text, float (&_rgb)[3]) {
+  if (_text.size() != 7 || _text[0] != '#') return false;
+  for (int i = 0; i < 3; ++i) {
+    int value = 0;
+    for (int d = 0; d < 2; ++d) {
+      const char c = _text[static_cast<std::size_t>(1 + i * 2 + d)];
+      int digit = -1;
+      if (c >= '0' && c <= '9') digit = c - '0';
+      if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+      if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+      if (digit < 0) return false;
+      value = value * 16 + digit;
+    }
+    _rgb[i] = static_cast<float>(value) / 255.0F;
+  }
+  return true;
+}
+
+void LevelManager::OnStart() { SetState(m_StartState); }
+
+}  // namespace Zarvo::Managers

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/scene_object.h"
+#include "game/core/event_payload.h"
+#include "game/core/singleton_component.h"
+
+namespace Zarvo::Managers {
+
+// Owns the board state of the level scene: the idle gear board, the duel, or the view of a rival's
+// board. Switches the map and duel controllers, announces every change, and applies the remote
+// look settings when the level starts.
+class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
+ public:
+  enum class State : std::int32_t { Clicker = 0, Duel = 1, View = 2 };
+
+  State m_StartState = State::Clicker;
+  // The objects of the map controller and the duel controller, switched on and off by the state.
+  Engine::Ref<Engine::SceneObject> m_MapControllerObject;
+  Engine::Ref<Engine::SceneObject> m_DuelControllerObject;
+  State m_CurrentState = State::Clicker;
+
+  // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
+  void SetState(State _state);
+  void StartClicker() { SetState(State::Clicker); }
+  void StartDuel();
+
+  // The background colour the level asked for ("#RRGGBB" of the remote parameter), if it parses.
+  static bool ParseHtmlColor(const std::string& _text, float (&_rgb)[3]);
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace Zarvo::Managers

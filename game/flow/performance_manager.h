@@ -1,0 +1,21 @@
+#pragma once
+
+#include "engine/core/scene_object.h"
+#include "game/core/singleton_component.h"
+
+namespace Zarvo::Managers {
+
+// Shows the frame counter and starts the debug options when the remote configuration asks for it,
+// and lets testers jump to a level.
+class PerformanceManager : public Core::Utilities::SingletonComponent<PerformanceManager> {
+ public:
+  Engine::Ref<Engine::SceneObject> m_FPSCounter;
+  Engine::Ref<Engine::SceneObject> m_DebugConsole;
+
+  // Once at boot, after the remote configuration is read.
+  void Setup();
+  // Jumps to a one-based level: stores its index, saves, and restarts from "LoaderScene".
+  void LoadLevel(int _level);
+};
+
+}  // namespace Zarvo::Managers

@@ -1,0 +1,79 @@
+#include "game/scenes/game_scenes.h"
+
+#include <set>
+
+#include "engine/core/log.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "game/core/asset_types.h"
+#include "game/core/event_manager.h"
+#include "game/data/asset_types.h"
+#include "game/data/remote_variables.h"
+#include "game/flow/flow_asset_types.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/flow/performance_manager.h"
+#include "game/flow/tutorial_manager.h"
+#include "game/scenes/loader.h"
+#include "game/scenes/scene_names.h"
+
+namespace Zarvo::Game {
+
+void RegisterGameAssetTypes() {
+  Core::RegisterAssetTypes();
+  Data::RegisterAssetTypes();
+  LevelLoop::RegisterAssetTypes();
+}
+
+namespace {
+
+void BuildBootScene(Engine::Scene& _scene) {
+  _scene.CreateObject("EventManager").AddComponent<Managers::EventManager>();
+  _scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  auto& performance = _scene.CreateObject("PerformanceManager").AddComponent<Managers::PerformanceManager>();
+  auto& fps = _scene.CreateObject("FPSCounter");
+  fps.SetActive(false);
+  performance.m_FPSCounter = &fps;
+  _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
+}
+
+void BuildUIScene(Engine::Scene& _scene) {
+  // The screens hang below this root.
+  _scene.CreateObject("Canvas");
+}
+
+void BuildLoaderScene(Engine::Scene& _scene) { _scene.CreateObject("Loader").AddComponent<Loader>(); }
+
+void BuildLevelScene(Engine::Scene& _scene) {
+  auto& root = _scene.CreateObject("Level");
+  auto& manager = root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
+  manager.m_MapControllerObject = &root.CreateChild("MapController");
+  auto& duel = root.CreateChild("DuelController");
+  duel.SetActive(false);
+  manager.m_DuelControllerObject = &duel;
+}
+
+// Level names come from the authored level order and from content/levels/*.json.
+std::set<std::string> LevelNames(Engine::World& _world) {
+  std::set<std::string> names;
+  if (const auto* remote = Data::RemoteVariables::Instance())
+    for (const auto& name : remote->m_LevelOrderData.m_LevelList) names.insert(name);
+  std::error_code ec;
+  const auto dir = _world.GetSettings().m_ContentDir / "levels";
+  for (auto it = std::filesystem::directory_iterator(dir, ec); !ec && it != std::filesystem::end(it); it.increment(ec))
+    if (it->path().extension() == ".json") names.insert(it->path().stem().string());
+  return names;
+}
+
+}  // namespace
+
+void RegisterGameScenes(Engine::World& _world) {
+  Engine::SceneManager& scenes = _world.GetScenes();
+  scenes.Register(SceneNames::Boot, BuildBootScene);
+  scenes.Register(SceneNames::UI, BuildUIScene);
+  scenes.Register(SceneNames::Loader, BuildLoaderScene);
+  for (const std::string& name : LevelNames(_world)) scenes.Register(name, BuildLevelScene);
+  scenes.Register("TestLevelScene", BuildLevelScene);
+}
+
+}  // namespace Zarvo::Game

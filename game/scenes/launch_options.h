@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace Zarvo::Game {
+
+// What the command line decided. Paths are used as given.
+struct LaunchOptions {
+  bool m_Headless = true;
+  std::int64_t m_Frames = -1;  // -1: no limit
+  double m_Seconds = -1.0;     // game seconds; -1: no limit
+  std::filesystem::path m_DataDir;
+  std::filesystem::path m_ContentDir;
+  std::filesystem::path m_RemoteConfig;
+  std::string m_Scene;  // a level scene opened at boot beside the boot and interface scenes
+  std::optional<std::uint64_t> m_Seed;
+  float m_FrameDelta = 1.0F / 60.0F;
+};
+
+}  // namespace Zarvo::Game

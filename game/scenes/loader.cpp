@@ -1,0 +1,10 @@
+#include "game/scenes/loader.h"
+
+#include "engine/core/world.h"
+#include "game/scenes/scene_names.h"
+
+namespace Zarvo::Game {
+
+void Loader::OnStart() { GetWorld().GetScenes().LoadAlone(SceneNames::Boot); }
+
+}  // namespace Zarvo::Game

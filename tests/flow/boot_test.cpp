@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "game/core/event_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/remote_variables.h"
+#include "game/flow/game_manager.h"
+#include "game/scenes/game_launcher.h"
+#include "tests/flow/boot_fixture.h"
+#include "tests/support/test_world.h"
+
+using Zarvo::Managers::GameManager;
+using Zarvo::Testing::TestWorld;
+
+using Zarvo::Testing::BootFixture;
+
+TEST_F(BootFixture, OnlyTheBootSceneLoadsTheInterfaceAndPlaysTheFirstLevel) {
+  Boot();
+  ASSERT_NE(GameManager::Instance(), nullptr);
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  EXPECT_EQ(Game().m_DebugSceneName, "");
+  const auto& levels = Game().m_Levels;
+  ASSERT_FALSE(levels.empty());
+  EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"BootScene", "UIScene", levels[0]}));
+  EXPECT_EQ(tw.Scenes().GetActive()->GetName(), levels[0]);
+  EXPECT_TRUE(tw.Log().Contains("[PlayerData]  Player Data Can't Load. New Data Created"));
+}
+
+TEST_F(BootFixture, ALevelSceneOpenAtBootBecomesTheDebugScene) {
+  Boot("TestLevelScene");
+  EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"BootScene", "UIScene", "TestLevelScene"}));
+  ASSERT_TRUE(tw.StepUntil([&] { return GameManager::Instance() && !Game().m_Levels.empty(); }, 60));
+  tw.StepFrames(10);
+  EXPECT_EQ(Game().m_DebugSceneName, "TestLevelScene");
+  // Both other scenes were unloaded, then the interface came back.
+  ASSERT_TRUE(tw.StepUntil([&] { return tw.Scenes().FindLoaded("UIScene") != nullptr; }, 60));
+}
+
+TEST_F(BootFixture, LevelListRepeatsItsTailAHundredTimes) {
+  Boot();
+  tw.StepFrame();
+  auto& game = Game();
+  game.SetOriginLevels({"L1", "L2", "L3", "L4", "L5"});
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_StartLoopLevel = 3;
+  game.RegisterLevels();
+  ASSERT_EQ(game.m_Levels.size(), 305U);
+  EXPECT_EQ(game.GetLevel(5), "L3");
+  EXPECT_EQ(game.GetLevel(304), "L5");
+  EXPECT_EQ(game.GetLevel(305), "L5");  // past the end: the last one, with a warning
+  EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Warning, "outside the level list"));
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_StartLoopLevel = 6;  // appends nothing
+  game.RegisterLevels();
+  EXPECT_EQ(game.m_Levels.size(), 5U);
+}
+
+TEST_F(BootFixture, SavesInTheFrameTheSavePeriodIsReachedAndRestartsFromZero) {
+  Boot();
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 1.0F;
+  const int before = tw.Log().Count("Player Data Saved");
+  // From wherever the accumulator is, at most 61 frames of 1/60 s reach a period of 1 s.
+  ASSERT_TRUE(tw.StepUntil([&] { return tw.Log().Count("Player Data Saved") > before; }, 61));
+  EXPECT_FLOAT_EQ(Game().GetSaveTime(), 0.0F);
+  tw.StepFrames(59);
+  EXPECT_EQ(tw.Log().Count("Player Data Saved"), before + 1);
+  tw.StepFrames(2);
+  EXPECT_EQ(tw.Log().Count("Player Data Saved"), before + 2);
+  EXPECT_TRUE(std::filesystem::exists(tw.DataDir() / "data.json"));
+}
+
+TEST_F(BootFixture, QuittingSavesButAQuitBeforeTheSaveIsReadWritesNothing) {
+  Boot();
+  tw.Quit();  // the boot has not read the save yet
+  EXPECT_FALSE(std::filesystem::exists(tw.DataDir() / "data.json"));
+}
+
+TEST_F(BootFixture, QuitSaveWritesTheProgress) {
+  Boot();
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = 7;
+  tw.Quit();
+  const std::string text = ReadData("data.json");
+  EXPECT_NE(text.find(R"("m_CurrentLevelIndex":7)"), std::string::npos) << text;
+}
