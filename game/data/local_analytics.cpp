@@ -69,6 +69,9 @@ void LocalAnalytics::ReleaseHeld() {
 }
 
 void LocalAnalytics::OnEndOfFrame(Engine::World& /*_world*/) {
+  // The check switches collection on before it reports done, so a finished check is always seen
+  // with its collection state.
+  const bool checked = m_CheckDone.load();
   const int collection = m_Collection.load();
   if (collection == kOn) ReleaseHeld();
   if (collection == kOff) m_Held.clear();
@@ -77,7 +80,7 @@ void LocalAnalytics::OnEndOfFrame(Engine::World& /*_world*/) {
                          " events dropped while waiting for the dependency check");
     m_DroppedHeld = 0;
   }
-  if (m_OnChecked && m_CheckDone.load()) {
+  if (m_OnChecked && checked) {
     auto callback = std::move(m_OnChecked);
     m_OnChecked = nullptr;
     callback(static_cast<Status>(m_CheckStatus.load()));

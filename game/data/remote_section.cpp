@@ -19,7 +19,7 @@ bool Parse(std::string_view _key, std::string_view _text, T& _out) {
   std::string error;
   if (!Engine::ParseJson(_text, json, error) || !json.is_object()) {
     if (error.empty()) error = "the section is not a JSON object";
-    RemoteSection::Warn(_key, error + "; keeping the offered values");
+    RemoteSection::Warn(_key, std::string(_key) + ": " + error + "; keeping the offered values");
     return false;
   }
   Engine::Records::Report report;

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <fstream>
+#include <thread>
+
+#include "game/data/analytics_file.h"
+#include "game/data/local_publisher.h"
+#include "game/data/local_services.h"
+#include "game/data/publisher_service.h"
+#include "tests/data/analytics_lines.h"
+#include "tests/support/test_world.h"
+
+using Zarvo::Data::AnalyticsFile;
+using Zarvo::Data::LocalPublisher;
+using Zarvo::Data::PublisherService;
+using Zarvo::Testing::LinesOfKind;
+using Zarvo::Testing::ReadJsonLines;
+using Zarvo::Testing::TestWorld;
+
+namespace {
+
+std::filesystem::path AnalyticsPath(TestWorld& _world) { return _world.DataDir() / "analytics.jsonl"; }
+
+}  // namespace
+
+TEST(PublisherService, EveryCallBecomesOneLineOfItsKind) {
+  TestWorld tw;
+  Zarvo::Data::InstallLocalServices(tw.World());
+  PublisherService::LevelStarted(3);
+  PublisherService::LevelCompleted(3);
+  PublisherService::LevelFailed(4);
+  PublisherService::Event("last_gear", 4, PublisherService::Params::New().Set("id", "Gear_7").Set("level", 7));
+  PublisherService::Event("btn_taptoplay_tapped", 4);
+  PublisherService::Transaction("coin", 5, -100, 20, "incremental_Add_payout");
+  LocalPublisher::Find()->GetAnalyticsFile().Flush();
+
+  const auto lines = ReadJsonLines(AnalyticsPath(tw));
+  ASSERT_EQ(lines.size(), 6U);
+  std::vector<std::string> kinds;
+  for (const auto& line : lines) {
+    ASSERT_TRUE(line.is_object());
+    EXPECT_TRUE(line.at("time").is_string());
+    kinds.push_back(line.at("kind").get<std::string>());
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"level_started", "level_completed", "level_failed", "event", "event",
+                                             "transaction"}));
+  EXPECT_EQ(lines[2].at("level"), 4);
+  EXPECT_EQ(Engine::DumpJson(lines[3].at("parameters")), R"({"id":"Gear_7","level":7})");
+  EXPECT_EQ(lines[4].at("name"), "btn_taptoplay_tapped");
+  EXPECT_EQ(Engine::DumpJson(lines[4].at("parameters")), "{}");
+  const auto& t = lines[5];
+  EXPECT_EQ(t.at("name"), "coin");
+  EXPECT_EQ(t.at("level"), 5);
+  EXPECT_EQ(t.at("amount"), -100);
+  EXPECT_EQ(t.at("final_amount"), 20);
+  EXPECT_EQ(t.at("source"), "incremental_Add_payout");
+}
+
+// Quit: whatever is still buffered is written when the file (with its services) goes away.
+TEST(AnalyticsFile, LinesReachTheFileWhenItCloses) {
+  TestWorld tw;
+  const auto path = AnalyticsPath(tw);
+  {
+    AnalyticsFile file(path, std::chrono::hours(1));
+    file.Append(AnalyticsFile::NewLine("transaction"));
+    EXPECT_TRUE(ReadJsonLines(path).empty());
+  }
+  EXPECT_EQ(LinesOfKind(ReadJsonLines(path), "transaction").size(), 1U);
+}
+
+TEST(PublisherService, WithoutAServiceGetAnswersTheDefaultAndEventsAreDropped) {
+  TestWorld tw;
+  EXPECT_EQ(PublisherService::Get("Parameters", R"({"a":1})"), R"({"a":1})");
+  PublisherService::Event("btn_nextlevel_tapped", 1);
+  EXPECT_FALSE(std::filesystem::exists(AnalyticsPath(tw)));
+}
+
+TEST(PublisherService, RemoteFileProblemsAreReportedAndLeaveTheDefaults) {
+  struct Case {
+    const char* m_Text;  // null: no file
+    bool m_Named;        // given by path, as --remote-config does
+    bool m_Error;
+  };
+  const Case cases[] = {
+      {nullptr, false, false},  // the data folder's file is optional
+      {nullptr, true, true},
+      {"{ not json", false, true},
+      {R"(["Parameters"])", true, true},
+      {R"({"Parameters": {"m_SavePeriod": 30}})", true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Text ? c.m_Text : "(no file)");
+    TestWorld tw;
+    const auto file = tw.DataDir() / (c.m_Named ? "custom.json" : "remote-config.json");
+    if (c.m_Text != nullptr) std::ofstream(file) << c.m_Text;
+    Zarvo::Data::InstallLocalServices(tw.World(), c.m_Named ? file : std::filesystem::path());
+    const LocalPublisher* publisher = LocalPublisher::Find();
+    EXPECT_EQ(!publisher->GetRemoteConfigError().empty(), c.m_Error) << publisher->GetRemoteConfigError();
+    EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), c.m_Error ? 1 : 0) << tw.Log().Dump();
+    const bool answered = !c.m_Error && c.m_Text != nullptr;
+    EXPECT_EQ(PublisherService::Get("Parameters", "{}"), answered ? R"({"m_SavePeriod":30})" : "{}");
+  }
+}
+
+// The writer thread puts lines on disk by itself; a folder that refuses them keeps them for later.
+TEST(AnalyticsFile, WriterFlushesOnItsOwnAndRetriesAfterAFailure) {
+  TestWorld tw;
+  const auto folder = tw.DataDir() / "later";
+  AnalyticsFile file(folder / "analytics.jsonl", std::chrono::milliseconds(5));
+  Engine::Json line = AnalyticsFile::NewLine("event");
+  file.Append(line);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  file.ReportProblems();
+  EXPECT_EQ(tw.Log().Count("Could not append"), 1) << tw.Log().Dump();
+  file.ReportProblems();
+  EXPECT_EQ(tw.Log().Count("Could not append"), 1);  // once per failure, not once per frame
+
+  std::filesystem::create_directories(folder);
+  for (int i = 0; i < 2000 && ReadJsonLines(file.GetPath()).empty(); ++i)
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  const auto lines = ReadJsonLines(file.GetPath());
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].at("kind"), "event");
+}

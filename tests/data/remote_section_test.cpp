@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/core/record.h"
+#include "game/data/parameter_rules.h"
+#include "game/data/remote_section.h"
+#include "tests/support/log_capture.h"
+
+using Engine::Log;
+using Zarvo::Data::Remote::BoostRemoteData;
+using Zarvo::Data::Remote::DuelAIRemoteData;
+using Zarvo::Data::Remote::IncrementalData;
+using Zarvo::Data::Remote::LevelOrderData;
+using Zarvo::Data::Remote::Parameters;
+using Zarvo::Data::Remote::RemoteSection;
+using Zarvo::Testing::LogCapture;
+
+namespace {
+
+Parameters Offered() {
+  Parameters p;
+  p.m_SavePeriod = 45.0F;
+  p.m_StarterBaseSpeed = 150.0F;
+  return p;
+}
+
+}  // namespace
+
+// Outside input: each bad key falls back on its own, with one warning naming it; the rest loads.
+TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
+  struct Case {
+    const char* m_Text;
+    float m_SavePeriod;
+    float m_StarterBaseSpeed;
+    std::vector<const char*> m_Named;  // keys the warnings name, one each
+  };
+  const Case cases[] = {
+      {"not json at all", 45.0F, 150.0F, {"Parameters"}},
+      {R"([1, 2, 3])", 45.0F, 150.0F, {"Parameters"}},
+      {R"({"m_SavePeriod": 30)", 45.0F, 150.0F, {"Parameters"}},
+      {R"({"m_SavePeriod": "30"})", 60.0F, 135.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 0, "m_StarterBaseSpeed": -1})", 60.0F, 135.0F, {"m_SavePeriod", "m_StarterBaseSpeed"}},
+      {R"({"m_SavePeriod": -5, "m_StarterBaseSpeed": 200})", 60.0F, 200.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 1e39})", 60.0F, 135.0F, {"m_SavePeriod"}},   // beyond a float: infinite
+      {R"({"m_SavePeriod": 1e400})", 45.0F, 150.0F, {"Parameters"}},  // beyond a double: not readable
+      {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 60.0F, 135.0F, {"m_SavePeriod", "m_IsDebug"}},
+      {R"({"m_SavePeriod": 0.5, "m_Unknown": {"deep": [1]}})", 0.5F, 135.0F, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Text);
+    LogCapture log;
+    const Parameters p = RemoteSection::Load("Parameters", c.m_Text, Offered());
+    EXPECT_EQ(p.m_SavePeriod, c.m_SavePeriod);
+    EXPECT_EQ(p.m_StarterBaseSpeed, c.m_StarterBaseSpeed);
+    EXPECT_EQ(log.CountLevel(Log::Level::Warning), static_cast<int>(c.m_Named.size())) << log.Dump();
+    for (const char* key : c.m_Named) EXPECT_EQ(log.Count(key), 1) << key << "\n" << log.Dump();
+  }
+}
+
+TEST(RemoteSection, OddButSafeParametersAreKeptAsGiven) {
+  LogCapture log;
+  const Parameters p = RemoteSection::Load(
+      "Parameters",
+      R"({"m_TapSpeedDuration": -1, "m_BGColor": "red", "m_AdBreakIncomeMultiplier": 0, "m_InterStartCooldown": 0,
+          "m_BoostAddShapeMaxRange": -100, "m_OfflineEarningLimit": 0, "m_ColorIntensity": -3})",
+      Parameters{});
+  EXPECT_EQ(p.m_TapSpeedDuration, -1.0F);
+  EXPECT_EQ(p.m_BGColor, "red");
+  EXPECT_EQ(p.m_AdBreakIncomeMultiplier, 0.0F);
+  EXPECT_EQ(p.m_InterStartCooldown, 0.0F);
+  EXPECT_EQ(p.m_BoostAddShapeMaxRange, -100);
+  EXPECT_EQ(p.m_OfflineEarningLimit, 0);
+  EXPECT_EQ(p.m_ColorIntensity, -3.0F);
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 0) << log.Dump();
+}
+
+// Every bounded key refuses zero or less (or below zero) and keeps a value inside.
+TEST(RemoteSection, EveryBoundedParameterFallsBackToItsDefault) {
+  const Parameters defaults;
+  const Engine::Json defaultJson = Engine::Records::Write(defaults, nullptr);
+  for (const auto& rule : Zarvo::Data::Remote::ParameterRules()) {
+    if (rule.m_Why == nullptr) continue;
+    SCOPED_TRACE(rule.m_Key);
+    const double bad = rule.m_AboveMin ? rule.m_Min : rule.m_Min - 1.0;
+    LogCapture log;
+    const bool whole = defaultJson[rule.m_Key].is_number_integer();
+    const auto number = [&](double _v) { return whole ? Engine::Json(static_cast<long long>(_v)) : Engine::Json(_v); };
+    Engine::Json answer = {{rule.m_Key, number(bad)}};
+    const Parameters p = RemoteSection::Load("Parameters", Engine::DumpJson(answer), Parameters{});
+    EXPECT_EQ(Engine::Records::Write(p, nullptr)[rule.m_Key], defaultJson[rule.m_Key]);
+    EXPECT_EQ(log.Count(rule.m_Key), 1) << log.Dump();
+
+    Engine::Json good = {{rule.m_Key, number(rule.m_Min + 7.0)}};
+    const Parameters kept = RemoteSection::Load("Parameters", Engine::DumpJson(good), Parameters{});
+    EXPECT_EQ(Engine::Records::Write(kept, nullptr)[rule.m_Key].get<double>(), rule.m_Min + 7.0);
+  }
+}
+
+// The safety table has exactly one row per key of Parameters, in field order.
+TEST(RemoteSection, SafetyTableCoversEveryParameter) {
+  std::vector<std::string> fields;
+  Parameters{}.VisitFields([&](const char* _key, const auto&) { fields.emplace_back(_key); });
+  std::vector<std::string> rows;
+  for (const auto& rule : Zarvo::Data::Remote::ParameterRules()) rows.emplace_back(rule.m_Key);
+  EXPECT_EQ(rows, fields);
+}
+
+TEST(RemoteSection, WrongTypesInsideListsKeepEntryDefaults) {
+  LogCapture log;
+  IncrementalData offered;
+  const IncrementalData d = RemoteSection::Load(
+      "Incremental", R"({"m_List": [{"m_Id": "Add", "m_Values": [{"m_Cost": "ten", "m_Value": 2}, {"m_Cost": 5}]}]})",
+      offered);
+  ASSERT_EQ(d.m_List.size(), 1U);
+  ASSERT_EQ(d.m_List[0].m_Values.size(), 2U);
+  EXPECT_EQ(d.m_List[0].m_Values[0].m_Cost, 0);
+  EXPECT_EQ(d.m_List[0].m_Values[0].m_Value, 2.0F);
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 1) << log.Dump();
+  EXPECT_TRUE(log.Contains("Incremental.m_List[0].m_Values[0].m_Cost")) << log.Dump();
+}
+
+// Lists the game would index into when empty fall back to the offered entry of the same id.
+TEST(RemoteSection, EmptyLaddersTimersAndLevelListsFallBack) {
+  LogCapture log;
+  IncrementalData ladders;
+  ladders.m_List = {{"Add", 0, 0, {}, {}, 0, {{0, 1}, {10, 2}}}};
+  const IncrementalData d = RemoteSection::Load(
+      "Incremental", R"({"m_List": [{"m_Id": "Add", "m_Values": []}, {"m_Id": "Ghost"}, {"m_Id": "Speed",
+                         "m_Values": [{"m_Cost": 0, "m_Value": 5}]}]})",
+      ladders);
+  ASSERT_EQ(d.m_List.size(), 2U);
+  EXPECT_EQ(d.m_List[0].m_Id, "Add");
+  EXPECT_EQ(d.m_List[0].m_Values.size(), 2U);
+  EXPECT_EQ(d.m_List[1].m_Id, "Speed");
+
+  BoostRemoteData boosts;
+  boosts.m_Data = {{"Boost_Speed", 30.0F, true, {30.0F}}};
+  const BoostRemoteData b = RemoteSection::Load(
+      "Boost", R"({"m_Data": [{"m_BoostId": "Boost_Speed", "m_ActiveTimers": []}, {"m_BoostId": "Boost_New"}]})",
+      boosts);
+  ASSERT_EQ(b.m_Data.size(), 1U);
+  EXPECT_EQ(b.m_Data[0].m_ActiveTimers, std::vector<float>{30.0F});
+
+  LevelOrderData levels;
+  levels.m_LevelList = {"L1"};
+  EXPECT_EQ(RemoteSection::Load("LevelOrder", R"({"m_LevelList": []})", levels).m_LevelList, levels.m_LevelList);
+
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 5) << log.Dump();
+}
+
+TEST(RemoteSection, DuelPercentOutsideItsRangeTakesTheOfferedEntry) {
+  LogCapture log;
+  DuelAIRemoteData offered;
+  offered.m_Data = {{1, 100}};
+  const DuelAIRemoteData d = RemoteSection::Load(
+      "DuelAI", R"({"m_Data": [{"m_Difficulty": 0, "m_Percent": 80}, {"m_Difficulty": 1, "m_Percent": -5},
+                   {"m_Difficulty": 2, "m_Percent": 2000000000}]})",
+      offered);
+  ASSERT_EQ(d.m_Data.size(), 2U);
+  EXPECT_EQ(d.m_Data[0].m_Percent, 80);
+  EXPECT_EQ(d.m_Data[1].m_Difficulty, 1);
+  EXPECT_EQ(d.m_Data[1].m_Percent, 100);
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 2) << log.Dump();
+}
