@@ -4,6 +4,10 @@
 
 namespace Engine {
 
+namespace {
+constexpr double kDeadlineTolerance = 1e-6;
+}
+
 RoutineScheduler::~RoutineScheduler() {
   // Frames are destroyed here while the scheduler is still whole, since their locals may stop others.
   for (auto& task : m_Tasks) {
@@ -111,8 +115,9 @@ void RoutineScheduler::ResumeFrameWaits() {
     bool ready = false;
     switch (task.m_Wait) {
       case WaitKind::NextFrame: ready = true; break;
-      case WaitKind::GameSeconds: ready = gameTime >= task.m_Deadline; break;
-      case WaitKind::RealSeconds: ready = realTime >= task.m_Deadline; break;
+      // Totals sum float deltas: 0.02 s frames reach 0.2 s a hair short, which must not cost a frame.
+      case WaitKind::GameSeconds: ready = gameTime + kDeadlineTolerance >= task.m_Deadline; break;
+      case WaitKind::RealSeconds: ready = realTime + kDeadlineTolerance >= task.m_Deadline; break;
       case WaitKind::Condition: ready = !task.m_Condition || task.m_Condition(); break;
       case WaitKind::None:
       case WaitKind::EndOfFrame: break;

@@ -137,7 +137,7 @@ void World::RunFixedSteps() {
       _c.OnFixedUpdate();
       if (_c.m_UnusedHooks & Component::kHookFixedUpdate) _c.GetWorld().m_FixedUpdate.Remove(_c);
     });
-    for (auto& s : m_Services) s->OnPhysicsStep(*this);
+    for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnPhysicsStep(*this);
     m_Time.m_InFixedStep = false;
   }
 }
@@ -151,21 +151,22 @@ void World::Step(float _realDelta) {
   m_Time.m_GameTime += m_Time.m_DeltaTime;
 
   RunFixedSteps();
-  for (auto& s : m_Services) s->OnInput(*this);
+  // Services are walked by index: code they call may add a service (made on first use).
+  for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnInput(*this);
   RunPendingStarts();
   m_Update.ForEach([](Component& _c) {
     _c.OnUpdate();
     if (_c.m_UnusedHooks & Component::kHookUpdate) _c.GetWorld().m_Update.Remove(_c);
   });
   m_Routines.ResumeFrameWaits();
-  for (auto& s : m_Services) s->OnAfterUpdate(*this);
+  for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnAfterUpdate(*this);
   m_LateUpdate.ForEach([](Component& _c) {
     _c.OnLateUpdate();
     if (_c.m_UnusedHooks & Component::kHookLateUpdate) _c.GetWorld().m_LateUpdate.Remove(_c);
   });
-  for (auto& s : m_Services) s->OnRender(*this);
+  for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnRender(*this);
   m_Routines.ResumeEndOfFrame();
-  for (auto& s : m_Services) s->OnEndOfFrame(*this);
+  for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnEndOfFrame(*this);
   FlushDestroyed();
   m_Scenes.AdvanceOperations();
   FlushDestroyed();
@@ -227,7 +228,7 @@ void World::DestroyNow(SceneObject& _root) {
     o->ReleaseHandle();
   }
   m_Routines.StopOrphans();
-  for (auto& s : m_Services) s->OnObjectDestroyed(*this);
+  for (std::size_t i = 0; i < m_Services.size(); ++i) m_Services[i]->OnObjectDestroyed(*this);
 
   std::unique_ptr<SceneObject> owned;
   if (SceneObject* parent = _root.GetParent()) {
