@@ -12,24 +12,29 @@ TweenService& TweenService::Of(World& _world) {
   return _world.AddService<TweenService>();
 }
 
+TransformTween& TweenService::TweenTransform(SceneObject& _target, TransformTween::Kind _kind, const glm::vec3& _to,
+                                             float _duration) {
+  return Add(std::make_unique<TransformTween>(_target, _kind, _to, _duration));
+}
+
 TransformTween& TweenService::LocalMove(SceneObject& _target, const glm::vec3& _to, float _duration) {
-  return Add(std::make_unique<TransformTween>(_target, TransformTween::Kind::LocalMove, _to, _duration));
+  return TweenTransform(_target, TransformTween::Kind::LocalMove, _to, _duration);
 }
 
 TransformTween& TweenService::Move(SceneObject& _target, const glm::vec3& _to, float _duration) {
-  return Add(std::make_unique<TransformTween>(_target, TransformTween::Kind::Move, _to, _duration));
+  return TweenTransform(_target, TransformTween::Kind::Move, _to, _duration);
 }
 
 TransformTween& TweenService::LocalRotate(SceneObject& _target, const glm::vec3& _eulerTo, float _duration) {
-  return Add(std::make_unique<TransformTween>(_target, TransformTween::Kind::LocalRotate, _eulerTo, _duration));
+  return TweenTransform(_target, TransformTween::Kind::LocalRotate, _eulerTo, _duration);
 }
 
 TransformTween& TweenService::LocalRotateBy(SceneObject& _target, const glm::vec3& _degrees, float _duration) {
-  return Add(std::make_unique<TransformTween>(_target, TransformTween::Kind::LocalRotateBy, _degrees, _duration));
+  return TweenTransform(_target, TransformTween::Kind::LocalRotateBy, _degrees, _duration);
 }
 
 TransformTween& TweenService::Scale(SceneObject& _target, const glm::vec3& _to, float _duration) {
-  return Add(std::make_unique<TransformTween>(_target, TransformTween::Kind::LocalScale, _to, _duration));
+  return TweenTransform(_target, TransformTween::Kind::LocalScale, _to, _duration);
 }
 
 TweenSequence& TweenService::Sequence() { return Add(std::make_unique<TweenSequence>(*this)); }

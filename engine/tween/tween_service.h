@@ -38,6 +38,8 @@ class TweenService final : public Service {
   // By these Euler degrees about the object's own axes; {0, 0, 360} is a full turn about local z.
   TransformTween& LocalRotateBy(SceneObject& _target, const glm::vec3& _degrees, float _duration);
   TransformTween& Scale(SceneObject& _target, const glm::vec3& _to, float _duration);
+  // Any of the above, chosen by kind (for data-driven callers).
+  TransformTween& TweenTransform(SceneObject& _target, TransformTween::Kind _kind, const glm::vec3& _to, float _duration);
 
   template <class T>
   PropertyTween<T>& To(TweenProperty<T> _property, const T& _to, float _duration) {
