@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/core/level_loop_state_db.h"
 #include "game/core/logger.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/performance_manager.h"
@@ -121,6 +122,7 @@ Engine::Routine GameManager::DoLoadUI() {
 }
 
 void GameManager::Setup() {
+  if (auto* incremental = IncrementalIdle::IncrementalManager::Instance()) incremental->Init();
   auto* db = LevelLoop::LevelLoopStateDB::Instance();
   if (db == nullptr || db->m_Items.empty()) {
     Core::Logger::LogError("GameManager", "No level-loop states; the game cannot start");

@@ -8,6 +8,7 @@
 #include "game/core/asset_types.h"
 #include "game/core/event_manager.h"
 #include "game/data/asset_types.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/flow_asset_types.h"
 #include "game/flow/game_manager.h"
@@ -30,6 +31,7 @@ namespace {
 void BuildBootScene(Engine::Scene& _scene) {
   _scene.CreateObject("EventManager").AddComponent<Managers::EventManager>();
   _scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  _scene.CreateObject("IncrementalManager").AddComponent<IncrementalIdle::IncrementalManager>();
   auto& performance = _scene.CreateObject("PerformanceManager").AddComponent<Managers::PerformanceManager>();
   auto& fps = _scene.CreateObject("FPSCounter");
   fps.SetActive(false);

@@ -83,3 +83,13 @@ TEST_F(BootFixture, QuitSaveWritesTheProgress) {
   const std::string text = ReadData("data.json");
   EXPECT_NE(text.find(R"("m_CurrentLevelIndex":7)"), std::string::npos) << text;
 }
+
+TEST_F(BootFixture, BootPutsTheUpgradesIntoTheSave) {
+  Boot();
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  const auto& saved = Zarvo::Data::PlayerData::Instance()->m_Data.m_IncrementalData.m_Data;
+  std::vector<std::string> ids;
+  for (const auto& entry : saved) ids.push_back(entry.m_Id);
+  for (const char* id : {"Add", "Income", "Speed"})
+    EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
