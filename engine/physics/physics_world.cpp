@@ -26,23 +26,46 @@ struct ObjectPose {
   float m_Z = 0.0F;
 };
 
-ObjectPose ReadPose(const glm::mat4& _m) {
+// An object's local-to-world matrix as a linear part and a translation: the same product as
+// Transform::GetLocalToWorldMatrix without its constant last row. Every physics step reads the pose
+// of every collider, and this takes about a quarter of the multiplications.
+struct Affine {
+  glm::mat3 m_Linear{1.0F};
+  glm::vec3 m_Translation{0.0F};
+
+  glm::vec3 Apply(const glm::vec3& _point) const { return m_Linear * _point + m_Translation; }
+};
+
+Affine WorldAffine(const SceneObject& _object) {
+  const Transform& t = _object.GetTransform();
+  glm::mat3 linear = glm::mat3_cast(t.GetLocalRotation());
+  const glm::vec3& scale = t.GetLocalScale();
+  linear[0] *= scale.x;
+  linear[1] *= scale.y;
+  linear[2] *= scale.z;
+  const Affine local{linear, t.GetLocalPosition()};
+  const SceneObject* parent = _object.GetParent();
+  if (parent == nullptr) return local;
+  const Affine up = WorldAffine(*parent);
+  return {up.m_Linear * local.m_Linear, up.Apply(local.m_Translation)};
+}
+
+// _withAngle false: the angle reads 0, for shapes that look the same at any rotation.
+ObjectPose ReadPose(const Affine& _m, bool _withAngle = true) {
   ObjectPose pose;
-  pose.m_Position = {_m[3][0], _m[3][1]};
-  pose.m_Z = _m[3][2];
-  pose.m_Angle = std::atan2(_m[0][1], _m[0][0]);
-  pose.m_Scale = {glm::length(glm::vec3(_m[0])), glm::length(glm::vec3(_m[1]))};
+  pose.m_Position = glm::vec2(_m.m_Translation);
+  pose.m_Z = _m.m_Translation.z;
+  if (_withAngle) pose.m_Angle = std::atan2(_m.m_Linear[0][1], _m.m_Linear[0][0]);
+  pose.m_Scale = {glm::length(_m.m_Linear[0]), glm::length(_m.m_Linear[1])};
   return pose;
 }
 
-ObjectPose ReadPose(const SceneObject& _object) {
-  return ReadPose(_object.GetTransform().GetLocalToWorldMatrix());
-}
+ObjectPose ReadPose(const SceneObject& _object) { return ReadPose(WorldAffine(_object)); }
 
 // Where the collider's local offset lies in the frame of a body placed at the object's pose.
-glm::vec2 BodyCenter(const glm::vec2& _offset, const glm::mat4& _m, const ObjectPose& _pose) {
+glm::vec2 BodyCenter(const glm::vec2& _offset, const Affine& _m, const ObjectPose& _pose) {
   if (_offset == glm::vec2(0.0F)) return glm::vec2(0.0F);
-  const glm::vec2 world = glm::vec2(_m * glm::vec4(_offset, 0.0F, 1.0F)) - _pose.m_Position;
+  const glm::vec2 world = glm::vec2(_m.Apply(glm::vec3(_offset, 0.0F))) - _pose.m_Position;
   const float c = std::cos(_pose.m_Angle);
   const float s = std::sin(_pose.m_Angle);
   return {c * world.x + s * world.y, -s * world.x + c * world.y};
@@ -225,8 +248,10 @@ void PhysicsWorld::Detach(RigidBody& _body) {
 
 void PhysicsWorld::SyncCollider(Collider& _collider) {
   SceneObject& object = _collider.GetObject();
-  const glm::mat4 m = object.GetTransform().GetLocalToWorldMatrix();
-  const ObjectPose pose = ReadPose(m);
+  const Affine m = WorldAffine(object);
+  // A circle round the object's origin is the same at every angle; its body need not turn.
+  const bool turns = _collider.GetShapeType() != Collider::ShapeType::Circle || _collider.m_Offset != glm::vec2(0.0F);
+  const ObjectPose pose = ReadPose(m, turns);
   b2Body* body = _collider.m_Fixture->GetBody();
   if (_collider.m_OwnBody != nullptr &&
       (pose.m_Position != _collider.m_LastPosition || pose.m_Angle != _collider.m_LastAngle)) {

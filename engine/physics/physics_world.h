@@ -16,6 +16,7 @@
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigid_body.h"
 
+class b2Fixture;
 class b2World;
 class b2Shape;
 
@@ -116,7 +117,8 @@ class PhysicsWorld final : public Service {
   std::vector<Ref<Collider>> m_Colliders;  // attached colliders; each knows its index
   std::vector<Ref<RigidBody>> m_Bodies;    // enabled rigid bodies; each knows its index
   std::uint64_t m_NextSerial = 0;
-  mutable std::vector<RaycastHit> m_Scratch;  // reused by the single-hit ray cast
+  mutable std::vector<RaycastHit> m_Scratch;        // reused by the single-hit ray cast
+  mutable std::vector<b2Fixture*> m_FixtureScratch;  // reused by short ray casts
 };
 
 }  // namespace Engine

@@ -14,6 +14,7 @@ namespace Engine {
 namespace {
 // A direction whose x-y part is shorter than this (once normalised) is along the view axis.
 constexpr float kViewAxisEpsilon = 1e-4F;
+constexpr float kShortRay = 4.0F;
 
 class RayCollector final : public b2RayCastCallback {
  public:
@@ -48,11 +49,14 @@ class RayCollector final : public b2RayCastCallback {
 
 class AabbCollector final : public b2QueryCallback {
  public:
+  explicit AabbCollector(std::vector<b2Fixture*>& _fixtures) : m_Fixtures(&_fixtures) { _fixtures.clear(); }
   bool ReportFixture(b2Fixture* _fixture) override {
-    m_Fixtures.push_back(_fixture);
+    m_Fixtures->push_back(_fixture);
     return true;
   }
-  std::vector<b2Fixture*> m_Fixtures;
+
+ private:
+  std::vector<b2Fixture*>* m_Fixtures;  // the caller's list, which outlives the query
 };
 }  // namespace
 
@@ -93,7 +97,8 @@ void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, La
                            std::vector<Collider*>& _out) const {
   _out.clear();
   const b2Vec2 center(_center.x, _center.y);
-  AabbCollector collector;
+  std::vector<b2Fixture*> fixtures;
+  AabbCollector collector(fixtures);
   b2CircleShape circle;
   b2PolygonShape box;
   b2Transform xf(center, b2Rot(_shape.m_Angle));
@@ -107,7 +112,7 @@ void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, La
     shape->ComputeAABB(&aabb, xf, 0);
   }
   m_World->QueryAABB(&collector, aabb);
-  for (b2Fixture* f : collector.m_Fixtures) {
+  for (b2Fixture* f : fixtures) {
     Collider* c = Collider::Of(*f);
     if (c == nullptr || !Accepts(*c, _mask)) continue;
     const bool hit = shape == nullptr
@@ -150,7 +155,22 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
     const b2Vec2 travel(planar.x * maxDistance, planar.y * maxDistance);
     if (_shape.m_Kind == CastShape::Kind::Point) {
       RayCollector collector(_mask, _all);
-      m_World->RayCast(&collector, p1, p1 + travel);
+      if (travel.Length() <= kShortRay) {
+        // A short ray (a contact ray) is answered from the fixtures its box touches: that walks
+        // less of the tree than Box2D's ray walk, which pays off only for long rays.
+        b2AABB box;
+        box.lowerBound = b2Min(p1, p1 + travel);
+        box.upperBound = b2Max(p1, p1 + travel);
+        AabbCollector candidates(m_FixtureScratch);
+        m_World->QueryAABB(&candidates, box);
+        const b2RayCastInput input{p1, p1 + travel, 1.0F};
+        for (b2Fixture* f : m_FixtureScratch) {
+          b2RayCastOutput output;
+          if (f->RayCast(&output, input, 0)) collector.ReportFixture(f, p1, output.normal, output.fraction);
+        }
+      } else {
+        m_World->RayCast(&collector, p1, p1 + travel);
+      }
       if (collector.m_Best) collector.m_Found.push_back(*collector.m_Best);
       for (const auto& f : collector.m_Found) {
         const float distance = f.m_Fraction * maxDistance;
@@ -167,13 +187,14 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
       shape.ComputeAABB(&a, start, 0);
       shape.ComputeAABB(&b, end, 0);
       a.Combine(b);
-      AabbCollector collector;
+      std::vector<b2Fixture*> fixtures;
+      AabbCollector collector(fixtures);
       m_World->QueryAABB(&collector, a);
       b2ShapeCastInput input;
       input.proxyB.Set(&shape, 0);
       input.transformB = start;
       input.translationB = travel;
-      for (b2Fixture* f : collector.m_Fixtures) {
+      for (b2Fixture* f : fixtures) {
         Collider* c = Collider::Of(*f);
         if (c == nullptr || !Accepts(*c, _mask)) continue;
         const b2Transform& xf = f->GetBody()->GetTransform();

@@ -109,23 +109,26 @@ TEST(PhysicsQueries, RayReportsTheNearestHitAndAllHitsInOrder) {
   f.Circle("Aside", {2.0F, 1.0F, 0.0F}, 0.25F);
   auto& physics = f.Physics();
 
-  auto nearest = physics.Raycast(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, 10.0F);
-  ASSERT_TRUE(nearest);
-  EXPECT_EQ(NameOf(*nearest), "Near");
-  EXPECT_NEAR(nearest->m_Distance, 0.75F, 1e-4F);
-  EXPECT_NEAR(nearest->m_Point.x, 0.75F, 1e-4F);
-  EXPECT_NEAR(nearest->m_Normal.x, -1.0F, 1e-4F);
+  // Short rays and long ones take different paths through the broad phase; both must agree.
+  for (const float length : {3.5F, 10.0F, INFINITY}) {
+    auto nearest = physics.Raycast(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, length);
+    ASSERT_TRUE(nearest) << length;
+    EXPECT_EQ(NameOf(*nearest), "Near");
+    EXPECT_NEAR(nearest->m_Distance, 0.75F, 1e-4F);
+    EXPECT_NEAR(nearest->m_Point.x, 0.75F, 1e-4F);
+    EXPECT_NEAR(nearest->m_Normal.x, -1.0F, 1e-4F);
 
-  const auto all = physics.RaycastAll(glm::vec3(0.0F), {2.0F, 0.0F, 0.0F}, 10.0F);
-  EXPECT_EQ(Names(all), (std::vector<std::string>{"Near", "Middle", "Far"}));
-  EXPECT_NEAR(all[2].m_Distance, 2.75F, 1e-4F);
+    const auto all = physics.RaycastAll(glm::vec3(0.0F), {2.0F, 0.0F, 0.0F}, length);
+    EXPECT_EQ(Names(all), (std::vector<std::string>{"Near", "Middle", "Far"})) << length;
+    ASSERT_EQ(all.size(), 3U);
+    EXPECT_NEAR(all[2].m_Distance, 2.75F, 1e-4F);
+  }
   EXPECT_EQ(Names(physics.RaycastAll(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, 2.0F)),
             (std::vector<std::string>{"Near", "Middle"}))
       << "the length cuts the ray";
   EXPECT_FALSE(physics.Raycast(glm::vec3(0.0F), {-1.0F, 0.0F, 0.0F}, 10.0F));
   EXPECT_FALSE(physics.Raycast(glm::vec3(0.0F), glm::vec3(0.0F), 10.0F)) << "no direction, no hit";
   EXPECT_FALSE(physics.Raycast(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, 0.0F));
-  EXPECT_EQ(Names(physics.RaycastAll(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, INFINITY)).size(), 3U);
 }
 
 TEST(PhysicsQueries, RayStartingInsideAColliderDoesNotHitIt) {
@@ -135,6 +138,19 @@ TEST(PhysicsQueries, RayStartingInsideAColliderDoesNotHitIt) {
   auto hit = f.Physics().Raycast(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, 5.0F);
   ASSERT_TRUE(hit);
   EXPECT_EQ(NameOf(*hit), "Other");
+}
+
+TEST(PhysicsQueries, EqualDistancesGoToTheColliderCreatedFirst) {
+  PhysicsFixture f;
+  f.Circle("Older", {1.0F, 0.0F, 1.0F}, 0.25F);
+  f.Circle("Newer", {1.0F, 0.0F, 1.0F}, 0.25F);
+  auto& physics = f.Physics();
+  for (const float length : {2.0F, 10.0F}) {
+    EXPECT_EQ(NameOf(*physics.Raycast(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, length)), "Older");
+    EXPECT_EQ(Names(physics.RaycastAll(glm::vec3(0.0F), {1.0F, 0.0F, 0.0F}, length)),
+              (std::vector<std::string>{"Older", "Newer"}));
+  }
+  EXPECT_EQ(NameOf(*physics.Raycast({1.0F, 0.0F, 0.0F}, {0.0F, 0.0F, 1.0F}, 5.0F)), "Older");
 }
 
 TEST(PhysicsQueries, TiltedRayMeasuresItsDistanceInThreeDimensions) {
@@ -171,11 +187,12 @@ TEST(PhysicsQueries, LayerMasksFilterRaysAndOverlaps) {
       {~LayerMask::Of(ball), {"SlotHit", "DefaultHit"}},
       {LayerMask::None(), {}},
   };
-  for (const Case& c : cases) {
-    EXPECT_EQ(Names(physics.RaycastAll(o, x, 10.0F, c.m_Mask)), c.m_Hits) << "mask " << c.m_Mask.m_Bits;
-    auto first = physics.Raycast(o, x, 10.0F, c.m_Mask);
-    EXPECT_EQ(first ? NameOf(*first) : "", c.m_Hits.empty() ? "" : c.m_Hits.front());
-  }
+  for (const Case& c : cases)
+    for (const float length : {3.5F, 10.0F}) {
+      EXPECT_EQ(Names(physics.RaycastAll(o, x, length, c.m_Mask)), c.m_Hits) << "mask " << c.m_Mask.m_Bits;
+      auto first = physics.Raycast(o, x, length, c.m_Mask);
+      EXPECT_EQ(first ? NameOf(*first) : "", c.m_Hits.empty() ? "" : c.m_Hits.front());
+    }
   EXPECT_FALSE(physics.OverlapPoint({2.0F, 0.0F}, layers.GetMask({"GearBall"})));
   EXPECT_TRUE(physics.OverlapPoint({2.0F, 0.0F}, layers.GetMask({"Slot"})));
 
