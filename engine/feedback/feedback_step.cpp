@@ -25,23 +25,19 @@ void FeedbackStep::Play(const glm::vec3& _position, float _intensity) {
   if (!IsActiveAndEnabled() && !HostPlaysOnEnable()) return;
   if (!m_Initialized) Initialization(GetHost() != nullptr ? GetHost()->GetObject() : GetObject());
   if (m_Timing.m_InitialDelay > 0.0F) {
-    m_DelayedPlay = StartRoutine(PlayAfterDelay(_position, _intensity));
+    StartRoutine(PlayAfterDelay(_position, _intensity, m_Stops));
     return;
   }
   OnPlay(_position, _intensity);
 }
 
-Routine FeedbackStep::PlayAfterDelay(glm::vec3 _position, float _intensity) {
+Routine FeedbackStep::PlayAfterDelay(glm::vec3 _position, float _intensity, std::uint64_t _stops) {
   co_await WaitSeconds{m_Timing.m_InitialDelay};
-  m_DelayedPlay = {};
-  OnPlay(_position, _intensity);
+  if (_stops == m_Stops && m_Active) OnPlay(_position, _intensity);
 }
 
 void FeedbackStep::Stop(const glm::vec3& _position, float _intensity) {
-  if (m_DelayedPlay.m_Id != 0) {
-    StopRoutine(m_DelayedPlay);
-    m_DelayedPlay = {};
-  }
+  ++m_Stops;
   OnStop(_position, _intensity);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -67,11 +68,11 @@ class FeedbackStep : public Component {
  private:
   friend class FeedbackSequence;
 
-  Routine PlayAfterDelay(glm::vec3 _position, float _intensity);
+  Routine PlayAfterDelay(glm::vec3 _position, float _intensity, std::uint64_t _stops);
 
   Ref<SceneObject> m_Owner;
   Ref<FeedbackSequence> m_Host;
-  RoutineHandle m_DelayedPlay;
+  std::uint64_t m_Stops = 0;  // a delayed play made before the latest stop does not happen
   bool m_Initialized = false;
 };
 

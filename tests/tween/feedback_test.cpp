@@ -166,10 +166,14 @@ TEST_F(FeedbackTest, StopCancelsDelayedStepsAndHeldOnes) {
   AddWait(0.1F);
   AddCall("held");
   sequence.Play();
+  sequence.Play();
   sequence.Stop();
   tw.StepSeconds(0.5);
-  EXPECT_TRUE(calls.empty());
+  EXPECT_TRUE(calls.empty()) << "a stop cancels every play still waiting";
   EXPECT_FALSE(sequence.IsPlaying());
+  sequence.Play();
+  tw.StepSeconds(0.5);
+  EXPECT_EQ(calls.size(), 2U);  // a play after the stop runs whole
 }
 
 TEST_F(FeedbackTest, DestroyedSequenceObjectEndsItsHeldSteps) {
