@@ -12,8 +12,8 @@ namespace {
 
 Engine::Json ParamsToJson(const PublisherService::Params& _parameters) {
   Engine::Json out = Engine::Json::object();
-  for (const auto& [key, value] : _parameters.Entries())
-    std::visit([&](const auto& _v) { out[key] = _v; }, value);
+  for (const auto& entry : _parameters.Entries())
+    std::visit([&](const auto& _v) { out[entry.first] = _v; }, entry.second);
   return out;
 }
 

@@ -13,6 +13,9 @@ namespace {
 constexpr double kInf = std::numeric_limits<double>::infinity();
 constexpr ParameterRule Any(const char* _key) { return {_key}; }
 constexpr ParameterRule Positive(const char* _key, const char* _why) { return {_key, 0.0, kInf, true, _why}; }
+// Factors of the game's time scale: above zero, and small enough that their product stays a finite
+// frame time.
+constexpr ParameterRule TimeFactor(const char* _key, const char* _why) { return {_key, 0.0, 1000.0, true, _why}; }
 constexpr ParameterRule AtLeastZero(const char* _key, const char* _why) { return {_key, 0.0, kInf, false, _why}; }
 
 // m_StartLoopLevel is also checked against the level list once both sections are read
@@ -41,7 +44,7 @@ constexpr std::array kRules = {
     Any("m_TrailTracker"),
     Any("m_CurveInnerColor"),
     Any("m_FullActiveTutorial"),
-    Positive("m_TapSpeedMultiplier", "it scales the game's time and divides the gears' turn duration"),
+    TimeFactor("m_TapSpeedMultiplier", "it scales the game's time and divides the gears' turn duration"),
     Any("m_TapSpeedDuration"),
     Any("m_ColorIntensity"),
     Any("m_UsePostProcessing"),
@@ -61,8 +64,8 @@ constexpr std::array kRules = {
     Positive("m_StarterBaseSpeed", "a starter revolution lasts 360 / speed seconds"),
     Any("m_GearsRotateDuration"),
     Any("m_NextMapButtonText"),
-    Positive("m_BoostSpeedMultiplier", "it scales the game's time; zero or less stops the game"),
-    Positive("m_BoostAutoClickMultiplier", "it scales the game's time; zero or less stops the game"),
+    TimeFactor("m_BoostSpeedMultiplier", "it scales the game's time; zero or less stops the game"),
+    TimeFactor("m_BoostAutoClickMultiplier", "it scales the game's time; zero or less stops the game"),
     Any("m_BoostIncomeMultiplier"),
     Any("m_DuelWinIncomeMultiplier"),
     Any("m_DuelFailIncomeMultiplier"),
@@ -88,7 +91,7 @@ bool ParameterRule::Accepts(double _value) const {
 
 std::string ParameterRule::RangeText() const {
   if (std::isinf(m_Max)) return (m_AboveMin ? "> " : ">= ") + Number(m_Min);
-  return Number(m_Min) + " to " + Number(m_Max);
+  return (m_AboveMin ? "above " : "") + Number(m_Min) + " to " + Number(m_Max);
 }
 
 std::span<const ParameterRule> ParameterRules() { return kRules; }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "engine/core/record.h"
@@ -75,7 +76,7 @@ TEST(RemoteSection, OddButSafeParametersAreKeptAsGiven) {
   EXPECT_EQ(log.CountLevel(Log::Level::Warning), 0) << log.Dump();
 }
 
-// Every bounded key refuses zero or less (or below zero) and keeps a value inside.
+// Every bounded key refuses values below (and above) its range and keeps a value inside.
 TEST(RemoteSection, EveryBoundedParameterFallsBackToItsDefault) {
   const Parameters defaults;
   const Engine::Json defaultJson = Engine::Records::Write(defaults, nullptr);
@@ -91,6 +92,11 @@ TEST(RemoteSection, EveryBoundedParameterFallsBackToItsDefault) {
     EXPECT_EQ(Engine::Records::Write(p, nullptr)[rule.m_Key], defaultJson[rule.m_Key]);
     EXPECT_EQ(log.Count(rule.m_Key), 1) << log.Dump();
 
+    if (std::isfinite(rule.m_Max)) {
+      Engine::Json above = {{rule.m_Key, number(rule.m_Max * 2.0)}};
+      const Parameters capped = RemoteSection::Load("Parameters", Engine::DumpJson(above), Parameters{});
+      EXPECT_EQ(Engine::Records::Write(capped, nullptr)[rule.m_Key], defaultJson[rule.m_Key]);
+    }
     Engine::Json good = {{rule.m_Key, number(rule.m_Min + 7.0)}};
     const Parameters kept = RemoteSection::Load("Parameters", Engine::DumpJson(good), Parameters{});
     EXPECT_EQ(Engine::Records::Write(kept, nullptr)[rule.m_Key].get<double>(), rule.m_Min + 7.0);
