@@ -305,15 +305,18 @@ TEST_F(TweenTest, OnlyFreshTweensJoinASequence) {
   Tween& playing = tweens.LocalMove(box, glm::vec3(1.0F), 1.0F);
   tw.StepFrame();
   auto& seq = tweens.Sequence();
+  seq.AppendInterval(1.0F);
   seq.Append(playing);
   EXPECT_EQ(seq.GetPartCount(), 0U);
   EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Warning, "can join a sequence"));
   seq.Append(seq);
   EXPECT_EQ(seq.GetPartCount(), 0U);
   EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Warning, "cannot hold itself"));
+  Ref<Tween> ref = &seq;
   tw.StepFrame();
+  ASSERT_TRUE(ref);
   seq.AppendInterval(1.0F);  // it has played: locked
-  EXPECT_EQ(seq.GetDuration(), 0.0F);
+  EXPECT_EQ(seq.GetDuration(), 1.0F);
 }
 
 TEST_F(TweenTest, TweenMadeByAnActionAdvancesFromTheNextFrame) {
