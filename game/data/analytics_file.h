@@ -55,9 +55,9 @@ class AnalyticsFile {
   bool m_Stop = false;
   std::mutex m_WriteMutex;  // one writer at a time: the thread or Flush
   std::atomic<bool> m_Failing{false};
-  std::atomic<int> m_Dropped{0};  // lines
+  std::atomic<int> m_Dropped{0};   // lines
   bool m_ReportedFailing = false;  // main thread only
-  std::thread m_Thread;  // last: started once everything above exists
+  std::thread m_Thread;            // last: started once everything above exists
 };
 
 }  // namespace Zarvo::Data

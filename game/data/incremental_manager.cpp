@@ -75,7 +75,8 @@ bool IncrementalManager::IncrementValue(const std::string& _propertyId) { return
 bool IncrementalManager::IncrementValueRewarded(const std::string& _propertyId) { return Step(_propertyId, false); }
 
 bool IncrementalManager::Step(const std::string& _propertyId, bool _charge) {
-  const std::string id = _propertyId;  // the caller's text may live in a record a listener replaces
+  // The caller's text may live in a record that a listener replaces.
+  const std::string id = _propertyId;  // NOLINT(performance-unnecessary-copy-initialization)
   IncrementalProperty* property = GetProperty(id);
   if (property == nullptr) return false;
   const IncrementalValue* next = property->GetNextValue();

@@ -56,7 +56,7 @@ class LocalAnalytics : public Engine::Service {
   std::atomic<bool> m_CheckDone{false};
   std::atomic<int> m_CheckStatus{0};
   std::function<void(Status)> m_OnChecked;  // main thread only
-  std::vector<Engine::Json> m_Held;  // main thread only
+  std::vector<Engine::Json> m_Held;         // main thread only
   std::size_t m_DroppedHeld = 0;
   std::thread m_Check;
 };

@@ -17,7 +17,7 @@ struct ParameterRule {
   const char* m_Key;
   double m_Min = -std::numeric_limits<double>::infinity();
   double m_Max = std::numeric_limits<double>::infinity();
-  bool m_AboveMin = false;     // the value must be strictly greater than m_Min
+  bool m_AboveMin = false;      // the value must be strictly greater than m_Min
   const char* m_Why = nullptr;  // what goes wrong outside the range; null: no range
 
   bool Accepts(double _value) const;

@@ -70,12 +70,12 @@ struct Parameters : Core::Data::RemoteData {
                 m_AdBreakActiveAndroid, m_AdBreakOpenDelay, m_AdBreakCloseDelay, m_AdBreakIncomeMultiplier,
                 m_TrailTracker, m_CurveInnerColor, m_FullActiveTutorial, m_TapSpeedMultiplier, m_TapSpeedDuration,
                 m_ColorIntensity, m_UsePostProcessing, m_BGColor, m_DraggOffsetY, m_GiftMergeShapeIndex,
-                m_UseSpeedRainbowEffect, m_BoostAddShapeRepeatRate, m_BoostAddShapeMaxRange,
-                m_isActiveColumnMultiplier, m_isActiveAndroidHaptic, m_isIncrementalFreeBtnClick, m_isCameraZoomOut,
-                m_BoostMergeOfferReloadTimer, m_DuelBtnMinUnlockIndex, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed,
-                m_GearsRotateDuration, m_NextMapButtonText, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier,
-                m_BoostIncomeMultiplier, m_DuelWinIncomeMultiplier, m_DuelFailIncomeMultiplier, m_RankIncreaseSpeed,
-                m_RankDecreaseSpeed, m_OfflineMoneyRewardedMultiplier, m_OfflineEarningLimit, m_OfflineMoneyDivisive)
+                m_UseSpeedRainbowEffect, m_BoostAddShapeRepeatRate, m_BoostAddShapeMaxRange, m_isActiveColumnMultiplier,
+                m_isActiveAndroidHaptic, m_isIncrementalFreeBtnClick, m_isCameraZoomOut, m_BoostMergeOfferReloadTimer,
+                m_DuelBtnMinUnlockIndex, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
+                m_NextMapButtonText, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
+                m_DuelWinIncomeMultiplier, m_DuelFailIncomeMultiplier, m_RankIncreaseSpeed, m_RankDecreaseSpeed,
+                m_OfflineMoneyRewardedMultiplier, m_OfflineEarningLimit, m_OfflineMoneyDivisive)
 };
 
 }  // namespace Zarvo::Data::Remote

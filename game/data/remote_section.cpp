@@ -78,7 +78,8 @@ IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _tex
   if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
   using Property = IncrementalIdle::IncrementalProperty;
   ReplaceUnusable<std::vector<Property>, Property>(
-      _key, "m_List", out.m_List, _offered.m_List, [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
+      _key, "m_List", out.m_List, _offered.m_List,
+      [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
       [](const Property& _p) { return !_p.m_Values.empty(); }, "an upgrade needs at least one level");
   return out;
 }

@@ -10,9 +10,9 @@ namespace Zarvo::Data {
 
 namespace {
 
-constexpr std::array kSectionKeys = {RemoteVariables::ParametersKey,      RemoteVariables::IncrementalKey,
-                                     RemoteVariables::LevelOrderKey,      RemoteVariables::BoostKey,
-                                     RemoteVariables::SlotKey,            RemoteVariables::ColumnMultiplierKey,
+constexpr std::array kSectionKeys = {RemoteVariables::ParametersKey, RemoteVariables::IncrementalKey,
+                                     RemoteVariables::LevelOrderKey, RemoteVariables::BoostKey,
+                                     RemoteVariables::SlotKey,       RemoteVariables::ColumnMultiplierKey,
                                      RemoteVariables::DuelAIKey};
 
 }  // namespace
@@ -30,8 +30,8 @@ void RemoteVariables::DataToJson() {
   using Engine::Records::ToText;
   // Every offered text is taken before the first question, as the service may answer from them.
   const std::array<std::string, kSectionKeys.size()> offered = {
-      ToText(m_Parameters),      ToText(m_IncrementalData), ToText(m_LevelOrderData),
-      ToText(m_BoostRemoteData), ToText(m_SlotRemoteData),  ToText(m_ColumnMultiplierRemoteDatas),
+      ToText(m_Parameters),       ToText(m_IncrementalData), ToText(m_LevelOrderData),
+      ToText(m_BoostRemoteData),  ToText(m_SlotRemoteData),  ToText(m_ColumnMultiplierRemoteDatas),
       ToText(m_DuelAIRemoteDatas)};
   for (std::size_t i = 0; i < kSectionKeys.size(); ++i)
     SetOutput(kSectionKeys[i], PublisherService::Get(kSectionKeys[i], offered[i]));
@@ -61,8 +61,8 @@ void RemoteVariables::CheckStartLoopLevel() {
   const int used = fallback <= count + 1 ? fallback : 1;
   Remote::RemoteSection::Warn(ParametersKey, "Parameters.m_StartLoopLevel: " + std::to_string(given) +
                                                  " is outside 1 to " + std::to_string(count + 1) +
-                                                 " (the level list has " + std::to_string(count) +
-                                                 " names); using " + std::to_string(used));
+                                                 " (the level list has " + std::to_string(count) + " names); using " +
+                                                 std::to_string(used));
   m_Parameters.m_StartLoopLevel = used;
 }
 

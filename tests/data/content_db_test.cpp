@@ -37,7 +37,9 @@ class Shop : public ::testing::Test {
     m_Shop->m_Items = {Item("A", "Skins", 100, 3), Item("B", "Boards", 50, 5), Item("C", "Skins", 10, 6),
                        Item("D", "Boards", 10, 9)};
     m_World.World().GetAssets().SetFolder(Zarvo::Core::Utilities::kSettingsFolder, {m_Shop});
-    m_Shop->onItemPayout.Add([&](ShopItem& _item, int _amount) { m_Heard.push_back("payout " + _item.GetName() + " " + std::to_string(_amount)); });
+    m_Shop->onItemPayout.Add([&](ShopItem& _item, int _amount) {
+      m_Heard.push_back("payout " + _item.GetName() + " " + std::to_string(_amount));
+    });
     m_Shop->onItemPurchased.Add([&](ShopItem& _item) { m_Heard.push_back("purchased " + _item.GetName()); });
     m_Shop->onItemLocked.Add([&](ShopItem& _item) { m_Heard.push_back("locked " + _item.GetName()); });
     m_Shop->onItemUnlocked.Add([&](ShopItem& _item) { m_Heard.push_back("unlocked " + _item.GetName()); });
@@ -88,8 +90,10 @@ TEST_F(Shop, QueriesFollowListOrder) {
     const char* m_Expected;  // null: none
   };
   const Case cases[] = {
-      {0, nullptr, "A"},  {1, nullptr, "A"},  {2, nullptr, "B"},  {4, nullptr, "C"}, // level 5 is available at index 4
-      {4, "Boards", "D"}, {8, nullptr, nullptr}, {1, "Skins", "A"}, {3, "Skins", "C"},
+      {0, nullptr, "A"},  {1, nullptr, "A"},
+      {2, nullptr, "B"},  {4, nullptr, "C"},  // level 5 is available at index 4
+      {4, "Boards", "D"}, {8, nullptr, nullptr},
+      {1, "Skins", "A"},  {3, "Skins", "C"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.m_LevelIndex) + " " + (c.m_Category ? c.m_Category : "any"));

@@ -59,7 +59,8 @@ TEST_F(Upgrades, APurchaseChargesTheNextCostAndTheNextOneIsRefused) {
   m_Manager->Init();
   Coins() = 120;
   std::vector<std::pair<std::string, float>> heard;
-  m_Manager->onPropertyUpgraded.Add([&](const std::string& _id, IncrementalValue _v) { heard.emplace_back(_id, _v.m_Value); });
+  m_Manager->onPropertyUpgraded.Add(
+      [&](const std::string& _id, IncrementalValue _v) { heard.emplace_back(_id, _v.m_Value); });
 
   EXPECT_TRUE(m_Manager->IncrementValue("Add"));
   EXPECT_EQ(Coins(), 20);

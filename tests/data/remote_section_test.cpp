@@ -43,8 +43,8 @@ TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
       {R"({"m_SavePeriod": "30"})", 60.0F, 135.0F, {"m_SavePeriod"}},
       {R"({"m_SavePeriod": 0, "m_StarterBaseSpeed": -1})", 60.0F, 135.0F, {"m_SavePeriod", "m_StarterBaseSpeed"}},
       {R"({"m_SavePeriod": -5, "m_StarterBaseSpeed": 200})", 60.0F, 200.0F, {"m_SavePeriod"}},
-      {R"({"m_SavePeriod": 1e39})", 60.0F, 135.0F, {"m_SavePeriod"}},   // beyond a float: infinite
-      {R"({"m_SavePeriod": 1e400})", 45.0F, 150.0F, {"Parameters"}},  // beyond a double: not readable
+      {R"({"m_SavePeriod": 1e39})", 60.0F, 135.0F, {"m_SavePeriod"}},  // beyond a float: infinite
+      {R"({"m_SavePeriod": 1e400})", 45.0F, 150.0F, {"Parameters"}},   // beyond a double: not readable
       {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 60.0F, 135.0F, {"m_SavePeriod", "m_IsDebug"}},
       {R"({"m_SavePeriod": 0.5, "m_Unknown": {"deep": [1]}})", 0.5F, 135.0F, {}},
   };
