@@ -1,8 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
@@ -25,7 +25,8 @@ GameData LargeSave() {
     auto& map = d.m_MapLocalData.m_Data.emplace_back();
     map.m_Id = "Map_" + std::to_string(m);
     for (int s = 0; s < 50; ++s)
-      map.m_SlotData.push_back({{}, "Slot_" + std::to_string(s), s % 4, s % 3 == 0 ? "" : "Gear_" + std::to_string(s % 12)});
+      map.m_SlotData.push_back(
+          {{}, "Slot_" + std::to_string(s), s % 4, s % 3 == 0 ? "" : "Gear_" + std::to_string(s % 12)});
     for (int r = 0; r < 10; ++r) map.m_LineMultiplierData.push_back({{}, "LineMultiplier_" + std::to_string(r), r % 4});
     for (int g = 0; g < 5; ++g) map.m_GroupUnlockerData.push_back({{}, "GroupUnlocker_" + std::to_string(g), g % 3});
   }

@@ -19,7 +19,7 @@ struct GameData : Core::Data::Local::LocalData<GameData> {
   int m_CurrentLevelIndex = 0;
   bool m_isTutorialCompleted = false;
   int m_CurrentAIIndex = 0;
-  int m_CurrentAILevel = -1;  // -1: no opponent level chosen
+  int m_CurrentAILevel = -1;    // -1: no opponent level chosen
   std::string m_LastLoginTime;  // local date and time of the last offline-earnings save; empty: never
   float m_CurrentRankTime = 0.0F;
   std::string m_YouName = "You";

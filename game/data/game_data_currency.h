@@ -14,7 +14,7 @@ namespace Zarvo::Data::Local {
 // negative balance.
 struct Currency : Core::Data::Local::LocalData<Currency> {
   std::int64_t m_Value = 0;
-  std::int64_t m_MaxValue = 0;  // kept in the file, used by nothing
+  std::int64_t m_MaxValue = 0;      // kept in the file, used by nothing
   std::string GroupTitle = "Coin";  // label, not saved
 
   Core::Data::PrettyValue m_PrettyValue() const { return Core::Data::PrettyValue(m_Value); }

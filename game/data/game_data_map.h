@@ -14,7 +14,7 @@ struct MapLocalData : Core::Data::Local::LocalData<MapLocalData> {
   struct Data : Core::Data::Local::LocalData<Data> {
     struct SlotData : Core::Data::Local::LocalData<SlotData> {
       std::string m_Id;
-      int m_State = 0;  // Hide 0, Locked 1, LockedAndForSale 2, Unlocked 3
+      int m_State = 0;                // Hide 0, Locked 1, LockedAndForSale 2, Unlocked 3
       std::string m_PlacementItemId;  // the gear in the slot; empty: none
       ENGINE_FIELDS(m_Id, m_State, m_PlacementItemId)
     };

@@ -97,9 +97,7 @@ void PlayerData::DecreaseInGameCoin(int _amount, const std::string& _source) {
 
 void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Local::Currency(); }
 
-void PlayerData::SaveInGameCurrencies() {
-  IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save");
-}
+void PlayerData::SaveInGameCurrencies() { IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save"); }
 
 Local::IncrementalProperty* PlayerData::FindIncrementalLevel(const std::string& _propertyId) {
   for (Local::IncrementalProperty& entry : GetIncrementalLevels())

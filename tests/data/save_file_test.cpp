@@ -52,8 +52,8 @@ TEST(SaveFileLoad, FallsBackToTheBackupAndKeepsBadFilesAside) {
   const std::string deep = std::string(100, '[') + std::string(100, ']');
   struct Case {
     const char* m_Name;
-    const char* m_Main;    // null: no file
-    const char* m_Backup;  // null: no file
+    const char* m_Main;      // null: no file
+    const char* m_Backup;    // null: no file
     const char* m_UsedFile;  // null: a fresh tree
     std::int64_t m_Coins;
     std::vector<std::string> m_KeptAside;

@@ -105,7 +105,8 @@ TEST(SaveFormat, ReadingIsTolerant) {
     std::vector<std::string> m_Warnings;  // keys named by the warnings, in order
   };
   const Case cases[] = {
-      {"no settings record", R"({"m_CurrentLevelIndex":7,"m_YouName":"Ann"})",
+      {"no settings record",
+       R"({"m_CurrentLevelIndex":7,"m_YouName":"Ann"})",
        [](const GameData& _d) {
          EXPECT_TRUE(_d.m_Settings.m_IsSoundOn);
          EXPECT_TRUE(_d.m_Settings.m_IsHapticOn);
@@ -114,28 +115,32 @@ TEST(SaveFormat, ReadingIsTolerant) {
          EXPECT_EQ(_d.m_YouName, "Ann");
        },
        {}},
-      {"unknown keys", R"({"m_Future":{"a":[1,2]},"m_Settings":{"m_IsSoundOn":false,"m_Volume":3},"m_DuelStartCount":2})",
+      {"unknown keys",
+       R"({"m_Future":{"a":[1,2]},"m_Settings":{"m_IsSoundOn":false,"m_Volume":3},"m_DuelStartCount":2})",
        [](const GameData& _d) {
          EXPECT_FALSE(_d.m_Settings.m_IsSoundOn);
          EXPECT_TRUE(_d.m_Settings.m_IsHapticOn);
          EXPECT_EQ(_d.m_DuelStartCount, 2);
        },
        {}},
-      {"wrong-typed scalars", R"({"m_CurrentLevelIndex":"seven","m_CurrentRankTime":true,"m_YouName":"Ann"})",
+      {"wrong-typed scalars",
+       R"({"m_CurrentLevelIndex":"seven","m_CurrentRankTime":true,"m_YouName":"Ann"})",
        [](const GameData& _d) {
          EXPECT_EQ(_d.m_CurrentLevelIndex, 0);
          EXPECT_EQ(_d.m_CurrentRankTime, 0.0F);
          EXPECT_EQ(_d.m_YouName, "Ann");
        },
        {"m_CurrentLevelIndex", "m_CurrentRankTime"}},
-      {"wrong-typed record and list", R"({"m_Settings":false,"m_BoostData":{"m_Data":{}},"m_CurrentAIIndex":2})",
+      {"wrong-typed record and list",
+       R"({"m_Settings":false,"m_BoostData":{"m_Data":{}},"m_CurrentAIIndex":2})",
        [](const GameData& _d) {
          EXPECT_TRUE(_d.m_Settings.m_IsSoundOn);
          EXPECT_TRUE(_d.m_BoostData.m_Data.empty());
          EXPECT_EQ(_d.m_CurrentAIIndex, 2);
        },
        {"m_Settings", "m_BoostData.m_Data"}},
-      {"numbers out of range", R"({"m_CurrentAIIndex":2147483648,"m_Currencies":{"m_Coin":{"m_Value":1e19}}})",
+      {"numbers out of range",
+       R"({"m_CurrentAIIndex":2147483648,"m_Currencies":{"m_Coin":{"m_Value":1e19}}})",
        [](const GameData& _d) {
          EXPECT_EQ(_d.m_CurrentAIIndex, 0);
          EXPECT_EQ(_d.m_Currencies.m_Coin.m_Value, 0);
