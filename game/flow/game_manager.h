@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.h"
 #include "engine/core/routine.h"
+#include "engine/render/post_process_volume.h"
 #include "game/core/level_loop_walk.h"
 #include "game/core/singleton_component.h"
 
@@ -29,6 +31,13 @@ class GameManager : public Core::Utilities::SingletonComponent<GameManager>, pub
     NextLevel = 10,
     RestartLevel = 11,
   };
+
+  // The cameras and the post-processing volume of the boot scene (the merge-slot strip is drawn by
+  // the world camera, so its camera stays empty until a board gives it one).
+  Engine::Ref<Engine::Camera> m_MainCam;
+  Engine::Ref<Engine::Camera> m_UICamera;
+  Engine::Ref<Engine::Camera> m_MergeSlotCamera;
+  Engine::Ref<Engine::PostProcessVolume> m_Volume;
 
   State m_State = State::Initializing;
   bool m_IsPlayerAct = false;

@@ -2,7 +2,10 @@
 
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/logger.h"
+#include "game/core/utilities.h"
 #include "game/data/remote_variables.h"
+#include "game/flow/game_manager.h"
 
 namespace Zarvo::Managers {
 
@@ -40,6 +43,28 @@ bool LevelManager::ParseHtmlColor(const std::string& _text, float (&_rgb)[3]) {
   return true;
 }
 
-void LevelManager::OnStart() { SetState(m_StartState); }
+void LevelManager::SelectCamera(Engine::VirtualCamera* _cam, float _delay) {
+  Engine::Ref<Engine::VirtualCamera> chosen(_cam);
+  Core::Utilities::Utilities::DelayedCall(_delay, [chosen] {
+    Engine::World* world = Engine::World::Current();
+    if (world == nullptr) return;
+    for (Engine::VirtualCamera* cam : world->FindAllOfType<Engine::VirtualCamera>(true))
+      cam->SetPriority(chosen.IsSet() && cam == chosen.Get() ? 1 : 0);
+  });
+}
+
+void LevelManager::OnStart() {
+  SetState(m_StartState);
+  GameManager* game = GameManager::Instance();
+  const auto* remote = Data::RemoteVariables::Instance();
+  if (game == nullptr || remote == nullptr) return;
+  float rgb[3];
+  if (ParseHtmlColor("#" + remote->m_Parameters.m_BGColor, rgb)) {
+    if (Engine::Camera* cam = game->m_MainCam.Get()) cam->SetBackgroundColor({rgb[0], rgb[1], rgb[2], 1.0F});
+  } else {
+    Core::Logger::LogWarning("LevelManager", "Background colour \"" + remote->m_Parameters.m_BGColor + "\" is not RRGGBB");
+  }
+  if (Engine::PostProcessVolume* volume = game->m_Volume.Get()) volume->SetEnabled(remote->m_Parameters.m_UsePostProcessing);
+}
 
 }  // namespace Zarvo::Managers

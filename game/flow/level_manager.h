@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/core/singleton_component.h"
@@ -25,6 +26,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void SetState(State _state);
   void StartClicker() { SetState(State::Clicker); }
   void StartDuel();
+  // After _delay seconds of game time (the next frame at the earliest), _cam gets priority 1 and
+  // every other virtual camera of the loaded scenes 0; a camera not in the scenes leaves all at 0.
+  static void SelectCamera(Engine::VirtualCamera* _cam, float _delay);
 
   // The background colour the level asked for ("#RRGGBB" of the remote parameter), if it parses.
   static bool ParseHtmlColor(const std::string& _text, float (&_rgb)[3]);

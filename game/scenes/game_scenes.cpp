@@ -2,7 +2,9 @@
 
 #include <set>
 
+#include "engine/camera/camera.h"
 #include "engine/core/log.h"
+#include "engine/render/post_process_volume.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/asset_types.h"
@@ -10,6 +12,7 @@
 #include "game/data/asset_types.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/remote_variables.h"
+#include "game/economy/ads_setup.h"
 #include "game/flow/flow_asset_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -24,19 +27,24 @@ void RegisterGameAssetTypes() {
   Core::RegisterAssetTypes();
   Data::RegisterAssetTypes();
   LevelLoop::RegisterAssetTypes();
+  Economy::RegisterAssetTypes();
 }
 
 namespace {
 
 void BuildBootScene(Engine::Scene& _scene) {
   _scene.CreateObject("EventManager").AddComponent<Managers::EventManager>();
-  _scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  auto& game = _scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
+  game.m_MainCam = &_scene.CreateObject("Main Camera").AddComponent<Engine::Camera>(Engine::Camera::Kind::World);
+  game.m_UICamera = &_scene.CreateObject("UI Camera").AddComponent<Engine::Camera>(Engine::Camera::Kind::Interface);
+  game.m_Volume = &_scene.CreateObject("Post Processing").AddComponent<Engine::PostProcessVolume>();
   _scene.CreateObject("IncrementalManager").AddComponent<IncrementalIdle::IncrementalManager>();
   auto& performance = _scene.CreateObject("PerformanceManager").AddComponent<Managers::PerformanceManager>();
   auto& fps = _scene.CreateObject("FPSCounter");
   fps.SetActive(false);
   performance.m_FPSCounter = &fps;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
+  Economy::BuildAdObjects(_scene);
 }
 
 void BuildUIScene(Engine::Scene& _scene) {

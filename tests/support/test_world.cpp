@@ -50,12 +50,12 @@ void TestWorld::StepFrames(int _count) {
 void TestWorld::StepSeconds(double _gameSeconds) {
   const double end = m_World->GetTime().GameTime() + _gameSeconds;
   int guard = 0;
-  while (m_World->GetTime().GameTime() + 1e-9 < end && guard++ < 10'000'000) StepFrame();
+  while (m_World->GetTime().GameTime() + 1e-6 < end && guard++ < 10'000'000) StepFrame();
 }
 
 void TestWorld::StepRealSeconds(double _realSeconds) {
   const double end = m_World->GetTime().RealTime() + _realSeconds;
-  while (m_World->GetTime().RealTime() + 1e-9 < end) StepFrame();
+  while (m_World->GetTime().RealTime() + 1e-6 < end) StepFrame();
 }
 
 bool TestWorld::StepUntil(const std::function<bool()>& _condition, int _maxFrames) {
