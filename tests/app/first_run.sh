@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# A new player's first two runs of the executable, headless, on a fresh data folder.
+set -u
+exe="$1"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+"$exe" --headless --seconds 5 --data-dir "$dir/data" >"$dir/run1.txt" 2>&1 || fail "first run exited $?"
+grep -q "Player Data Can't Load. New Data Created" "$dir/run1.txt" || fail "no new-game line"
+grep -q "Player Data Saved" "$dir/run1.txt" || fail "no save line"
+[ -s "$dir/data/data.json" ] || fail "no data.json"
+grep -q '"kind":"level_started"' "$dir/data/analytics.jsonl" || fail "no level start in analytics.jsonl"
+
+"$exe" --headless --frames 30 --data-dir "$dir/data" >"$dir/run2.txt" 2>&1 || fail "second run exited $?"
+grep -q "Player Data Loaded" "$dir/run2.txt" || fail "the second run did not load the save"
+
+"$exe" --headless --no-such-flag >"$dir/bad.txt" 2>&1
+[ $? -eq 2 ] || fail "a wrong flag must exit 2"
+[ "$(wc -l <"$dir/bad.txt")" -eq 1 ] || fail "a wrong flag must print one line"
+"$exe" --headless --frames 1 --data-dir "$dir/data" --scene NoSuchLevel >"$dir/scene.txt" 2>&1
+[ $? -eq 2 ] || fail "an unknown scene must exit 2"
+echo "first run: 1 passed, 0 failed"
