@@ -1,0 +1,130 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "engine/input/input_script.h"
+#include "engine/input/input_script_player.h"
+#include "tests/input/gesture_fixture.h"
+
+using Strings = std::vector<std::string>;
+using Zarvo::Testing::GestureFixture;
+
+namespace {
+
+class ScriptedInput : public ::testing::Test, public GestureFixture {
+ protected:
+  ScriptedInput() {
+    m_Player = &static_cast<Engine::InputScriptPlayer&>(
+        Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
+  }
+  std::string At(const glm::vec3& _world) const {
+    const glm::vec2 p = WindowPointOf(_world);
+    return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+  }
+  Engine::InputScriptPlayer* m_Player = nullptr;
+};
+
+TEST_F(ScriptedInput, TapAndDragArriveWithThePickedObjectAtTheirTimes) {
+  const std::string script = "# a tap on the gear, then a drag from it\n"
+                             "0.5 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"
+                             "1.0 drag " + At({1.0F, 2.0F, 0.0F}) + " 300 1500 0.2  # to the lower left\n";
+  ASSERT_TRUE(m_Player->Load(script, "test"));
+  m_World.StepRealSeconds(0.45);
+  EXPECT_TRUE(m_Journal.empty());
+  m_World.StepRealSeconds(0.15);
+  EXPECT_EQ(m_Journal, (Strings{"down Gear", "tap Gear", "touchup Gear", "fingerup Gear"}));
+
+  m_Journal.clear();
+  m_World.StepRealSeconds(0.5);  // 1.1 s: halfway through the drag
+  ASSERT_GE(m_Journal.size(), 3U);
+  EXPECT_EQ(m_Journal[0], "down Gear");
+  EXPECT_EQ(m_Journal[1], "dragstart Gear");
+  EXPECT_FALSE(m_Player->IsFinished());
+  m_World.StepRealSeconds(0.2);
+  EXPECT_TRUE(m_Player->IsFinished());
+  ASSERT_GE(m_Journal.size(), 6U);
+  EXPECT_EQ(m_Journal[m_Journal.size() - 3], "drag Gear 300,420") << "ends where the script says, y flipped";
+  EXPECT_EQ(m_Journal[m_Journal.size() - 2], "touchup Gear");
+  EXPECT_EQ(m_Journal.back(), "fingerup Gear");
+}
+
+TEST_F(ScriptedInput, FingersByNumberMakeHoldsAndSeveralTouches) {
+  ASSERT_TRUE(m_Player->Load("0 down 100 100\n"
+                             "0 down 900 900 1\n"
+                             "0.1 move 100 300\n"
+                             "0.6 up 100 300\n"
+                             "0.6 up 900 900 1\n"));
+  m_World.StepRealSeconds(0.05);
+  EXPECT_EQ(Input().GetFingers().size(), 2U);
+  m_World.StepRealSeconds(0.7);
+  EXPECT_EQ(m_Journal, (Strings{"down -", "down -", "dragstart -", "drag - 100,1620", "touchup -", "fingerup -",
+                                "touchup -", "fingerup -"}))
+      << "finger 1 stood still but was held too long for a tap";
+}
+
+TEST_F(ScriptedInput, ExtraCommandWordsRunWithTheirArgumentsInOrder) {
+  Strings pressed;
+  m_Player->RegisterCommand({"press", 1, 1, false, {}}, [&](const Engine::InputScript::Command& _c) {
+    pressed.push_back(_c.m_Arguments[0] + "@" + std::to_string(m_Journal.size()));
+  });
+  ASSERT_TRUE(m_Player->Load("0.2 press \"Play Button\"\n0.1 tap 10 10\n"));
+  m_World.StepRealSeconds(0.5);
+  EXPECT_EQ(pressed, Strings{"Play Button@4"}) << "after the earlier tap";
+}
+
+TEST(InputScript, BadLinesGiveOneErrorNamingTheLineAndAreSkipped) {
+  struct Case {
+    std::string m_Line;
+    std::string m_Error;
+  };
+  const std::vector<Case> cases = {
+      {"1.0 tapp 10 10", "line 1: unknown command 'tapp'"},
+      {"soon tap 10 10", "line 1: 'soon' is not a time in seconds"},
+      {"-1 tap 10 10", "line 1: '-1' is not a time in seconds"},
+      {"1.0", "line 1: a command word should follow the time"},
+      {"1.0 tap 10", "line 1: 'tap' takes 2 numbers, not 1"},
+      {"1.0 drag 1 2 3", "line 1: 'drag' takes 4 to 5 numbers, not 3"},
+      {"1.0 tap 10 ten", "line 1: 'ten' is not a number"},
+      {"1.0 tap 10 nan", "line 1: 'nan' is not a number"},
+      {"1.0 down 1 2 10", "line 1: finger '10' is not one of 0 to 9"},
+      {"1.0 down 1 2 0.5", "line 1: finger '0.5' is not one of 0 to 9"},
+      {"1.0 drag 1 2 3 4 -1", "line 1: a drag cannot last '-1' seconds"},
+      {"1.0 press \"Play", "line 1: a double quote is not closed"},
+  };
+  Zarvo::Testing::TestWorld tw;
+  for (const Case& c : cases) {
+    Engine::InputScriptPlayer player;
+    tw.Log().Clear();
+    EXPECT_FALSE(player.Load(c.m_Line + "\n  # fine\n\n2.0 tap 5 5\n", "bad.txt")) << c.m_Line;
+    ASSERT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), 1) << tw.Log().Dump();
+    EXPECT_TRUE(tw.Log().Contains("input script 'bad.txt' " + c.m_Error)) << tw.Log().Dump();
+    EXPECT_FALSE(player.IsFinished()) << "the good line is still queued";
+  }
+}
+
+TEST(InputScript, ParsesInTimeOrderKeepingFileOrderAmongEqualTimes) {
+  const std::vector<Engine::InputScript::CommandSpec> specs = {{"a", 0, 2, false, {}}, {"b", 0, 0, true, {}}};
+  const auto result = Engine::InputScript::Parse("2 a x\n1 b\n1 a \"y z\" w # note\n\t\n0.5 a\n", specs, "t");
+  ASSERT_TRUE(result.IsOk());
+  ASSERT_EQ(result.m_Commands.size(), 4U);
+  EXPECT_EQ(result.m_Commands[0].m_Line, 5);
+  EXPECT_EQ(result.m_Commands[1].m_Name, "b");
+  EXPECT_EQ(result.m_Commands[2].m_Arguments, (Strings{"y z", "w"}));
+  EXPECT_EQ(result.m_Commands[3].m_Time, 2.0);
+}
+
+TEST(InputScript, AMissingFileIsOneError) {
+  Zarvo::Testing::TestWorld tw;
+  Engine::InputScriptPlayer player;
+  EXPECT_FALSE(player.LoadFile(tw.DataDir() / "none.txt"));
+  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), 1);
+  EXPECT_TRUE(tw.Log().Contains("none.txt' cannot be read"));
+  EXPECT_TRUE(player.IsFinished());
+
+  const auto path = tw.DataDir() / "taps.txt";
+  std::ofstream(path) << "0 tap 1 1\n";
+  EXPECT_TRUE(player.LoadFile(path));
+  EXPECT_FALSE(player.IsFinished());
+}
+
+}  // namespace
