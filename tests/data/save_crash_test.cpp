@@ -84,7 +84,10 @@ TEST(SaveCrash, EveryFaultLeavesTheOldOrTheNewSave) {
       data.SetFileSystem(faulty);
       tw.Log().Clear();
       data.SaveData();
-      ASSERT_TRUE(faulty->Struck());
+      if (!faulty->Struck()) {
+        ADD_FAILURE() << "the fault never struck";
+        continue;
+      }
       const bool saved = tw.Log().Contains("Player Data Saved");
       EXPECT_EQ(saved, c.m_Left == Left::New) << tw.Log().Dump();
       if (c.m_Fault != Fault::Crash && !saved) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <functional>
@@ -168,8 +169,8 @@ TEST(SaveFormat, ReadingIsTolerant) {
     std::vector<std::string> warnings;
     for (const auto& line : tw.Log().Lines())
       if (line.m_Level == Engine::Log::Level::Warning) warnings.push_back(line.m_Text);
-    ASSERT_EQ(warnings.size(), c.m_Warnings.size()) << tw.Log().Dump();
-    for (std::size_t i = 0; i < warnings.size(); ++i)
+    EXPECT_EQ(warnings.size(), c.m_Warnings.size()) << tw.Log().Dump();
+    for (std::size_t i = 0; i < std::min(warnings.size(), c.m_Warnings.size()); ++i)
       EXPECT_EQ(warnings[i].rfind("[PlayerData] data.json: " + c.m_Warnings[i] + ": ", 0), 0U) << warnings[i];
   }
 }
@@ -184,9 +185,9 @@ TEST(SaveFormat, NumbersThatAreNotFiniteAreNeverWritten) {
     data.SaveData();
     Engine::Json written;
     std::string error;
-    ASSERT_TRUE(Engine::ParseJson(ReadText(tw.DataDir() / "data.json"), written, error)) << error;
-    EXPECT_TRUE(written["m_CurrentRankTime"].is_number());
-    EXPECT_EQ(written["m_CurrentRankTime"].get<double>(), 0.0);
+    EXPECT_TRUE(Engine::ParseJson(ReadText(tw.DataDir() / "data.json"), written, error)) << error;
+    const Engine::Json rank = written.is_object() ? written.value("m_CurrentRankTime", Engine::Json()) : Engine::Json();
+    EXPECT_TRUE(rank.is_number() && rank.get<double>() == 0.0) << rank.dump();
     EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Warning, "[PlayerData] m_CurrentRankTime: not a finite number"));
 
     PlayerData loaded;
