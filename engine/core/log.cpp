@@ -78,7 +78,7 @@ Log::SubscriptionId Log::Subscribe(Listener _listener) {
 
 void Log::Unsubscribe(SubscriptionId _id) {
   auto& subs = State().m_Subscribers;
-  std::erase_if(subs, [_id](const Subscriber& s) { return s.m_Id == _id; });
+  std::erase_if(subs, [_id](const Subscriber& _s) { return _s.m_Id == _id; });
 }
 
 void Log::SetStderrLevel(Level _level) { State().m_StderrLevel = _level; }

@@ -66,7 +66,7 @@ void RoutineScheduler::Finish(RoutineTask& _task) {
 
 void RoutineScheduler::Compact() {
   if (!m_NeedsCompact || m_Iterating > 0) return;
-  std::erase_if(m_Tasks, [](const std::unique_ptr<RoutineTask>& t) { return t->m_Done; });
+  std::erase_if(m_Tasks, [](const std::unique_ptr<RoutineTask>& _t) { return _t->m_Done; });
   m_NeedsCompact = false;
 }
 

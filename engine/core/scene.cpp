@@ -27,7 +27,7 @@ SceneObject* Scene::FindRoot(const std::string& _name) const {
 void Scene::AdoptRoot(std::unique_ptr<SceneObject> _object) { m_Roots.push_back(std::move(_object)); }
 
 std::unique_ptr<SceneObject> Scene::ReleaseRoot(SceneObject& _object) {
-  auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [&](const auto& r) { return r.get() == &_object; });
+  auto it = std::find_if(m_Roots.begin(), m_Roots.end(), [&](const auto& _r) { return _r.get() == &_object; });
   if (it == m_Roots.end()) return nullptr;
   std::unique_ptr<SceneObject> owned = std::move(*it);
   m_Roots.erase(it);

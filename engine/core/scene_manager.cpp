@@ -91,7 +91,7 @@ void SceneManager::UnloadNow(Scene& _scene) {
   for (const auto& r : roots)
     if (SceneObject* o = r.Get()) m_World->DestroyNow(*o);
   _scene.m_Loaded = false;
-  auto it = std::find_if(m_Loaded.begin(), m_Loaded.end(), [&](const auto& s) { return s.get() == &_scene; });
+  auto it = std::find_if(m_Loaded.begin(), m_Loaded.end(), [&](const auto& _s) { return _s.get() == &_scene; });
   if (it == m_Loaded.end()) return;
   std::unique_ptr<Scene> owned = std::move(*it);
   m_Loaded.erase(it);

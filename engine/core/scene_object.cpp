@@ -72,7 +72,7 @@ void SceneObject::SetParent(SceneObject* _parent, bool _keepWorldPosition) {
   std::unique_ptr<SceneObject> owned;
   if (m_Parent != nullptr) {
     auto& siblings = m_Parent->m_Children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& _c) { return _c.get() == this; });
     owned = std::move(*it);
     siblings.erase(it);
   } else if (m_Scene != nullptr) {

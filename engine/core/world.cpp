@@ -233,7 +233,7 @@ void World::DestroyNow(SceneObject& _root) {
   std::unique_ptr<SceneObject> owned;
   if (SceneObject* parent = _root.GetParent()) {
     auto& siblings = parent->m_Children;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == &_root; });
+    auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& _c) { return _c.get() == &_root; });
     if (it != siblings.end()) {
       owned = std::move(*it);
       siblings.erase(it);
@@ -259,7 +259,7 @@ void World::FlushDestroyed() {
       c->ReleaseHandle();
       m_Routines.StopOrphans();
       auto& list = owner.m_Components;
-      auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+      auto it = std::find_if(list.begin(), list.end(), [&](const auto& _p) { return _p.get() == c; });
       if (it != list.end()) list.erase(it);
     }
     std::vector<Ref<SceneObject>> objects;

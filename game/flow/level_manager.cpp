@@ -30,7 +30,7 @@ bool LevelManager::ParseHtmlColor(const std::string& _text, float (&_rgb)[3]) {
   for (int i = 0; i < 3; ++i) {
     int value = 0;
     for (int d = 0; d < 2; ++d) {
-      const char c = _text[static_cast<std::size_t>(1 + i * 2 + d)];
+      const char c = _text[1 + static_cast<std::size_t>(i) * 2 + static_cast<std::size_t>(d)];
       int digit = -1;
       if (c >= '0' && c <= '9') digit = c - '0';
       if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;

@@ -80,7 +80,9 @@ Engine::Routine ActionLevelSetup::Action() {
     // A level list naming a scene the game does not have would stop the loop for ever.
     for (const std::string& candidate : game.m_Levels) {
       if (!scenes.IsRegistered(candidate)) continue;
-      Core::Logger::LogWarning("LevelLoop", "No level scene \"" + scene + "\"; playing \"" + candidate + "\" instead");
+      std::string message = "No level scene \"" + scene;
+      message += "\"; playing \"" + candidate + "\" instead";
+      Core::Logger::LogWarning("LevelLoop", message);
       scene = candidate;
       break;
     }
