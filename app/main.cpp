@@ -33,6 +33,7 @@ int main(int argc, char** argv) {
   cli.add_option("--remote-config", options.m_RemoteConfig, "JSON file of remote configuration sections")
       ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.m_Scene, "open this level scene at boot (it becomes the debug scene)");
+  cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
   std::uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
 

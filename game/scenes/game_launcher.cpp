@@ -10,6 +10,7 @@
 #include "game/core/asset_types.h"
 #include "game/data/local_publisher.h"
 #include "game/data/local_services.h"
+#include "game/economy/ads_setup.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
@@ -24,6 +25,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::Log::Warning("Remote configuration ignored: " + _error);
     _error.clear();
   }
+  if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
   RegisterGameScenes(_world);
   Engine::SceneManager& scenes = _world.GetScenes();
   if (!_options.m_Scene.empty() && !scenes.IsRegistered(_options.m_Scene)) {

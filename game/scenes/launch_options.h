@@ -17,6 +17,7 @@ struct LaunchOptions {
   std::filesystem::path m_RemoteConfig;
   std::string m_Scene;  // a level scene opened at boot beside the boot and interface scenes
   std::optional<std::uint64_t> m_Seed;
+  std::string m_Ads;  // how often ads are there: always, never or fill=P; empty: the content's setting
   float m_FrameDelta = 1.0F / 60.0F;
 };
 

@@ -1,0 +1,121 @@
+#include "game/economy/ad_break.h"
+
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+#include "engine/tween/tween_service.h"
+#include "game/data/player_data.h"
+#include "game/data/remote_variables.h"
+#include "game/economy/ads_manager.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+Data::Remote::Parameters* Parameters() {
+  auto* remote = Data::RemoteVariables::Instance();
+  return remote ? &remote->m_Parameters : nullptr;
+}
+
+const Data::Remote::Parameters& ParametersOrDefaults() {
+  static const Data::Remote::Parameters kDefaults;
+  const auto* parameters = Parameters();
+  return parameters ? *parameters : kDefaults;
+}
+
+// Coins per second of the active map's board; 0 with no board.
+float ActiveMapIncomePerSecond() {
+  const Game::MapController* controller = Game::MapController::Find();
+  const Game::Map* map = controller ? controller->GetActiveMap() : nullptr;
+  return map ? map->GetTotalIncomePerSecond() : 0.0F;
+}
+
+// Truncated towards zero; a value beyond the balance's range saturates, one that is not a number
+// pays nothing.
+std::int64_t WholeCoins(float _income) {
+  const double coins = std::trunc(static_cast<double>(_income));
+  if (!(coins > 0.0)) return 0;
+  if (coins >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
+  return static_cast<std::int64_t>(coins);
+}
+
+}  // namespace
+
+float AdBreak::m_AdBreakOpenDelay() const { return ParametersOrDefaults().m_AdBreakOpenDelay; }
+void AdBreak::SetAdBreakOpenDelay(float _seconds) {
+  if (auto* p = Parameters()) p->m_AdBreakOpenDelay = _seconds;
+}
+float AdBreak::m_AdBreakCloseDelay() const { return ParametersOrDefaults().m_AdBreakCloseDelay; }
+void AdBreak::SetAdBreakCloseDelay(float _seconds) {
+  if (auto* p = Parameters()) p->m_AdBreakCloseDelay = _seconds;
+}
+float AdBreak::m_AdBreakIncomeMultiplier() const { return ParametersOrDefaults().m_AdBreakIncomeMultiplier; }
+void AdBreak::SetAdBreakIncomeMultiplier(float _multiplier) {
+  if (auto* p = Parameters()) p->m_AdBreakIncomeMultiplier = _multiplier;
+}
+
+std::string AdBreak::IncomeText(float _income) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof(buffer), "+%.1f", static_cast<double>(_income));
+  return buffer;
+}
+
+void AdBreak::OnEnable() {
+  SetClosed();
+  if (auto* manager = Managers::AdsManager::Instance()) {
+    m_AdBreakOpenedId = manager->onAdBreakOpened.Add([this] { OnAdBreakOpened(); }, this);
+    m_InterstitialClosedId = manager->onInterstitialClosed.Add([this] { OnInterstitialClosed(); }, this);
+  }
+}
+
+void AdBreak::OnDisable() {
+  if (auto* manager = Managers::AdsManager::Instance()) {
+    manager->onAdBreakOpened.Remove(m_AdBreakOpenedId);
+    manager->onInterstitialClosed.Remove(m_InterstitialClosedId);
+  }
+}
+
+void AdBreak::OnAdBreakOpened() {
+  if (ParametersOrDefaults().m_AdBreakActiveAndroid) Open();
+}
+
+void AdBreak::OnInterstitialClosed() {
+  if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
+  Engine::TweenService::Of(GetWorld())
+      .DelayedCall(m_AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
+      .SetLink(*this);
+}
+
+void AdBreak::Open() {
+  if (m_isShowing) return;
+  m_isShowing = true;
+  if (auto* container = m_Container.Get()) container->SetActive(true);
+  m_LastIncome = ActiveMapIncomePerSecond() * m_AdBreakIncomeMultiplier();
+  if (auto* text = m_IncomeText.Get()) text->SetText(IncomeText(m_LastIncome));
+  Play(m_ShowFeedbacks);
+}
+
+void AdBreak::Close() {
+  // Only a popup on screen has promised anything: a second interstitial closing within the delay,
+  // or one closing while no break was open, pays nothing more.
+  if (m_isShowing)
+    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(WholeCoins(m_LastIncome), "ad_break");
+  SetClosed();
+}
+
+void AdBreak::SetClosed() {
+  m_isShowing = false;
+  if (auto* container = m_Container.Get()) container->SetActive(false);
+  Play(m_HideFeedbacks);
+}
+
+void AdBreak::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
+  if (auto* feedback = _feedback.Get()) feedback->Play();
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/ads/notification.h"
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/feedback/feedback_sequence.h"
+#include "engine/ui/text.h"
+
+namespace Zarvo::UI {
+
+// The ad-break popup: it opens a little before an interstitial is due, promising some seconds of
+// the board's income, and pays that bonus a little after the interstitial has closed.
+class AdBreak : public Engine::Component {
+ public:
+  Engine::Ref<Engine::SceneObject> m_Container;
+  Engine::Ref<Engine::UI::Text> m_IncomeText;
+  Engine::Ref<Engine::FeedbackSequence> m_ShowFeedbacks;
+  Engine::Ref<Engine::FeedbackSequence> m_HideFeedbacks;
+  bool m_isShowing = false;
+  // The bonus promised by the popup now or last shown.
+  float m_LastIncome = 0.0F;
+
+  // Remote parameters, read and written in the remote configuration.
+  float m_AdBreakOpenDelay() const;
+  void SetAdBreakOpenDelay(float _seconds);
+  float m_AdBreakCloseDelay() const;
+  void SetAdBreakCloseDelay(float _seconds);
+  float m_AdBreakIncomeMultiplier() const;
+  void SetAdBreakIncomeMultiplier(float _multiplier);
+
+  void Open();
+  // Pays the promised bonus, then closes.
+  void Close();
+  void OnAdBreakOpened();
+  void OnInterstitialClosed();
+
+  // "+" and the bonus with exactly one decimal.
+  static std::string IncomeText(float _income);
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void SetClosed();
+  static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
+
+  Engine::Notification<>::Id m_AdBreakOpenedId = 0;
+  Engine::Notification<>::Id m_InterstitialClosedId = 0;
+};
+
+}  // namespace Zarvo::UI

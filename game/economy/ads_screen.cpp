@@ -1,0 +1,21 @@
+#include "game/economy/ads_screen.h"
+
+#include "game/economy/ads_manager.h"
+
+namespace Zarvo::UI {
+
+void AdsScreen::SetBannerLine(bool _visible) {
+  if (auto* line = m_BannerLine.Get()) line->SetActive(_visible);
+}
+
+void AdsScreen::OnEnable() {
+  const auto* manager = Managers::AdsManager::Instance();
+  SetBannerLine(manager != nullptr && manager->m_IsAdsActive);
+}
+
+void AdsScreen::OnStart() {
+  // The content shows whatever the screen's visibility: it is always there.
+  if (GetObject().GetChildCount() > 0) GetObject().GetChild(0).SetActive(true);
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,10 @@
+#include "game/economy/ads_settings.h"
+
+namespace Zarvo::Data {
+
+void AdsSettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_AppKey", m_AppKey);
+  _reader.Field(_json, "m_SimulatedNetwork", m_SimulatedNetwork);
+}
+
+}  // namespace Zarvo::Data
