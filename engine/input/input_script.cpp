@@ -69,7 +69,13 @@ InputScript::Result InputScript::Parse(std::string_view _text, const std::vector
   const std::string prefix = "input script '" + std::string(_source) + "' line ";
   while (std::getline(lines, line)) {
     ++number;
-    auto fail = [&](const std::string& _why) { result.m_Errors.push_back(prefix + std::to_string(number) + ": " + _why); };
+    auto fail = [&](const std::string& _why) {
+      std::string error = prefix;
+      error += std::to_string(number);
+      error += ": ";
+      error += _why;
+      result.m_Errors.push_back(std::move(error));
+    };
     std::vector<std::string> words;
     if (!Split(line, words)) {
       fail("a double quote is not closed");

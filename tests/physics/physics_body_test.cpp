@@ -137,6 +137,20 @@ TEST(RigidBodies, DynamicBodyDrivesItsTransformAndMovingItByHandTeleports) {
   EXPECT_FLOAT_EQ(body.GetVelocity().x, 1.0F);
 }
 
+TEST(RigidBodies, KinematicBodyMovesByItsVelocityAndPushesDynamicOnes) {
+  PhysicsFixture f;
+  auto& pusher = f.Object("Pusher", glm::vec3(0.0F));
+  pusher.AddComponent<Engine::BoxCollider>(glm::vec2(0.5F, 2.0F));
+  pusher.AddComponent<RigidBody>(RigidBody::Type::Kinematic).SetVelocity({2.0F, 0.0F});
+  auto& ball = f.Object("Ball", {1.0F, 0.0F, 0.0F});
+  ball.AddComponent<Engine::CircleCollider>(0.2F);
+  ball.AddComponent<RigidBody>();
+  pusher.GetComponent<RigidBody>()->AddImpulse({100.0F, 0.0F});  // a kinematic body takes none
+  f.StepPhysics(50);
+  EXPECT_NEAR(pusher.GetTransform().GetPosition().x, 2.0F, 1e-3F) << "2 units per second, not pushed back";
+  EXPECT_GT(ball.GetTransform().GetPosition().x, 2.4F) << "the resting ball was pushed ahead";
+}
+
 TEST(RigidBodies, CollidersMoveToABodyAddedLaterAndBackWhenItIsDisabled) {
   PhysicsFixture f;
   auto& ship = f.Object("Ship", glm::vec3(0.0F));
