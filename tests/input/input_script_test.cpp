@@ -48,6 +48,15 @@ TEST_F(ScriptedInput, TapAndDragArriveWithThePickedObjectAtTheirTimes) {
   EXPECT_EQ(m_Journal.back(), "fingerup Gear");
 }
 
+TEST_F(ScriptedInput, ScriptedTouchesCarryTheInterfaceFlag) {
+  // A button strip along the top 200 window pixels (screen y above 1720).
+  Input().SetInterfaceHitTest([](const glm::vec2& _p) { return _p.y > 1720.0F; });
+  ASSERT_TRUE(m_Player->Load("0 tap 540 100\n0.2 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"));
+  m_World.StepRealSeconds(0.4);
+  EXPECT_EQ(m_Journal, (Strings{"down - ui", "tap - ui", "touchup - ui", "fingerup - ui", "down Gear", "tap Gear",
+                                "touchup Gear", "fingerup Gear"}));
+}
+
 TEST_F(ScriptedInput, FingersByNumberMakeHoldsAndSeveralTouches) {
   ASSERT_TRUE(m_Player->Load("0 down 100 100\n"
                              "0 down 900 900 1\n"
