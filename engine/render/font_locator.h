@@ -1,0 +1,12 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace Engine {
+
+// Finds an installed font file through the system's font configuration, so the game ships no
+// font of its own. Empty when nothing matches.
+std::filesystem::path FindFontFile(const std::string& _family, bool _bold);
+
+}  // namespace Engine

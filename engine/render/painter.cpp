@@ -1,0 +1,238 @@
+#include "engine/render/painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/render_device.h"
+
+namespace Engine {
+
+namespace {
+constexpr float kTwoPi = 6.28318530718F;
+constexpr float kHalfPi = 1.57079632679F;
+
+std::uint8_t ToByte(float _v) { return static_cast<std::uint8_t>(std::lround(std::clamp(_v, 0.0F, 1.0F) * 255.0F)); }
+
+void CirclePoints(const Affine2D& _at, float _radius, int _segments, float _from, float _sweep, bool _closed,
+                  std::vector<glm::vec2>& _out) {
+  _out.clear();
+  const int count = _closed ? _segments : _segments + 1;
+  for (int i = 0; i < count; ++i) {
+    const float a = _from + _sweep * static_cast<float>(i) / static_cast<float>(_segments);
+    _out.push_back(_at.Apply({_radius * std::cos(a), _radius * std::sin(a)}));
+  }
+}
+}  // namespace
+
+void Painter::Begin(RenderDevice* _device) {
+  m_Device = _device;
+  m_Adjustments = nullptr;
+  m_Cull = {-1e9F, -1e9F, 1e9F, 1e9F};
+  m_Vertices.clear();
+  m_Indices.clear();
+  m_Commands.clear();
+  m_Texts.clear();
+}
+
+int Painter::CircleSegments(float _pixels) {
+  return std::clamp(static_cast<int>(std::ceil(kTwoPi * _pixels / 4.0F)), 8, 128);
+}
+
+Painter::Packed Painter::Pack(const glm::vec4& _color) const {
+  glm::vec3 rgb(_color);
+  if (m_Adjustments != nullptr && !m_Adjustments->IsIdentity()) rgb = m_Adjustments->Apply(rgb);
+  return {ToByte(rgb.r), ToByte(rgb.g), ToByte(rgb.b), ToByte(_color.a)};
+}
+
+int Painter::AddVertex(const glm::vec2& _p, Packed _color, const glm::vec2& _uv) {
+  m_Vertices.push_back({_p, _color.m_R, _color.m_G, _color.m_B, _color.m_A, _uv});
+  return static_cast<int>(m_Vertices.size()) - 1;
+}
+
+void Painter::UseTexture(std::uint32_t _texture) {
+  if (m_Commands.empty() || m_Commands.back().m_Texture != _texture)
+    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Indices.size()), 0});
+}
+
+void Painter::AddTriangle(int _a, int _b, int _c) {
+  m_Indices.push_back(_a);
+  m_Indices.push_back(_b);
+  m_Indices.push_back(_c);
+  m_Commands.back().m_IndexCount += 3;
+}
+
+bool Painter::Culled(const Affine2D& _at, float _radius) const {
+  const glm::vec2 c = _at.m_Origin;
+  const float r = _radius * _at.MaxScale();
+  return c.x + r < m_Cull.x || c.y + r < m_Cull.y || c.x - r > m_Cull.z || c.y - r > m_Cull.w;
+}
+
+void Painter::Fan(const glm::vec2& _center, const std::vector<glm::vec2>& _outline, Packed _color) {
+  UseTexture(0);
+  const int centre = AddVertex(_center, _color);
+  const int first = static_cast<int>(m_Vertices.size());
+  for (const auto& p : _outline) AddVertex(p, _color);
+  const int n = static_cast<int>(_outline.size());
+  for (int i = 0; i < n; ++i) AddTriangle(centre, first + i, first + (i + 1) % n);
+}
+
+void Painter::Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::vec2>& _inner, bool _closed,
+                   Packed _color) {
+  UseTexture(0);
+  const int n = static_cast<int>(std::min(_outer.size(), _inner.size()));
+  if (n < 2) return;
+  const int first = static_cast<int>(m_Vertices.size());
+  for (int i = 0; i < n; ++i) {
+    AddVertex(_outer[static_cast<std::size_t>(i)], _color);
+    AddVertex(_inner[static_cast<std::size_t>(i)], _color);
+  }
+  const int quads = _closed ? n : n - 1;
+  for (int i = 0; i < quads; ++i) {
+    const int a = first + 2 * i;
+    const int b = first + 2 * ((i + 1) % n);
+    AddTriangle(a, b, a + 1);
+    AddTriangle(a + 1, b, b + 1);
+  }
+}
+
+void Painter::Disc(const Affine2D& _at, float _radius, const glm::vec4& _color) {
+  if (_radius <= 0.0F || _color.a <= 0.0F || Culled(_at, _radius)) return;
+  CirclePoints(_at, _radius, CircleSegments(_radius * _at.MaxScale()), 0.0F, kTwoPi, true, m_ScratchA);
+  Fan(_at.m_Origin, m_ScratchA, Pack(_color));
+}
+
+void Painter::Ring(const Affine2D& _at, float _radius, float _thickness, float _fill, const glm::vec4& _color) {
+  _fill = std::clamp(_fill, 0.0F, 1.0F);
+  if (_radius <= 0.0F || _thickness <= 0.0F || _fill <= 0.0F || _color.a <= 0.0F || Culled(_at, _radius)) return;
+  const float inner = std::max(0.0F, _radius - _thickness);
+  const int full = CircleSegments(_radius * _at.MaxScale());
+  const bool closed = _fill >= 1.0F;
+  const int segments = std::max(2, static_cast<int>(std::ceil(static_cast<float>(full) * _fill)));
+  // Clockwise from the top: angles decrease from +y.
+  CirclePoints(_at, _radius, segments, kHalfPi, -kTwoPi * _fill, closed, m_ScratchA);
+  CirclePoints(_at, inner, segments, kHalfPi, -kTwoPi * _fill, closed, m_ScratchB);
+  Band(m_ScratchA, m_ScratchB, closed, Pack(_color));
+}
+
+void Painter::Gear(const Affine2D& _at, const GearShape& _gear, const glm::vec4& _color) {
+  const float outer = std::max(_gear.m_OuterRadius, _gear.m_RootRadius);
+  if (outer <= 0.0F || _color.a <= 0.0F || Culled(_at, outer)) return;
+  const Packed color = Pack(_color);
+  const int teeth = std::clamp(_gear.m_Teeth, 0, 256);
+  const int segments = std::max(CircleSegments(_gear.m_RootRadius * _at.MaxScale()), 2 * teeth);
+  if (_gear.m_HoleRadius > 0.0F && _gear.m_HoleRadius < _gear.m_RootRadius) {
+    CirclePoints(_at, _gear.m_RootRadius, segments, 0.0F, kTwoPi, true, m_ScratchA);
+    CirclePoints(_at, _gear.m_HoleRadius, segments, 0.0F, kTwoPi, true, m_ScratchB);
+    Band(m_ScratchA, m_ScratchB, true, color);
+  } else if (_gear.m_RootRadius > 0.0F) {
+    CirclePoints(_at, _gear.m_RootRadius, segments, 0.0F, kTwoPi, true, m_ScratchA);
+    Fan(_at.m_Origin, m_ScratchA, color);
+  }
+  if (teeth == 0 || outer <= _gear.m_RootRadius) return;
+  // Each tooth is a trapezoid from just inside the body (so no seam shows) out to the tips.
+  const float pitch = kTwoPi / static_cast<float>(teeth);
+  const float baseHalf = 0.5F * 0.55F * pitch;
+  const float tipHalf = 0.5F * std::clamp(_gear.m_TipFraction, 0.0F, 0.55F) * pitch;
+  const float root = _gear.m_RootRadius * 0.97F;
+  UseTexture(0);
+  for (int i = 0; i < teeth; ++i) {
+    const float a = pitch * static_cast<float>(i) + kHalfPi;
+    const int v0 = AddVertex(_at.Apply({root * std::cos(a - baseHalf), root * std::sin(a - baseHalf)}), color);
+    AddVertex(_at.Apply({outer * std::cos(a - tipHalf), outer * std::sin(a - tipHalf)}), color);
+    AddVertex(_at.Apply({outer * std::cos(a + tipHalf), outer * std::sin(a + tipHalf)}), color);
+    AddVertex(_at.Apply({root * std::cos(a + baseHalf), root * std::sin(a + baseHalf)}), color);
+    AddTriangle(v0, v0 + 1, v0 + 2);
+    AddTriangle(v0, v0 + 2, v0 + 3);
+  }
+}
+
+void Painter::RoundedOutline(const Affine2D& _at, const glm::vec2& _half, float _radius, int _cornerSegments,
+                             std::vector<glm::vec2>& _out) const {
+  _out.clear();
+  const glm::vec2 centres[4] = {{_half.x - _radius, _half.y - _radius},
+                                {-_half.x + _radius, _half.y - _radius},
+                                {-_half.x + _radius, -_half.y + _radius},
+                                {_half.x - _radius, -_half.y + _radius}};
+  for (int corner = 0; corner < 4; ++corner) {
+    for (int i = 0; i <= _cornerSegments; ++i) {
+      const float a = kHalfPi * (static_cast<float>(corner) +
+                                 static_cast<float>(i) / static_cast<float>(std::max(1, _cornerSegments)));
+      _out.push_back(_at.Apply(centres[corner] + _radius * glm::vec2(std::cos(a), std::sin(a))));
+    }
+  }
+}
+
+void Painter::RoundedRect(const Affine2D& _at, const glm::vec2& _size, float _radius, float _outline,
+                          const glm::vec4& _color) {
+  const glm::vec2 half = glm::abs(_size) * 0.5F;
+  if (half.x <= 0.0F || half.y <= 0.0F || _color.a <= 0.0F || Culled(_at, glm::length(half))) return;
+  const float radius = std::clamp(_radius, 0.0F, std::min(half.x, half.y));
+  const int corner = radius * _at.MaxScale() < 1.0F ? 0 : std::max(1, CircleSegments(radius * _at.MaxScale()) / 4);
+  const Packed color = Pack(_color);
+  RoundedOutline(_at, half, radius, corner, m_ScratchA);
+  if (_outline <= 0.0F || _outline >= std::min(half.x, half.y)) {
+    Fan(_at.m_Origin, m_ScratchA, color);
+    return;
+  }
+  RoundedOutline(_at, half - glm::vec2(_outline), std::max(0.0F, radius - _outline), corner, m_ScratchB);
+  Band(m_ScratchA, m_ScratchB, true, color);
+}
+
+void Painter::Ribbon(const std::vector<glm::vec2>& _points, const std::vector<float>& _widths,
+                     const std::vector<glm::vec4>& _colors, bool _loop) {
+  const std::size_t n = _points.size();
+  if (n < 2 || _widths.size() < n || _colors.size() < n) return;
+  UseTexture(0);
+  const int first = static_cast<int>(m_Vertices.size());
+  for (std::size_t i = 0; i < n; ++i) {
+    const glm::vec2 prev = (i > 0) ? _points[i - 1] : (_loop ? _points[n - 1] : _points[i]);
+    const glm::vec2 next = (i + 1 < n) ? _points[i + 1] : (_loop ? _points[0] : _points[i]);
+    glm::vec2 tangent = next - prev;
+    const float length = glm::length(tangent);
+    tangent = length > 1e-6F ? tangent / length : glm::vec2(1.0F, 0.0F);
+    const glm::vec2 normal(-tangent.y, tangent.x);
+    const Packed color = Pack(_colors[i]);
+    AddVertex(_points[i] + normal * (0.5F * _widths[i]), color);
+    AddVertex(_points[i] - normal * (0.5F * _widths[i]), color);
+  }
+  const std::size_t quads = _loop ? n : n - 1;
+  for (std::size_t i = 0; i < quads; ++i) {
+    const int a = first + 2 * static_cast<int>(i);
+    const int b = first + 2 * static_cast<int>((i + 1) % n);
+    AddTriangle(a, b, a + 1);
+    AddTriangle(a + 1, b, b + 1);
+  }
+}
+
+void Painter::Text(const Affine2D& _at, const std::string& _text, float _height, bool _bold, TextAlignment _align,
+                   const glm::vec4& _color) {
+  const float scale = glm::length(_at.m_Y);
+  const int pixels = static_cast<int>(std::lround(_height * scale));
+  if (_text.empty() || pixels < 1 || _color.a <= 0.0F || scale <= 0.0F) return;
+  TextImage image;
+  if (m_Device != nullptr) image = m_Device->GetText(_text, pixels, _bold);
+  if (image.m_Size.x <= 0.0F) image.m_Size = NullRenderDevice().GetText(_text, pixels, _bold).m_Size;
+  const glm::vec2 size = image.m_Size / scale;  // in the units of _at
+  float left = 0.0F;
+  if (_align == TextAlignment::Center) left = -0.5F * size.x;
+  if (_align == TextAlignment::Right) left = -size.x;
+  const glm::vec2 corners[4] = {{left, 0.5F * size.y}, {left + size.x, 0.5F * size.y},
+                                {left + size.x, -0.5F * size.y}, {left, -0.5F * size.y}};
+  const glm::vec2 centre = _at.Apply({left + 0.5F * size.x, 0.0F});
+  m_Texts.push_back({_text, centre, image.m_Size, _color});
+  if (image.m_Texture == 0) return;
+  const glm::vec2 lo = glm::min(glm::min(_at.Apply(corners[0]), _at.Apply(corners[1])),
+                                glm::min(_at.Apply(corners[2]), _at.Apply(corners[3])));
+  const glm::vec2 hi = glm::max(glm::max(_at.Apply(corners[0]), _at.Apply(corners[1])),
+                                glm::max(_at.Apply(corners[2]), _at.Apply(corners[3])));
+  if (hi.x < m_Cull.x || hi.y < m_Cull.y || lo.x > m_Cull.z || lo.y > m_Cull.w) return;
+  UseTexture(image.m_Texture);
+  const Packed color = Pack(_color);
+  const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  const int v0 = static_cast<int>(m_Vertices.size());
+  for (int i = 0; i < 4; ++i) AddVertex(_at.Apply(corners[i]), color, uvs[i]);
+  AddTriangle(v0, v0 + 1, v0 + 2);
+  AddTriangle(v0, v0 + 2, v0 + 3);
+}
+
+}  // namespace Engine

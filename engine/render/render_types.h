@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace Engine {
+
+// One corner of a triangle in canvas pixels (origin top-left, y down). Laid out as the window
+// library's own vertex so batches are handed over without copying.
+struct RenderVertex {
+  glm::vec2 m_Position{0.0F};
+  std::uint8_t m_R = 255, m_G = 255, m_B = 255, m_A = 255;
+  glm::vec2 m_Uv{0.0F};
+};
+
+// A run of triangles drawn with one texture (0: none, plain colour).
+struct DrawCommand {
+  std::uint32_t m_Texture = 0;
+  std::uint32_t m_FirstIndex = 0;
+  std::uint32_t m_IndexCount = 0;
+};
+
+// A 2D affine map: point = m_Origin + m_X * x + m_Y * y. Shapes are built in their own units and
+// placed on the canvas by one of these.
+struct Affine2D {
+  glm::vec2 m_X{1.0F, 0.0F};
+  glm::vec2 m_Y{0.0F, 1.0F};
+  glm::vec2 m_Origin{0.0F};
+
+  glm::vec2 Apply(const glm::vec2& _p) const { return m_Origin + m_X * _p.x + m_Y * _p.y; }
+  glm::vec2 ApplyVector(const glm::vec2& _v) const { return m_X * _v.x + m_Y * _v.y; }
+  // The larger of the two axis scales: how many canvas pixels one unit can span.
+  float MaxScale() const { return glm::max(glm::length(m_X), glm::length(m_Y)); }
+  Affine2D Then(const Affine2D& _inner) const {
+    return {ApplyVector(_inner.m_X), ApplyVector(_inner.m_Y), Apply(_inner.m_Origin)};
+  }
+};
+
+// The pixels of a rendered line of text, as the device made them.
+struct TextImage {
+  std::uint32_t m_Texture = 0;  // 0: not drawable (no font, no device)
+  glm::vec2 m_Size{0.0F};       // pixels
+};
+
+enum class TextAlignment : std::uint8_t { Left, Center, Right };
+
+}  // namespace Engine

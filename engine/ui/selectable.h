@@ -1,0 +1,61 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+
+namespace Engine::UI {
+
+class Graphic;
+
+// The colours of a control's states; the state colour tints the target graphic.
+struct ColorBlock {
+  glm::vec4 m_NormalColor{1.0F};
+  glm::vec4 m_HighlightedColor{0.96F, 0.96F, 0.96F, 1.0F};
+  glm::vec4 m_PressedColor{0.78F, 0.78F, 0.78F, 1.0F};
+  glm::vec4 m_SelectedColor{0.96F, 0.96F, 0.96F, 1.0F};
+  glm::vec4 m_DisabledColor{0.78F, 0.78F, 0.78F, 0.5F};
+  float m_ColorMultiplier = 1.0F;
+  float m_FadeDuration = 0.1F;
+};
+
+// Base of the controls the finger works: a visual state (normal, highlighted, pressed, selected,
+// disabled) shown by tinting the target graphic with the colour block, and the pointer hooks the
+// event system calls. Not interactable (itself, or through a canvas group above it) means disabled.
+class Selectable : public Component {
+ public:
+  enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
+
+  ColorBlock m_Colors;
+  Ref<Graphic> m_TargetGraphic;
+
+  bool IsInteractable() const;
+  void SetInteractable(bool _interactable);
+  SelectionState GetCurrentState() const { return m_State; }
+  bool IsPressed() const { return m_Pressed; }
+
+  // Pointer hooks, called by the event system (positions in canvas pixels, y down).
+  virtual void OnPointerDown(const glm::vec2& _canvasPoint);
+  virtual void OnPointerUp(const glm::vec2& _canvasPoint);
+  virtual void OnPointerClick(const glm::vec2& /*_canvasPoint*/) {}
+  virtual void OnDrag(const glm::vec2& /*_canvasPoint*/) {}
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  // Shows a state: tints the target graphic (instantly, or over the fade duration).
+  virtual void DoStateTransition(SelectionState _state, bool _instant);
+  // Recomputes the state and shows it when it changed.
+  void EvaluateAndTransition(bool _instant);
+
+ private:
+  SelectionState ComputeState() const;
+
+  SelectionState m_State = SelectionState::Normal;
+  bool m_Interactable = true;
+  bool m_Pressed = false;
+  bool m_Shown = false;  // a state was shown since enabling
+};
+
+}  // namespace Engine::UI

@@ -1,0 +1,81 @@
+#include "engine/window/window_app.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
+#include "engine/input/sdl_pointer_translator.h"
+#include "engine/render/png_writer.h"
+#include "engine/render/sdl_render_device.h"
+#include "engine/ui/event_system.h"
+
+namespace Engine {
+
+bool WindowApp::PumpEvents() {
+  bool quit = false;
+  SDL_Event event;
+  GestureInput& gestures = GestureInput::Of(*m_World);
+  while (SDL_PollEvent(&event) != 0) {
+    // A focused text field takes its keys first: Escape there ends the edit, not the game.
+    if (UI::EventSystem::Of(*m_World).HandleSdlEvent(event)) continue;
+    if (m_Window->HandleEvent(event)) quit = true;
+    // Pointers arrive in window points; the gestures count canvas pixels.
+    if (auto pointer = SdlPointerTranslator::Translate(event, glm::vec2(m_Window->GetWindowSize()))) {
+      pointer->m_WindowPosition = m_Window->WindowToCanvas(pointer->m_WindowPosition);
+      gestures.Push(*pointer);
+    }
+  }
+  return quit;
+}
+
+bool WindowApp::SaveScreenshot(const std::filesystem::path& _path, std::string& _error) {
+  std::vector<std::uint8_t> pixels;
+  glm::ivec2 size{0};
+  if (!m_Window->GetDevice().ReadPixels(pixels, size)) {
+    _error = std::string("cannot read the picture: ") + SDL_GetError();
+    return false;
+  }
+  return WritePng(_path, pixels, size, _error);
+}
+
+int WindowApp::Run(const Options& _options, std::string& _error) {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  Uint64 last = SDL_GetPerformanceCounter();
+  std::int64_t frames = 0;
+  int status = 0;
+  while (!m_World->QuitRequested()) {
+    const Application::Budget& budget = _options.m_Budget;
+    if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
+    if (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds) break;
+    if (PumpEvents()) break;
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    m_World->Step(_options.m_FixedDelta > 0.0F ? _options.m_FixedDelta : measured);
+    ++frames;
+
+    if (!_options.m_Screenshot.empty() && frames >= _options.m_ScreenshotFrame) {
+      if (!SaveScreenshot(_options.m_Screenshot, _error)) status = 1;
+      else Log::Info("Screenshot of frame " + std::to_string(frames) + " written to " + _options.m_Screenshot.string());
+      break;
+    }
+    m_Window->Present();
+
+    // The cap: vsync usually holds the frame already; this covers displays without it. A run that
+    // only takes a picture does not wait.
+    if (!_options.m_Screenshot.empty()) continue;
+    const int fps = std::max(1, m_Window->HasFocus() ? _options.m_MaxFps : _options.m_UnfocusedFps);
+    const double budgetSeconds = 1.0 / fps;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));
+  }
+  m_World->Quit();
+  return status;
+}
+
+}  // namespace Engine
