@@ -5,14 +5,21 @@
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace Engine {
 
 namespace {
-// Deepest nesting of arrays and objects, outside strings.
-int NestingDepth(std::string_view _text) {
-  int depth = 0;
-  int deepest = 0;
+struct Shape {
+  int m_Depth = 0;             // deepest nesting of arrays and objects
+  std::size_t m_MostKeys = 0;  // most keys of one object
+};
+
+// The shape of the text outside strings, found without parsing; stops once deeper than _depthLimit.
+Shape ScanShape(std::string_view _text, int _depthLimit) {
+  constexpr std::size_t kArray = static_cast<std::size_t>(-1);
+  std::vector<std::size_t> open;  // per open container: its keys so far, or kArray
+  Shape shape;
   bool inString = false;
   bool escaped = false;
   for (char c : _text) {
@@ -28,12 +35,16 @@ int NestingDepth(std::string_view _text) {
     if (c == '"') {
       inString = true;
     } else if (c == '{' || c == '[') {
-      deepest = std::max(deepest, ++depth);
+      open.push_back(c == '{' ? 0 : kArray);
+      shape.m_Depth = std::max(shape.m_Depth, static_cast<int>(open.size()));
+      if (shape.m_Depth > _depthLimit) break;
     } else if (c == '}' || c == ']') {
-      --depth;
+      if (!open.empty()) open.pop_back();
+    } else if (c == ':' && !open.empty() && open.back() != kArray) {
+      shape.m_MostKeys = std::max(shape.m_MostKeys, ++open.back());
     }
   }
-  return deepest;
+  return shape;
 }
 }  // namespace
 
@@ -42,8 +53,13 @@ bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const Js
     _error = "larger than " + std::to_string(_limits.m_MaxBytes) + " bytes";
     return false;
   }
-  if (NestingDepth(_text) > _limits.m_MaxDepth) {
+  const Shape shape = ScanShape(_text, _limits.m_MaxDepth);
+  if (shape.m_Depth > _limits.m_MaxDepth) {
     _error = "nested deeper than " + std::to_string(_limits.m_MaxDepth) + " levels";
+    return false;
+  }
+  if (shape.m_MostKeys > _limits.m_MaxObjectKeys) {
+    _error = "an object with more than " + std::to_string(_limits.m_MaxObjectKeys) + " keys";
     return false;
   }
   Json parsed = Json::parse(_text.begin(), _text.end(), nullptr, /*allow_exceptions=*/false);
@@ -87,9 +103,7 @@ bool ReadJsonFile(const std::filesystem::path& _path, Json& _out, std::string& _
   return true;
 }
 
-std::string DumpJson(const Json& _json) {
-  return _json.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
+std::string DumpJson(const Json& _json) { return _json.dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 Json FloatToJson(float _value) {
   char buffer[32];

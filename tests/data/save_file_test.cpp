@@ -50,6 +50,9 @@ std::int64_t SavedCoins(const std::filesystem::path& _path) {
 
 TEST(SaveFileLoad, FallsBackToTheBackupAndKeepsBadFilesAside) {
   const std::string deep = std::string(100, '[') + std::string(100, ']');
+  std::string wide = "{";  // refused: an object of many keys costs the square of their count to build
+  for (int i = 0; i < 300; ++i) wide += (i == 0 ? "\"k" : ",\"k") + std::to_string(i) + "\":0";
+  wide += "}";
   struct Case {
     const char* m_Name;
     const char* m_Main;      // null: no file
@@ -66,6 +69,7 @@ TEST(SaveFileLoad, FallsBackToTheBackupAndKeepsBadFilesAside) {
       {"root not an object", "[1,2]", older.c_str(), "data.json.bak", 40, {"[1,2]"}},
       {"empty file", "", older.c_str(), "data.json.bak", 40, {""}},
       {"too deep", deep.c_str(), older.c_str(), "data.json.bak", 40, {deep}},
+      {"too many keys in one object", wide.c_str(), older.c_str(), "data.json.bak", 40, {wide}},
       {"only the backup", nullptr, older.c_str(), "data.json.bak", 40, {}},
       {"both bad", "null", "tru", nullptr, 0, {"null", "tru"}},
       {"no file", nullptr, nullptr, nullptr, 0, {}},
