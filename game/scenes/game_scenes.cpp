@@ -18,6 +18,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
 #include "game/flow/tutorial_manager.h"
+#include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/scene_names.h"
 
@@ -57,10 +58,12 @@ void BuildLoaderScene(Engine::Scene& _scene) { _scene.CreateObject("Loader").Add
 void BuildLevelScene(Engine::Scene& _scene) {
   auto& root = _scene.CreateObject("Level");
   auto& manager = root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
-  manager.m_MapControllerObject = &root.CreateChild("MapController");
+  auto& mapController = root.CreateChild("MapController");
+  manager.m_MapControllerObject = &mapController;
   auto& duel = root.CreateChild("DuelController");
   duel.SetActive(false);
   manager.m_DuelControllerObject = &duel;
+  GearBoardBuilder::BuildLevelBoard(root, mapController);
 }
 
 // Level names come from the authored level order and from content/levels/*.json.

@@ -1,0 +1,46 @@
+#include "game/gearboard/board_context.h"
+
+#include "engine/feedback/feedback_sequence.h"
+#include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/remote_variables.h"
+#include "game/flow/game_manager.h"
+
+namespace Zarvo::Game {
+
+const Data::Remote::Parameters& BoardContext::Parameters() {
+  static const Data::Remote::Parameters kDefaults;
+  const auto* remote = Data::RemoteVariables::Instance();
+  return remote != nullptr ? remote->m_Parameters : kDefaults;
+}
+
+Data::PlayerData* BoardContext::Save() { return Data::PlayerData::Instance(); }
+
+float BoardContext::UpgradeValue(const std::string& _propertyId) {
+  // Looked up without the manager's error line: a board runs every frame, with or without upgrades.
+  const auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  const auto* properties = manager != nullptr ? manager->m_IncrementalProperties() : nullptr;
+  if (properties == nullptr) return 0.0F;
+  for (const auto& property : *properties)
+    if (property.m_Id == _propertyId) {
+      const auto* value = property.GetCurrentValue();
+      return value != nullptr ? value->m_Value : 0.0F;
+    }
+  return 0.0F;
+}
+
+bool BoardContext::IsPlaying() {
+  const auto* game = Managers::GameManager::Instance();
+  return game != nullptr && game->m_State == Managers::GameManager::State::Playing;
+}
+
+bool BoardContext::IsTutorialCompleted() {
+  const auto* save = Save();
+  return save != nullptr && save->m_Data.m_isTutorialCompleted;
+}
+
+void BoardContext::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
+  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
+}
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/core/event_payload.h"
+
+namespace Zarvo::Game {
+
+// What the camera resizer reads of a shape-board slot that was unlocked; the shape board's slots
+// implement it, the gear board's do not (their unlocks are ignored here).
+class UnlockedSlotInfo {
+ public:
+  virtual ~UnlockedSlotInfo() = default;
+  virtual const std::string& GetUnlockedSlotId() const = 0;
+};
+
+// Widens the camera framing and moves the background in steps as given shape-board slots unlock.
+class CameraResizer : public Engine::Component {
+ public:
+  struct Trigger {
+    std::string m_UnlockSlotId = "Slot_";
+    float m_CameraGroupFramingSize = 0.5F;
+    float m_bgPosY = 1.0F;
+  };
+
+  std::vector<Trigger> m_Triggers;
+  Engine::Ref<Engine::SceneObject> m_VCam;
+  Engine::Ref<Engine::SceneObject> M_BG;
+  // The share of the screen the camera's target group fills; the virtual camera's composer reads it.
+  float m_GroupFramingSize = 0.5F;
+
+  bool IsAvailableTrigger(const std::string& _id) const { return GetTrigger(_id) != nullptr; }
+  const Trigger* GetTrigger(const std::string& _id) const;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnSlotStateUnlock(const Managers::EventPayload& _payload);
+};
+
+}  // namespace Zarvo::Game

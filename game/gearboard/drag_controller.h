@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/physics/layer_mask.h"
+#include "game/gearboard/touch_gesture.h"
+
+namespace Zarvo::Game {
+
+class BaseGridSlot;
+class Gear;
+
+// Pick a gear up, carry it over the board, drop it: onto an empty unlocked slot to move it, onto an
+// equal gear to merge, onto another gear to swap. The carried gear then glides back into whichever
+// slot holds it. Acts on the grid of the active map.
+class DragController : public Engine::Component {
+ public:
+  // A carried gear is held at this depth, towards the camera, off the board plane.
+  static constexpr float kCarryDepth = -2.0F;
+  // The grid's copy of the level-one template made at counter 1: the tutorial keeps it in its slot.
+  static constexpr const char* kTutorialGearName = "Circle_1(Clone)_1";
+
+  glm::vec3 m_Offset{0.0F, 0.5F, 0.0F};
+  Engine::LayerMask m_InteractionLayers = Engine::LayerMask::None();
+  Engine::Ref<Gear> m_DraggingGear;
+  Engine::Ref<Engine::SceneObject> m_DestinationObject;
+  Engine::Ref<BaseGridSlot> m_LastHittedSlot;
+
+  void OnDragStart(const TouchGesture& _gesture);
+  void OnDrag(const TouchGesture& _gesture);
+  void OnTouchUp(const TouchGesture& _gesture);
+  void ResetDragging();
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zarvo::Game {
+
+class BaseGridSlot;
+class Gear;
+class GearTemplate;
+
+// Makes gears: the object tree of a template's copy, and a copy made at a slot.
+class GearBuilder {
+ public:
+  // Fills a template's new copy: Gear, body collider, direction and rotate nodes, ball, level text
+  // and income popup.
+  static void Build(Engine::SceneObject& _root, const GearTemplate& _template);
+  // A copy of the template at the world position of the slot's placement container; not yet placed.
+  static Gear* Spawn(const GearTemplate& _template, BaseGridSlot& _slot);
+};
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+
+namespace Zarvo::Game {
+
+// The board's coins-per-second label: the whole active map's rate, not one gear's.
+class IncomePerSecondForGear : public Engine::Component {
+ public:
+  std::string m_PostFix = "/s";
+  Engine::Ref<Engine::UI::Text> m_Text;
+
+  void UpdateIncome();
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace Zarvo::Game

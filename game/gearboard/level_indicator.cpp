@@ -1,0 +1,25 @@
+#include "game/gearboard/level_indicator.h"
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+#include "game/gearboard/gear.h"
+
+namespace Zarvo::Game {
+
+void LevelIndicator::OnEnable() { m_Gear = GetObject().GetComponentInParent<Gear>(); }
+
+void LevelIndicator::OnUpdate() {
+  if (m_Gear) UpdateElements();
+}
+
+void LevelIndicator::UpdateElements() {
+  const Gear* gear = m_Gear.Get();
+  Engine::UI::Text* text = m_LevelText.Get();
+  if (gear == nullptr || text == nullptr) return;
+  std::string level = std::to_string(gear->m_Level);
+  // Written only when it differs: the text is the same every frame but for a merge.
+  if (text->GetText() != level) text->SetText(std::move(level));
+}
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "engine/ui/text.h"
+
+namespace Zarvo::Game {
+
+class Gear;
+
+// The level number written on a gear.
+class LevelIndicator : public Engine::Component {
+ public:
+  Engine::Ref<Engine::UI::Text> m_LevelText;
+  Engine::Ref<Gear> m_Gear;
+
+  void UpdateElements();
+
+ protected:
+  void OnEnable() override;
+  void OnUpdate() override;
+};
+
+}  // namespace Zarvo::Game

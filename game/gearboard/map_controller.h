@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/core/event_payload.h"
+
+namespace Zarvo::Game {
+
+class Map;
+
+// Keeps exactly one map active: the one whose index the save file names.
+class MapController : public Engine::Component {
+ public:
+  // List position is the map index stored in the save file.
+  std::vector<Engine::Ref<Map>> m_Maps;
+  Engine::Ref<Map> m_ActiveMap;
+
+  Map* GetActiveMap() const { return m_ActiveMap.Get(); }
+  // One record per map when the count differs from the number of maps.
+  void CheckNullDatas();
+  void SetMap(int _index);
+
+  // The map controller of the level manager's board, or null.
+  static MapController* Find();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void OnPlayStart(const Managers::EventPayload& _payload);
+};
+
+}  // namespace Zarvo::Game

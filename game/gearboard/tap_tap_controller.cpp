@@ -1,0 +1,55 @@
+#include "game/gearboard/tap_tap_controller.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "game/data/remote_variables.h"
+#include "game/flow/level_manager.h"
+#include "game/gearboard/board_context.h"
+
+namespace Zarvo::Game {
+
+float TapTapController::m_TapSpeedDuration() const { return BoardContext::Parameters().m_TapSpeedDuration; }
+
+void TapTapController::SetTapSpeedDuration(float _value) {
+  if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_TapSpeedDuration = _value;
+}
+
+float TapTapController::m_TapSpeedMultiplier() const { return BoardContext::Parameters().m_TapSpeedMultiplier; }
+
+void TapTapController::SetTapSpeedMultiplier(float _value) {
+  if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_TapSpeedMultiplier = _value;
+}
+
+void TapTapController::OnFingerTap(const TouchGesture& _finger) {
+  if (_finger.m_IsOverUI || !BoardContext::IsPlaying() || !BoardContext::IsTutorialCompleted()) return;
+  m_Duration = m_TapSpeedDuration();
+  const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
+  if (now - m_LastTapTime > 1.0F) {
+    m_LastTapTime = now;
+    BoardContext::Play(m_TapFeedbacks);
+  }
+}
+
+void TapTapController::OnUpdate() {
+  if (!BoardContext::IsPlaying()) return;
+  const auto* level = Managers::LevelManager::Instance();
+  if (level != nullptr && level->m_CurrentState != Managers::LevelManager::State::Clicker) {
+    m_CurrentSpeed = m_BaseSpeed;
+  } else {
+    const float rest = m_Duration - GetWorld().GetTime().UnscaledDeltaTime();
+    float speed = m_BaseSpeed;
+    if (rest < 0.0F) {
+      m_Duration = 0.0F;
+    } else {
+      m_Duration = std::min(rest, m_TapSpeedDuration());
+      if (m_Duration > 0.0F) speed *= m_TapSpeedMultiplier();
+    }
+    m_CurrentTapSpeed = speed;
+    m_CurrentSpeed = speed * m_BoosterSpeedMultiplier * m_BoosterAutoClickMultiplier;
+  }
+  Engine::Time& time = GetWorld().GetTime();
+  if (time.TimeScale() != m_CurrentSpeed) time.SetTimeScale(m_CurrentSpeed);
+}
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/feedback/feedback_sequence.h"
+#include "game/core/singleton_component.h"
+#include "game/gearboard/touch_gesture.h"
+
+namespace Zarvo::Game {
+
+// Tap to speed up: while the gear board is played, each tap raises the global time scale for a
+// short real time; the speed and auto-click boosts multiply it. It owns the time scale.
+class TapTapController : public Core::Utilities::SingletonComponent<TapTapController> {
+ public:
+  float m_BaseSpeed = 1.0F;
+  Engine::Ref<Engine::FeedbackSequence> m_TapFeedbacks;
+  float m_CurrentSpeed = 1.0F;
+  float m_CurrentTapSpeed = 1.0F;
+  float m_BoosterSpeedMultiplier = 1.0F;
+  float m_BoosterAutoClickMultiplier = 1.0F;
+  float m_Duration = 0.0F;     // real seconds of tap speed left
+  float m_LastTapTime = 0.0F;  // game time of the last tap feedback
+
+  // The remote parameters of the same names.
+  float m_TapSpeedDuration() const;
+  void SetTapSpeedDuration(float _value);
+  float m_TapSpeedMultiplier() const;
+  void SetTapSpeedMultiplier(float _value);
+
+  void OnFingerTap(const TouchGesture& _finger);
+  void OnFingerUp(const TouchGesture& /*_finger*/) {}
+
+ protected:
+  void OnUpdate() override;
+};
+
+}  // namespace Zarvo::Game

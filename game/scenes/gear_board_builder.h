@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "game/scenes/map_layout.h"
+
+namespace Engine {
+class SceneObject;
+class World;
+}  // namespace Engine
+namespace Zarvo::Data {
+class GearPackList;
+}
+
+namespace Zarvo::Game {
+
+class Map;
+
+// Turns map layouts into gear boards: every map of content/levels/maps under the level's map
+// controller, and the board's controls (tap speed-up, drag and drop, the per-second label).
+class GearBoardBuilder {
+ public:
+  static constexpr const char* kMapsFolder = "Levels/Maps";
+
+  // The whole board of a level scene below its root; the map controller goes on _mapController.
+  // Missing or broken content leaves fewer maps, with an error line each.
+  static void BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::SceneObject& _mapController);
+  // One map below _parent, hidden until it is activated.
+  static Map& BuildMap(Engine::SceneObject& _parent, const MapLayout::Data& _layout,
+                       std::shared_ptr<Data::GearPackList> _pack);
+  // Tap speed-up and drag and drop below _parent.
+  static void BuildControls(Engine::SceneObject& _parent);
+};
+
+}  // namespace Zarvo::Game
