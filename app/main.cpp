@@ -34,6 +34,9 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.m_Scene, "open this level scene at boot (it becomes the debug scene)");
   cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
+  cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit");
+  cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
+      ->check(CLI::PositiveNumber);
   std::uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
 

@@ -15,6 +15,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 
 namespace Engine::UI {
 
@@ -38,6 +39,28 @@ void CanvasSystem::Add(Canvas& _canvas) {
 void CanvasSystem::Remove(Canvas& _canvas) {
   std::erase(m_Canvases, Ref<Canvas>(&_canvas));
   m_LayoutFrame = ~std::uint64_t{0};
+}
+
+void CanvasSystem::AddText(Text& _text) { m_Texts.emplace_back(&_text); }
+
+void CanvasSystem::RemoveText(Text& _text) {
+  auto it = std::find(m_Texts.begin(), m_Texts.end(), Ref<Text>(&_text));
+  if (it == m_Texts.end()) return;
+  *it = m_Texts.back();
+  m_Texts.pop_back();
+}
+
+void CanvasSystem::PaintLooseTexts(Painter& _painter, const RenderView& _view) {
+  std::erase_if(m_Texts, [](const Ref<Text>& _t) { return !_t; });
+  for (const auto& ref : m_Texts) {
+    const Text* text = ref.Get();
+    if (text->GetText().empty() || text->GetObject().GetComponentInParent<Canvas>() != nullptr) continue;
+    Affine2D at = _view.ObjectToCanvas(text->GetTransform().GetLocalToWorldMatrix());
+    const float k = Text::kWorldUnitsPerFontSize;
+    at.m_X *= k;
+    at.m_Y *= k;
+    text->Paint(_painter, at, glm::vec2(0.0F), glm::vec2(0.0F), 1.0F);
+  }
 }
 
 void CanvasSystem::EnsureLayout() {
@@ -160,9 +183,12 @@ Graphic* CanvasSystem::HitTest(const glm::vec2& _canvasPoint) {
   return nullptr;
 }
 
-void CanvasSystem::Paint(Stage _stage, Painter& _painter, const RenderView& /*_view*/) {
+void CanvasSystem::Paint(Stage _stage, Painter& _painter, const RenderView& _view) {
   if (_stage == Stage::Overlay) return;
-  if (_stage == Stage::World) Layout();  // fresh for this frame's picture: the world stage comes first
+  if (_stage == Stage::World) {
+    Layout();  // fresh for this frame's picture: the world stage comes first
+    PaintLooseTexts(_painter, _view);
+  }
   const bool world = _stage == Stage::World;
   for (const Item& item : m_Items) {
     if (item.m_World != world || item.m_Alpha <= 0.0F) continue;

@@ -19,6 +19,7 @@ namespace Engine::UI {
 
 class Canvas;
 class Graphic;
+class Text;
 
 // Lays out and draws the canvases of a world, and answers which graphic is under a point. Once a
 // frame (on first need) every enabled canvas is laid out: rectangles from anchors, pivots and the
@@ -31,6 +32,9 @@ class CanvasSystem final : public Service, public RenderLayer {
 
   void Add(Canvas& _canvas);
   void Remove(Canvas& _canvas);
+  // Enabled texts; those outside any canvas are drawn in the world (see Text).
+  void AddText(Text& _text);
+  void RemoveText(Text& _text);
 
   // The layout of this frame, made now if not yet.
   void EnsureLayout();
@@ -59,10 +63,12 @@ class CanvasSystem final : public Service, public RenderLayer {
   };
 
   void Layout();
+  void PaintLooseTexts(Painter& _painter, const RenderView& _view);
   void Visit(SceneObject& _object, const Frame& _frame, bool _world);
 
   World* m_World;
   std::vector<Ref<Canvas>> m_Canvases;  // in enable order
+  std::vector<Ref<Text>> m_Texts;
   std::vector<Item> m_Items;            // draw order: screen canvases by sorting order, then world ones
   std::uint64_t m_LayoutFrame = ~std::uint64_t{0};
 };

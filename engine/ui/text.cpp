@@ -1,6 +1,8 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/world.h"
 #include "engine/render/painter.h"
+#include "engine/ui/canvas_system.h"
 
 namespace Engine::UI {
 
@@ -20,6 +22,12 @@ void Text::Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, 
   Affine2D at = _at;
   at.m_Origin = _at.Apply(anchor);
   _painter.Text(at, m_Text, m_FontSize, m_Bold, align, color);
+}
+
+void Text::OnEnable() { CanvasSystem::Of(GetWorld()).AddText(*this); }
+
+void Text::OnDisable() {
+  if (auto* system = GetWorld().GetService<CanvasSystem>()) system->RemoveText(*this);
 }
 
 }  // namespace Engine::UI

@@ -6,13 +6,21 @@
 
 #include "engine/ui/graphic.h"
 
+namespace Engine {
+class World;
+}
+
 namespace Engine::UI {
 
 // A line or block of text shown by the interface, in its rectangle: aligned left, centred or right
 // and vertically centred. The font size is in canvas units; lines split at '\n'.
+//
+// A text outside any canvas (a label on a board piece) draws with the world, centred on its object,
+// kWorldUnitsPerFontSize world units high per unit of font size (36 reads as 0.36 units).
 class Text : public Graphic {
  public:
   enum class Alignment { Left, Center, Right };
+  static constexpr float kWorldUnitsPerFontSize = 0.01F;
 
   const std::string& GetText() const { return m_Text; }
   void SetText(std::string _text) { m_Text = std::move(_text); }
@@ -24,6 +32,10 @@ class Text : public Graphic {
 
   void Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, const glm::vec2& _size,
              float _alpha) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   std::string m_Text;

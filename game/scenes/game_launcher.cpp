@@ -2,11 +2,16 @@
 
 #include <cstdio>
 
+#include <cstdlib>
+
+#include "engine/audio/audio_service.h"
 #include "engine/core/application.h"
 #include "engine/core/content_locator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
 #include "game/data/local_publisher.h"
 #include "game/data/local_services.h"
@@ -41,6 +46,47 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   return true;
 }
 
+namespace {
+
+bool HasDisplay() {
+  const char* driver = std::getenv("SDL_VIDEODRIVER");
+  if (driver != nullptr && *driver != '\0') return true;  // the caller chose one
+  return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
+// The window, or a hidden offscreen one for a screenshot; 2 with one line when it cannot open.
+int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
+  const bool picture = !_options.m_Screenshot.empty();
+  if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  if (!picture && !HasDisplay()) {
+    std::fprintf(stderr,
+                 "zarvo-gears: no display to open a window on; try --headless --seconds 30, or "
+                 "--screenshot out.png --at-frame 120\n");
+    return 2;
+  }
+  Engine::Window::Settings settings;
+  settings.m_Software = picture;
+  settings.m_Hidden = picture;
+  std::string error;
+  auto window = Engine::Window::Open(_world, settings, error);
+  if (!window) {
+    std::fprintf(stderr, "zarvo-gears: cannot open a window (%s); try --headless --seconds 30\n", error.c_str());
+    return 2;
+  }
+  if (!picture) Engine::AudioService::Of(_world);  // the sound device opens with the window
+  Engine::WindowApp::Options options;
+  options.m_Budget = {_options.m_Frames, _options.m_Seconds};
+  if (picture || _options.m_Headless) options.m_FixedDelta = _options.m_FrameDelta;
+  options.m_Screenshot = _options.m_Screenshot;
+  options.m_ScreenshotFrame = _options.m_AtFrame;
+  Engine::WindowApp app(_world, *window);
+  const int status = app.Run(options, error);
+  if (status != 0) std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
+  return status;
+}
+
+}  // namespace
+
 int Launch(const LaunchOptions& _options, const char* _executable) {
   std::string error;
   const auto content = Engine::FindContentDir(_executable ? _executable : "", _options.m_ContentDir, error);
@@ -54,6 +100,9 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());
     return 2;
   }
+  const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
+  // A run without a window makes no sound either.
+  if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine::Log::OpenFileSink(_options.m_DataDir / "zarvo-gears.log");
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
 
@@ -66,7 +115,10 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     if (!SetUpGame(world, _options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
+    } else if (windowed) {
+      status = RunWindowed(world, _options);
     } else {
+      Engine::Renderer::Of(world).SetEnabled(false);  // nobody looks: build no pictures
       Engine::Application app(world, Engine::Application::FixedClock(_options.m_FrameDelta));
       app.Run({_options.m_Frames, _options.m_Seconds});
     }

@@ -9,7 +9,7 @@ namespace Zarvo::Game {
 
 // What the command line decided. Paths are used as given.
 struct LaunchOptions {
-  bool m_Headless = true;
+  bool m_Headless = false;  // no window: fixed frames, nothing drawn
   std::int64_t m_Frames = -1;  // -1: no limit
   double m_Seconds = -1.0;     // game seconds; -1: no limit
   std::filesystem::path m_DataDir;
@@ -19,6 +19,9 @@ struct LaunchOptions {
   std::optional<std::uint64_t> m_Seed;
   std::string m_Ads;  // how often ads are there: always, never or fill=P; empty: the content's setting
   float m_FrameDelta = 1.0F / 60.0F;
+  // Written as PNG at frame m_AtFrame, then the game quits (works without a display).
+  std::filesystem::path m_Screenshot;
+  std::int64_t m_AtFrame = 60;
 };
 
 }  // namespace Zarvo::Game
