@@ -4,6 +4,8 @@
 
 #include "engine/input/input_script.h"
 #include "engine/input/input_script_player.h"
+#include "engine/input/press_command.h"
+#include "engine/ui/button.h"
 #include "tests/input/gesture_fixture.h"
 
 using Strings = std::vector<std::string>;
@@ -79,6 +81,31 @@ TEST_F(ScriptedInput, ExtraCommandWordsRunWithTheirArgumentsInOrder) {
   ASSERT_TRUE(m_Player->Load("0.2 press \"Play Button\"\n0.1 tap 10 10\n"));
   m_World.StepRealSeconds(0.5);
   EXPECT_EQ(pressed, Strings{"Play Button@4"}) << "after the earlier tap";
+}
+
+TEST_F(ScriptedInput, PressClicksOnlyAnActiveInteractableButtonOfThatName) {
+  Engine::AddPressCommand(*m_Player, m_World.World());
+  Strings clicks;
+  auto button = [&](const std::string& _name) -> Engine::UI::Button& {
+    auto& b = m_World.Create(_name).AddComponent<Engine::UI::Button>();
+    b.m_OnClick.Connect(nullptr, [&clicks, _name] { clicks.push_back(_name); });
+    return b;
+  };
+  button("Play Button");
+  button("Hidden").GetObject().SetActive(false);
+  button("Off").SetInteractable(false);
+  ASSERT_TRUE(m_Player->Load("0.1 press \"Play Button\"\n0.2 press Hidden\n0.2 press Off\n0.3 press Nobody\n"
+                             "0.4 press \"Play Button\"\n"));
+  m_World.StepRealSeconds(0.25);
+  EXPECT_EQ(clicks, Strings{"Play Button"});
+  m_World.StepRealSeconds(0.25);
+  EXPECT_EQ(clicks, (Strings{"Play Button", "Play Button"})) << "a missing button does not stop the script";
+  EXPECT_EQ(m_World.Log().CountLevel(Engine::Log::Level::Error), 3) << m_World.Log().Dump();
+  for (const char* line : {"line 2: no active, interactable button named 'Hidden'",
+                           "line 3: no active, interactable button named 'Off'", "line 4: no active, interactable "
+                                                                                 "button named 'Nobody'"})
+    EXPECT_TRUE(m_World.Log().Contains(line)) << line;
+  EXPECT_TRUE(m_Player->IsFinished());
 }
 
 TEST(InputScript, BadLinesGiveOneErrorNamingTheLineAndAreSkipped) {
