@@ -32,6 +32,10 @@ class Renderer final : public Service {
   void SetEnabled(bool _enabled) { m_Enabled = _enabled; }
   bool IsEnabled() const { return m_Enabled; }
 
+  // Dots per inch of the display (a phone's 160 headless; the window reads the monitor's).
+  float GetDpi() const { return m_Dpi; }
+  void SetDpi(float _dpi) { m_Dpi = _dpi > 0.0F ? _dpi : 160.0F; }
+
   void AddLayer(RenderLayer& _layer);
   void RemoveLayer(RenderLayer& _layer);
 
@@ -73,6 +77,7 @@ class Renderer final : public Service {
   std::vector<glm::vec4> m_Colors;
   glm::vec4 m_Background{0.0F, 0.0F, 0.0F, 1.0F};
   std::uint64_t m_Frames = 0;
+  float m_Dpi = 160.0F;
   bool m_Enabled = true;
 };
 

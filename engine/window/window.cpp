@@ -40,7 +40,11 @@ std::unique_ptr<Window> Window::Open(World& _world, const Settings& _settings, s
   }
   auto device = std::make_unique<SdlRenderDevice>(*window->m_Renderer, _settings.m_Size);
   window->m_Device = device.get();
-  Renderer::Of(_world).SetDevice(std::move(device));
+  Renderer& renderer = Renderer::Of(_world);
+  renderer.SetDevice(std::move(device));
+  float dpi = 0.0F;
+  const int display = SDL_GetWindowDisplayIndex(window->m_Window);
+  if (display >= 0 && SDL_GetDisplayDPI(display, &dpi, nullptr, nullptr) == 0) renderer.SetDpi(dpi);
   return window;
 }
 

@@ -1,0 +1,27 @@
+#include "game/ui/income_per_second.h"
+
+#include <cstdio>
+
+#include "game/gearboard/tap_tap_controller.h"
+
+namespace Zarvo::UI {
+
+std::string IncomePerSecond::Format(float _income, float _speed, const std::string& _postFix) {
+  char number[64];
+  std::snprintf(number, sizeof(number), "%.1f", static_cast<double>(_income * _speed / 10.0F));
+  return number + _postFix;
+}
+
+void IncomePerSecond::UpdateIncome() {
+  const auto& source = m_ViewMode ? s_ViewIncome : s_SelfIncome;
+  if (!source) return;
+  const Game::TapTapController* tap = GetWorld().FindFirstOfType<Game::TapTapController>();
+  const float speed = tap != nullptr ? tap->m_CurrentSpeed : 1.0F;
+  const float income = source();
+  m_CurrentIncome = income * speed / 10.0F;
+  if (Engine::UI::Text* text = m_Text.Get()) text->SetText(Format(income, speed, m_PostFix));
+}
+
+float IncomePerSecond::GetSelfIncome() const { return s_SelfIncome ? s_SelfIncome() / 10.0F : 0.0F; }
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace Zarvo::UI::Palette {
+
+// The game's colours, defined once: every screen, bar and board piece takes its colour from here.
+constexpr glm::vec4 Hex(std::uint32_t _rgb, float _alpha = 1.0F) {
+  return {static_cast<float>((_rgb >> 16U) & 0xFFU) / 255.0F, static_cast<float>((_rgb >> 8U) & 0xFFU) / 255.0F,
+          static_cast<float>(_rgb & 0xFFU) / 255.0F, _alpha};
+}
+
+inline constexpr glm::vec4 kBackground = Hex(0x1D1D1D);  // the remote default of the camera background
+inline constexpr glm::vec4 kBoard = Hex(0x2A2D34);
+inline constexpr glm::vec4 kSlotUnlocked = Hex(0x5A6170);
+inline constexpr glm::vec4 kSlotLocked = Hex(0x3A3E47);
+inline constexpr glm::vec4 kSlotForSale = Hex(0xE0B341);
+inline constexpr glm::vec4 kSlotHighlight = Hex(0x8FE388);
+inline constexpr glm::vec4 kPowered = Hex(0x66D9EF);
+inline constexpr glm::vec4 kWaiting = Hex(0xF28C38);
+inline constexpr glm::vec4 kStarter = Hex(0xC0C6D0);
+inline constexpr glm::vec4 kBall = Hex(0xF4F4F4);
+
+inline constexpr glm::vec4 kPanel = Hex(0x262A33, 0.92F);
+inline constexpr glm::vec4 kPanelLight = Hex(0x363B47);
+inline constexpr glm::vec4 kText = Hex(0xFFFFFF);
+inline constexpr glm::vec4 kTextDim = Hex(0xA9B0BD);
+inline constexpr glm::vec4 kCoin = Hex(0xFFC93C);
+inline constexpr glm::vec4 kAccent = Hex(0x4FC3F7);
+inline constexpr glm::vec4 kGood = Hex(0x6CCB5F);
+inline constexpr glm::vec4 kBad = Hex(0xE5534B);
+inline constexpr glm::vec4 kDisabled = Hex(0x6B7080);
+
+// Gear colours by level, 1 first; they cycle past the last.
+inline constexpr glm::vec4 kLevels[] = {Hex(0xF4D03F), Hex(0xF39C12), Hex(0xE67E22), Hex(0xE74C3C), Hex(0xEC407A),
+                                         Hex(0xAB47BC), Hex(0x7E57C2), Hex(0x5C6BC0), Hex(0x42A5F5), Hex(0x26C6DA),
+                                         Hex(0x26A69A), Hex(0x66BB6A), Hex(0x9CCC65), Hex(0xD4E157)};
+
+constexpr glm::vec4 Level(int _level) {
+  constexpr int count = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
+  const int index = _level < 1 ? 0 : (_level - 1) % count;
+  return kLevels[index];
+}
+
+}  // namespace Zarvo::UI::Palette
