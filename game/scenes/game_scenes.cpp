@@ -21,6 +21,8 @@
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/scene_names.h"
+#include "game/scenes/ui_scene_builder.h"
+#include "game/ui/ui_asset_types.h"
 
 namespace Zarvo::Game {
 
@@ -48,10 +50,7 @@ void BuildBootScene(Engine::Scene& _scene) {
   Economy::BuildAdObjects(_scene);
 }
 
-void BuildUIScene(Engine::Scene& _scene) {
-  // The screens hang below this root.
-  _scene.CreateObject("Canvas");
-}
+void BuildUIScene(Engine::Scene& _scene) { BuildInterfaceScene(_scene); }
 
 void BuildLoaderScene(Engine::Scene& _scene) { _scene.CreateObject("Loader").AddComponent<Loader>(); }
 

@@ -1,0 +1,131 @@
+#include "game/scenes/ui_scene_builder.h"
+
+#include "engine/camera/camera.h"
+#include "engine/core/scene.h"
+#include "engine/core/scene_object.h"
+#include "engine/feedback/feedback_sequence.h"
+#include "engine/feedback/feedback_set_active.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/gearboard/income_per_second_for_gear.h"
+#include "game/ui/core_button.h"
+#include "game/ui/currency_bar.h"
+#include "game/ui/level_bar.h"
+#include "game/ui/palette.h"
+#include "game/ui/settings_bar.h"
+
+namespace Zarvo::Game {
+
+namespace {
+
+namespace Palette = UI::Palette;
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+
+Engine::UI::Text& AddText(SceneObject& _parent, const std::string& _name, const std::string& _text, float _size,
+                          const glm::vec4& _color) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Stretch();
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  text.SetText(_text);
+  text.SetFontSize(_size);
+  text.SetColor(_color);
+  text.m_Bold = true;
+  text.m_RaycastTarget = false;
+  return text;
+}
+
+SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor, const glm::vec2& _position,
+                      const glm::vec2& _size, const glm::vec4& _color) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Place(_anchor, _position, _size);
+  auto& image = object.AddComponent<Engine::UI::Image>();
+  image.SetColor(_color);
+  image.m_CornerRadius = 0.5F * std::min(_size.x, _size.y);
+  return object;
+}
+
+UI::CoreButton& AddButton(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                          const glm::vec2& _position, const glm::vec2& _size, const std::string& _label) {
+  SceneObject& object = AddPanel(_parent, _name, _anchor, _position, _size, Palette::kPanelLight);
+  auto& button = object.AddComponent<UI::CoreButton>();
+  button.m_TargetGraphic = object.GetComponent<Engine::UI::Image>();
+  if (!_label.empty()) AddText(object, "Label", _label, 0.42F * _size.y, Palette::kText);
+  return button;
+}
+
+}  // namespace
+
+void BuildInterfaceScene(Engine::Scene& _scene) {
+  SceneObject& cameraObject = _scene.CreateObject("UICamera");
+  cameraObject.SetTag("UICamera");
+  cameraObject.AddComponent<Engine::Camera>(Engine::Camera::Kind::Interface);
+
+  SceneObject& root = _scene.CreateObject("Canvas");
+  SceneObject& hud = root.CreateChild("GameHud");
+  hud.AddComponent<Engine::UI::Canvas>().m_SortingOrder = 10;
+  hud.AddComponent<Engine::UI::CanvasScaler>();
+
+  // Coins, top centre.
+  SceneObject& coins = AddPanel(hud, "CurrencyBar", {0.5F, 1.0F}, {0.0F, -110.0F}, {460.0F, 120.0F}, Palette::kPanel);
+  SceneObject& coinIcon = AddPanel(coins, "CoinIcon", {0.0F, 0.5F}, {60.0F, 0.0F}, {84.0F, 84.0F}, Palette::kCoin);
+  coinIcon.GetComponent<Engine::UI::Image>()->m_Shape = Engine::UI::Image::Shape::Circle;
+  auto& coinText = AddText(coins, "CoinText", "0", 64.0F, Palette::kText);
+  coinText.GetObject().GetComponent<RectTransform>()->Stretch().m_SizeDelta = {-120.0F, 0.0F};
+  coinText.GetObject().GetTransform().SetLocalPosition({40.0F, 0.0F, 0.0F});
+  auto& currency = coins.AddComponent<UI::CurrencyBar>();
+  currency.m_CurrencyText = &coinText;
+  currency.m_PrettyValue = true;
+  currency.m_IncreaseSpeed = 0.25F;
+
+  // Level, top left; income per second below the coins.
+  SceneObject& level = AddPanel(hud, "LevelBar", {0.0F, 1.0F}, {170.0F, -110.0F}, {260.0F, 100.0F}, Palette::kPanel);
+  auto& levelText = AddText(level, "LevelText", "Level 1", 48.0F, Palette::kText);
+  level.AddComponent<UI::LevelBar>().m_LevelText = &levelText;
+  SceneObject& income = AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
+  auto& incomeText = AddText(income, "IncomeText", "0.0/s", 44.0F, Palette::kCoin);
+  income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
+
+  // Settings: a button top right that opens a panel with the two switches.
+  SceneObject& settings = hud.CreateChild("SettingsBar");
+  settings.AddComponent<RectTransform>().Stretch();
+  auto& bar = settings.AddComponent<UI::SettingsBar>();
+  auto& open = AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699");
+  SceneObject& panel = AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-110.0F, -330.0F}, {130.0F, 300.0F}, Palette::kPanel);
+  panel.GetComponent<Engine::UI::Image>()->m_CornerRadius = 40.0F;
+  auto& sound = AddButton(panel, "SoundButton", {0.5F, 1.0F}, {0.0F, -80.0F}, {100.0F, 100.0F}, "\u266A");
+  auto& haptic = AddButton(panel, "HapticButton", {0.5F, 0.0F}, {0.0F, 80.0F}, {100.0F, 100.0F}, "\u2248");
+  auto cross = [](UI::CoreButton& _button) -> SceneObject& {
+    SceneObject& off = _button.GetObject().CreateChild("Off");
+    off.AddComponent<RectTransform>().Stretch(6.0F);
+    auto& ring = off.AddComponent<Engine::UI::Image>();
+    ring.m_Shape = Engine::UI::Image::Shape::Ring;
+    ring.m_OutlineWidth = 8.0F;
+    ring.SetColor(Palette::kBad);
+    ring.m_RaycastTarget = false;
+    return off;
+  };
+  bar.m_SoundDisableIcon = &cross(sound);
+  bar.m_HapticDisableIcon = &cross(haptic);
+  panel.SetActive(false);
+  auto& show = settings.AddComponent<Engine::FeedbackSequence>();
+  auto& showStep = show.AddStep<Engine::FeedbackSetActive>();
+  showStep.m_TargetObject = &panel;
+  showStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Active;
+  SceneObject& hideHolder = settings.CreateChild("HideFeedback");
+  auto& hide = hideHolder.AddComponent<Engine::FeedbackSequence>();
+  auto& hideStep = hide.AddStep<Engine::FeedbackSetActive>();
+  hideStep.m_TargetObject = &panel;
+  hideStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Inactive;
+  bar.m_ShowFeedback = &show;
+  bar.m_HideFeedback = &hide;
+  Engine::Ref<UI::SettingsBar> barRef(&bar);
+  open.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtn(); });
+  sound.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtnSound(); });
+  haptic.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtnHaptic(); });
+}
+
+}  // namespace Zarvo::Game
