@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/ui/text.h"
+#include "game/data/player_data.h"
+#include "game/scenes/game_scenes.h"
+#include "game/ui/currency_bar.h"
+#include "game/ui/income_per_second.h"
+#include "game/ui/screen_fit.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+using Zarvo::UI::ScreenFit;
+
+TEST(ScreenFit, PhonesMatchWidthAndTabletsHeight) {
+  struct Case {
+    glm::vec2 m_Pixels;
+    float m_Dpi;
+    float m_Match;
+  };
+  const Case cases[] = {{{1080, 1920}, 440, 0.0F}, {{1600, 2560}, 320, 1.0F}, {{450, 600}, 100, 1.0F}, {{540, 960}, 0, 0.0F}};
+  for (const Case& c : cases) EXPECT_EQ(ScreenFit::MatchValue(c.m_Pixels, c.m_Dpi), c.m_Match) << c.m_Pixels.x;
+}
+
+TEST(IncomePerSecond, FormatsOneDecimalWithPostfix) {
+  EXPECT_EQ(Zarvo::UI::IncomePerSecond::Format(25.0F, 2.0F, "/s"), "5.0/s");
+}
+
+// The bar's approach, frame by frame, from a starting count to the coins.
+std::vector<std::int64_t> Approach(Zarvo::UI::CurrencyBar& _bar, Zarvo::Data::PlayerData& _data, std::int64_t _coins,
+                                   int _frames) {
+  _data.m_Data.m_Currencies.m_Coin.m_Value = _coins;
+  std::vector<std::int64_t> shown;
+  for (int i = 0; i < _frames; ++i) {
+    _bar.UpdateCurrency(true);
+    shown.push_back(_bar.Currency());
+  }
+  return shown;
+}
+
+TEST(CurrencyBar, ApproachesTheCoinsUpAndDown) {
+  Zarvo::Testing::TestWorld tw;
+  Zarvo::Game::RegisterGameAssetTypes();
+  auto* data = Zarvo::Data::PlayerData::Instance();
+  ASSERT_NE(data, nullptr);
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  bar.m_IncreaseSpeed = 0.5F;
+  EXPECT_EQ(Approach(bar, *data, 100, 8), (std::vector<std::int64_t>{50, 75, 88, 94, 97, 99, 100, 100}));
+  EXPECT_EQ(Approach(bar, *data, 40, 7), (std::vector<std::int64_t>{70, 55, 47, 43, 41, 40, 40}));
+  EXPECT_EQ(text.GetText(), "40");
+}
+
+TEST(CurrencyBar, CountsLinearlyAndEndsAfterATenth) {
+  Zarvo::Testing::TestWorld tw;
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  bar.m_AutoUpdate = false;
+  bar.m_DataType = Zarvo::Data::PlayerDataType::Specific;
+  bar.m_IncreaseSpeed = 1.0F;
+  tw.StepFrame();
+  bar.UpdateCurrency(1000, 1500);
+  EXPECT_EQ(text.GetText(), "1000");
+  tw.StepSeconds(0.5);
+  const auto half = std::stoll(text.GetText());
+  EXPECT_GT(half, 1400 - 200);
+  EXPECT_LT(half, 1500);
+  tw.StepSeconds(0.65);
+  EXPECT_EQ(text.GetText(), "1500");
+  text.SetText("x");
+  tw.StepSeconds(0.1);  // the routine has ended: nothing writes any more
+  EXPECT_EQ(text.GetText(), "x");
+}
+
+}  // namespace
