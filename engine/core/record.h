@@ -36,12 +36,29 @@
 
 namespace Engine::Records {
 
+// Where a value sits in a record tree; built on the stack as the walk descends and only turned
+// into text when something is wrong, so a clean read or write allocates no paths.
+struct Path {
+  const Path* m_Parent = nullptr;
+  std::string_view m_Key;
+  std::size_t m_Index = 0;
+  bool m_IsIndex = false;
+
+  std::string Format() const {
+    std::string out = m_Parent ? m_Parent->Format() : std::string();
+    if (m_IsIndex) return out + "[" + std::to_string(m_Index) + "]";
+    if (m_Key.empty()) return out;
+    return out.empty() ? std::string(m_Key) : out + "." + std::string(m_Key);
+  }
+};
+
 // What went wrong while reading or writing: one line per problem, naming the key path.
 struct Report {
   std::vector<std::string> m_Problems;
   void Add(std::string_view _path, std::string_view _what) {
     m_Problems.push_back(std::string(_path.empty() ? "(root)" : _path) + ": " + std::string(_what));
   }
+  void Add(const Path* _path, std::string_view _what) { Add(_path ? _path->Format() : std::string(), _what); }
   bool Ok() const { return m_Problems.empty(); }
 };
 
@@ -57,36 +74,52 @@ struct IsStringMap : std::false_type {};
 template <class T>
 struct IsStringMap<std::map<std::string, T>> : std::true_type {};
 
-inline std::string Join(std::string_view _path, std::string_view _key) {
-  return _path.empty() ? std::string(_key) : std::string(_path) + "." + std::string(_key);
-}
+template <class T>
+Json Write(const T& _value, Report* _report, const Path* _path);
+template <class T>
+void Read(const Json& _json, T& _out, Report& _report, const Path* _path);
 
 template <class T>
-Json Write(const T& _value, Report* _report, std::string_view _path = {});
+Json Write(const T& _value, Report* _report) {
+  return Write(_value, _report, static_cast<const Path*>(nullptr));
+}
 template <class T>
-void Read(const Json& _json, T& _out, Report& _report, std::string_view _path = {});
+void Read(const Json& _json, T& _out, Report& _report) {
+  Read(_json, _out, _report, static_cast<const Path*>(nullptr));
+}
+// Reads a value found under a key of a larger document; problems name that key.
+template <class T>
+void Read(const Json& _json, T& _out, Report& _report, std::string_view _key) {
+  const Path root{nullptr, _key};
+  Read(_json, _out, _report, &root);
+}
 
 // glm vectors are written as {"x":..,"y":..[,"z":..[,"w":..]]}.
 template <int N>
-Json WriteVec(const glm::vec<N, float>& _v, Report* _report, std::string_view _path) {
+Json WriteVec(const glm::vec<N, float>& _v, Report* _report, const Path* _path) {
   static const char* kNames[] = {"x", "y", "z", "w"};
   Json out = Json::object();
-  for (int i = 0; i < N; ++i) out[kNames[i]] = Write(_v[i], _report, Join(_path, kNames[i]));
+  for (int i = 0; i < N; ++i) {
+    const Path here{_path, kNames[i]};
+    out[kNames[i]] = Write(_v[i], _report, &here);
+  }
   return out;
 }
 template <int N>
-void ReadVec(const Json& _json, glm::vec<N, float>& _v, Report& _report, std::string_view _path) {
+void ReadVec(const Json& _json, glm::vec<N, float>& _v, Report& _report, const Path* _path) {
   static const char* kNames[] = {"x", "y", "z", "w"};
   if (!_json.is_object()) {
     _report.Add(_path, "expected an object");
     return;
   }
-  for (int i = 0; i < N; ++i)
-    if (auto it = _json.find(kNames[i]); it != _json.end()) Read(*it, _v[i], _report, Join(_path, kNames[i]));
+  for (int i = 0; i < N; ++i) {
+    const Path here{_path, kNames[i]};
+    if (auto it = _json.find(kNames[i]); it != _json.end()) Read(*it, _v[i], _report, &here);
+  }
 }
 
 template <class T>
-Json Write(const T& _value, Report* _report, std::string_view _path) {
+Json Write(const T& _value, Report* _report, const Path* _path) {
   if constexpr (std::is_same_v<T, bool>) {
     return _value;
   } else if constexpr (std::is_enum_v<T>) {
@@ -108,16 +141,24 @@ Json Write(const T& _value, Report* _report, std::string_view _path) {
     return WriteVec(_value, _report, _path);
   } else if constexpr (IsVector<T>::value) {
     Json out = Json::array();
-    for (std::size_t i = 0; i < _value.size(); ++i)
-      out.push_back(Write(_value[i], _report, std::string(_path) + "[" + std::to_string(i) + "]"));
+    for (std::size_t i = 0; i < _value.size(); ++i) {
+      const Path here{_path, {}, i, true};
+      out.push_back(Write(_value[i], _report, &here));
+    }
     return out;
   } else if constexpr (IsStringMap<T>::value) {
     Json out = Json::object();
-    for (const auto& [key, item] : _value) out[key] = Write(item, _report, Join(_path, key));
+    for (const auto& entry : _value) {
+      const Path here{_path, entry.first};
+      out[entry.first] = Write(entry.second, _report, &here);
+    }
     return out;
   } else if constexpr (Record<T>) {
     Json out = Json::object();
-    _value.VisitFields([&](const char* _key, const auto& _field) { out[_key] = Write(_field, _report, Join(_path, _key)); });
+    _value.VisitFields([&](const char* _key, const auto& _field) {
+      const Path here{_path, _key};
+      out[_key] = Write(_field, _report, &here);
+    });
     return out;
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON form");
@@ -125,7 +166,7 @@ Json Write(const T& _value, Report* _report, std::string_view _path) {
 }
 
 template <class T>
-void Read(const Json& _json, T& _out, Report& _report, std::string_view _path) {
+void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
   if constexpr (std::is_same_v<T, bool>) {
     if (_json.is_boolean())
       _out = _json.get<bool>();
@@ -185,7 +226,8 @@ void Read(const Json& _json, T& _out, Report& _report, std::string_view _path) {
     items.reserve(_json.size());
     for (std::size_t i = 0; i < _json.size(); ++i) {
       items.emplace_back();
-      Read(_json[i], items.back(), _report, std::string(_path) + "[" + std::to_string(i) + "]");
+      const Path here{_path, {}, i, true};
+      Read(_json[i], items.back(), _report, &here);
     }
     _out = std::move(items);
   } else if constexpr (IsStringMap<T>::value) {
@@ -194,7 +236,10 @@ void Read(const Json& _json, T& _out, Report& _report, std::string_view _path) {
       return;
     }
     T items;
-    for (auto it = _json.begin(); it != _json.end(); ++it) Read(it.value(), items[it.key()], _report, Join(_path, it.key()));
+    for (auto it = _json.begin(); it != _json.end(); ++it) {
+      const Path here{_path, it.key()};
+      Read(it.value(), items[it.key()], _report, &here);
+    }
     _out = std::move(items);
   } else if constexpr (Record<T>) {
     if (!_json.is_object()) {
@@ -202,7 +247,8 @@ void Read(const Json& _json, T& _out, Report& _report, std::string_view _path) {
       return;
     }
     _out.VisitFields([&](const char* _key, auto& _field) {
-      if (auto it = _json.find(_key); it != _json.end()) Read(*it, _field, _report, Join(_path, _key));
+      const Path here{_path, _key};
+      if (auto it = _json.find(_key); it != _json.end()) Read(*it, _field, _report, &here);
     });
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON form");
