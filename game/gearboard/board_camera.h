@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 namespace Engine {
-class SceneObject;
+class VirtualCamera;
 }
 
 namespace Zarvo::Game {
@@ -12,8 +12,8 @@ namespace Zarvo::Game {
 // point under a screen position.
 class BoardCamera {
  public:
-  // The level manager's camera selection with no delay; nothing when there is no camera to select.
-  static void Select(Engine::SceneObject* _virtualCamera);
+  // The level manager's camera selection with no delay; nothing without a camera to select.
+  static void Select(Engine::VirtualCamera* _virtualCamera);
   // The world point under a screen position at a world depth, through the main camera; without
   // one, screen positions are read as world x and y.
   static glm::vec3 ScreenToWorld(const glm::vec2& _screen, float _depth);

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
 #include "engine/physics/physics_world.h"
 #include "engine/tween/tween_service.h"
 #include "game/data/remote_parameters.h"
@@ -25,11 +26,25 @@ Grid* ActiveGrid() {
 }
 }  // namespace
 
+void DragController::OnEnable() {
+  auto& input = Engine::GestureInput::Of(GetWorld());
+  m_DragStartId = input.DragStart().Connect(this, [this](const Engine::Finger& _finger) { OnDragStart(_finger); });
+  m_DragId = input.Drag().Connect(this, [this](const Engine::Finger& _finger) { OnDrag(_finger); });
+  m_TouchUpId = input.TouchUp().Connect(this, [this](const Engine::Finger& _finger) { OnTouchUp(_finger); });
+}
+
+void DragController::OnDisable() {
+  auto& input = Engine::GestureInput::Of(GetWorld());
+  input.DragStart().Disconnect(m_DragStartId);
+  input.Drag().Disconnect(m_DragId);
+  input.TouchUp().Disconnect(m_TouchUpId);
+}
+
 void DragController::OnStart() { m_Offset.y = BoardContext::Parameters().m_DraggOffsetY; }
 
-void DragController::OnDragStart(const TouchGesture& _gesture) {
-  Engine::SceneObject* picked = _gesture.m_PickedObject.Get();
-  if (_gesture.m_IsOverUI || picked == nullptr || m_DraggingGear) return;
+void DragController::OnDragStart(const Engine::Finger& _finger) {
+  Engine::SceneObject* picked = _finger.m_PickedObject.Get();
+  if (_finger.m_IsOverInterface || picked == nullptr || m_DraggingGear) return;
   if (!BoardContext::IsTutorialCompleted() && picked->GetName() == kTutorialGearName) return;
   Gear* gear = picked->GetComponent<Gear>();
   m_DraggingGear = gear;
@@ -41,11 +56,11 @@ void DragController::OnDragStart(const TouchGesture& _gesture) {
     tweens.Scale(gear->GetObject(), glm::vec3(0.5F), kLiftSeconds).SetLink(*gear);
 }
 
-void DragController::OnDrag(const TouchGesture& _gesture) {
+void DragController::OnDrag(const Engine::Finger& _finger) {
   Gear* gear = m_DraggingGear.Get();
   if (gear == nullptr) return;
   Engine::Transform& transform = gear->GetTransform();
-  transform.SetPosition(BoardCamera::ScreenToWorld(_gesture.m_ScreenPosition, kCarryDepth) + m_Offset);
+  transform.SetPosition(BoardCamera::ScreenToWorld(_finger.m_ScreenPosition, kCarryDepth) + m_Offset);
   if (BaseGridSlot* last = m_LastHittedSlot.Get()) last->HideHighlight();
 
   const auto hit = Engine::PhysicsWorld::Of(GetWorld())
@@ -62,7 +77,7 @@ void DragController::OnDrag(const TouchGesture& _gesture) {
   if (slot != nullptr) slot->ShowHighlight();
 }
 
-void DragController::OnTouchUp(const TouchGesture& /*_gesture*/) {
+void DragController::OnTouchUp(const Engine::Finger& /*_finger*/) {
   Gear* carried = m_DraggingGear.Get();
   if (carried == nullptr) return;
   if (Engine::SceneObject* destination = m_DestinationObject.Get()) {

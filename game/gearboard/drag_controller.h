@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/physics/layer_mask.h"
-#include "game/gearboard/touch_gesture.h"
+#include "engine/input/finger.h"
 
 namespace Zarvo::Game {
 
@@ -28,13 +30,21 @@ class DragController : public Engine::Component {
   Engine::Ref<Engine::SceneObject> m_DestinationObject;
   Engine::Ref<BaseGridSlot> m_LastHittedSlot;
 
-  void OnDragStart(const TouchGesture& _gesture);
-  void OnDrag(const TouchGesture& _gesture);
-  void OnTouchUp(const TouchGesture& _gesture);
+  // The touch-gesture handlers, connected while the controller is enabled.
+  void OnDragStart(const Engine::Finger& _finger);
+  void OnDrag(const Engine::Finger& _finger);
+  void OnTouchUp(const Engine::Finger& _finger);
   void ResetDragging();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
+
+ private:
+  std::uint64_t m_DragStartId = 0;
+  std::uint64_t m_DragId = 0;
+  std::uint64_t m_TouchUpId = 0;
 };
 
 }  // namespace Zarvo::Game

@@ -78,7 +78,15 @@ void Gear::ResetPlacement() {
   tweens.Scale(GetObject(), glm::vec3(1.0F), kPlacementSeconds).SetLink(*this);
 }
 
-void Gear::SetColor() {}
+void Gear::SetColor() {
+  const auto& parameters = BoardContext::Parameters();
+  for (const auto& ref : m_MeshRenderers) {
+    Engine::Drawable* renderer = ref.Get();
+    if (renderer == nullptr) continue;
+    if (parameters.m_CurveInnerColor) renderer->m_Color = m_Color;
+    renderer->m_EmissionColor = m_Color * parameters.m_ColorIntensity;
+  }
+}
 
 void Gear::FindState() {
   m_State = GetTransform().GetLocalPosition().z == 0.0F ? State::Placed : State::Dragging;

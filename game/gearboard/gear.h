@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "engine/render/drawable.h"
 #include "game/core/event_payload.h"
 
 namespace Zarvo::Game {
@@ -42,6 +43,8 @@ class Gear : public Engine::Component {
   Engine::Ref<Engine::SceneObject> m_DirectionObject;
   Engine::Ref<Engine::SceneObject> m_RotateObject;
   Engine::Ref<Engine::SceneObject> m_Ball;
+  // Coloured at start: their material colour (when the remote asks) and their glow.
+  std::vector<Engine::Ref<Engine::Drawable>> m_MeshRenderers;
   Engine::Ref<Income> m_IncomeComponent;
   Engine::Ref<Engine::FeedbackSequence> m_TurnStartFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_TurnEndFeedbacks;

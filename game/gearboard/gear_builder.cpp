@@ -2,8 +2,13 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/feedback/feedback_sequence.h"
+#include "engine/feedback/feedback_set_active.h"
+#include "engine/feedback/feedback_transform_tween.h"
+#include "engine/feedback/feedback_wait.h"
 #include "engine/physics/circle_collider.h"
-#include "engine/ui/text.h"
+#include "engine/render/drawables.h"
+#include "game/ui/palette.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/board_layers.h"
@@ -13,6 +18,37 @@
 #include "game/gearboard/level_indicator.h"
 
 namespace Zarvo::Game {
+
+namespace {
+
+constexpr int kWheelOrder = 20;
+constexpr int kMarkOrder = 21;
+constexpr int kTextOrder = 22;
+constexpr int kPopupOrder = 40;
+constexpr float kPopupRise = 0.5F;
+
+// The income popup: shown where it starts, rises, waits, and goes.
+Engine::FeedbackSequence& BuildPopupFeedback(Engine::SceneObject& _popup) {
+  auto& feedback = _popup.GetParent()->CreateChild("IncomeFeedback").AddComponent<Engine::FeedbackSequence>();
+  auto& show = feedback.AddStep<Engine::FeedbackSetActive>();
+  show.m_TargetObject = &_popup;
+  show.m_StateOnPlay = Engine::FeedbackSetActive::State::Active;
+  auto& rise = feedback.AddStep<Engine::FeedbackTransformTween>();
+  rise.m_Target = &_popup;
+  rise.m_Kind = Engine::TransformTween::Kind::LocalMove;
+  rise.m_FromCurrent = false;
+  rise.m_From = _popup.GetTransform().GetLocalPosition();
+  rise.m_To = rise.m_From + glm::vec3(0.0F, kPopupRise, 0.0F);
+  rise.m_Settings.m_Duration = 0.5F;
+  rise.m_Settings.m_Ease = Engine::Easing::Type::OutQuad;
+  feedback.AddStep<Engine::FeedbackWait>().m_Duration = 0.6F;
+  auto& hide = feedback.AddStep<Engine::FeedbackSetActive>();
+  hide.m_TargetObject = &_popup;
+  hide.m_StateOnPlay = Engine::FeedbackSetActive::State::Inactive;
+  return feedback;
+}
+
+}  // namespace
 
 void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _template) {
   Engine::World& world = _root.GetWorld();
@@ -31,23 +67,50 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
 
   auto& direction = _root.CreateChild("Direction");
   auto& rotate = direction.CreateChild("Rotate");
+  auto& wheel = rotate.AddComponent<Engine::GearWheel>();
+  wheel.m_Teeth = data.m_Teeth;
+  wheel.m_OuterRadius = BoardGeometry::kGearRadius;
+  wheel.m_RootRadius = BoardGeometry::kGearBodyRadius;
+  wheel.m_HoleRadius = 0.0F;
+  wheel.m_Color = data.m_Color;
+  wheel.m_SortingOrder = kWheelOrder;
+  auto& hub = rotate.CreateChild("Hub").AddComponent<Engine::Disc>();
+  hub.m_Radius = 0.27F;
+  hub.m_Color = UI::Palette::kBoard;
+  hub.m_SortingOrder = kMarkOrder;
+
   auto& ball = rotate.CreateChild("Ball");
   ball.GetTransform().SetLocalPosition({0.0F, BoardGeometry::kBallOffset, BoardGeometry::kBallDepth});
   ball.SetLayer(BoardLayers::GearBall(world));
   ball.SetTag(BoardLayers::kGearBallTag);
   ball.AddComponent<Engine::CircleCollider>(BoardGeometry::kBallRadius);
+  auto& ballLook = ball.AddComponent<Engine::Disc>();
+  ballLook.m_Radius = 0.09F;
+  ballLook.m_Color = UI::Palette::kBoard;
+  ballLook.m_SortingOrder = kMarkOrder;
+  gear.m_MeshRenderers.emplace_back(&ballLook);
   gear.m_DirectionObject = &direction;
   gear.m_RotateObject = &rotate;
   gear.m_Ball = &ball;
 
-  auto& level = _root.CreateChild("Level");
-  auto& indicator = _root.AddComponent<LevelIndicator>();
-  indicator.m_LevelText = &level.AddComponent<Engine::UI::Text>();
+  auto& level = _root.CreateChild("Level").AddComponent<Engine::WorldText>();
+  level.m_FontSize = 0.36F;
+  level.m_Bold = true;
+  level.m_Color = UI::Palette::kText;
+  level.m_SortingOrder = kTextOrder;
+  _root.AddComponent<LevelIndicator>().m_LevelText = &level;
 
   auto& popup = _root.CreateChild("IncomePopup");
-  popup.GetTransform().SetLocalPosition({0.0F, 0.7F, -0.05F});
+  popup.GetTransform().SetLocalPosition({0.0F, 0.45F, -0.05F});
+  auto& popupText = popup.AddComponent<Engine::WorldText>();
+  popupText.m_FontSize = 0.3F;
+  popupText.m_Bold = true;
+  popupText.m_Color = UI::Palette::kCoin;
+  popupText.m_SortingOrder = kPopupOrder;
+  popup.SetActive(false);
   auto& income = _root.AddComponent<Income>();
-  income.m_Text = &popup.AddComponent<Engine::UI::Text>();
+  income.m_Text = &popupText;
+  income.m_IncomeFeedbacks = &BuildPopupFeedback(popup);
   gear.m_IncomeComponent = &income;
 }
 

@@ -42,7 +42,7 @@ void GridLineMultiplier::SetDatas() {
 void GridLineMultiplier::Setup() {
   const std::string label = m_Prefix + ShortestNumber(m_Multiplier);
   for (const auto& ref : m_MultiplyTexts)
-    if (Engine::UI::Text* text = ref.Get()) text->SetText(label);
+    if (Engine::WorldText* text = ref.Get()) text->SetText(label);
 }
 
 void GridLineMultiplier::CheckForSale() {

@@ -7,7 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
-#include "engine/ui/text.h"
+#include "engine/render/world_text.h"
 #include "game/data/game_data_map.h"
 
 namespace Zarvo::Game {
@@ -34,7 +34,7 @@ class GridLineMultiplier : public Engine::Component {
   std::vector<Engine::Ref<Engine::SceneObject>> m_States;
   // Entry 0 shown while the boost is on, entry 1 while it is off.
   std::vector<Engine::Ref<Engine::SceneObject>> m_SubStates;
-  std::vector<Engine::Ref<Engine::UI::Text>> m_MultiplyTexts;
+  std::vector<Engine::Ref<Engine::WorldText>> m_MultiplyTexts;
   Engine::Ref<Engine::FeedbackSequence> m_ChangeStateFeedbacks;
   bool m_isFull = false;
   State m_State = State::LockedAndForSale;

@@ -4,6 +4,7 @@
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/economy/rewarded_ads.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
@@ -65,7 +66,7 @@ void GroupUnLocker::OnClickActionFreeBtn_FreeMethod() {
 void GroupUnLocker::OnStart() {
   const std::string price = Core::Utilities::Utilities::GetPrettyValue(m_Cost);
   for (const auto& ref : m_CostTexts)
-    if (Engine::UI::Text* text = ref.Get()) text->SetText(price);
+    if (Engine::WorldText* text = ref.Get()) text->SetText(price);
 }
 
 void GroupUnLocker::OnUpdate() {
@@ -73,7 +74,7 @@ void GroupUnLocker::OnUpdate() {
   const bool affordable = save != nullptr && save->m_Data.m_Currencies.m_Coin.m_Value >= m_Cost;
   for (std::size_t i = 0; i < m_ActiveStates.size() && i < 2; ++i)
     if (Engine::SceneObject* display = m_ActiveStates[i].Get()) display->SetActive((i == 0) == affordable);
-  m_CoinMethodBtnInteractable = affordable;
+  if (BoardButton* button = m_CoinMethodBtn.Get()) button->SetInteractable(affordable);
 }
 
 }  // namespace Zarvo::Game

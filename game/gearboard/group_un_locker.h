@@ -7,11 +7,12 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
-#include "engine/ui/text.h"
+#include "engine/render/world_text.h"
 #include "game/data/game_data_map.h"
 
 namespace Zarvo::Game {
 
+class BoardButton;
 class GridSlot;
 
 // A block of grid slots kept hidden until the player pays its price or watches a rewarded video.
@@ -31,9 +32,8 @@ class GroupUnLocker : public Engine::Component {
   State m_StartState = State::UnlockMethodCoin;
   std::int64_t m_Cost = 0;
   std::vector<Engine::Ref<GridSlot>> m_GridSlots;
-  std::vector<Engine::Ref<Engine::UI::Text>> m_CostTexts;
-  // Whether the coin button takes presses; the interface's button follows it.
-  bool m_CoinMethodBtnInteractable = false;
+  std::vector<Engine::Ref<Engine::WorldText>> m_CostTexts;
+  Engine::Ref<BoardButton> m_CoinMethodBtn;
   Engine::Ref<Engine::FeedbackSequence> m_ChangeStateFeedbacks;
   State m_State = State::UnlockMethodCoin;
 

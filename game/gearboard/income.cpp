@@ -29,7 +29,7 @@ std::string Income::FormatIncome(float _income) {
 }
 
 void Income::SetIncome(float _income) {
-  if (Engine::UI::Text* text = m_Text.Get()) text->SetText(FormatIncome(_income));
+  if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_income));
   if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(WholeCoins(_income), kCoinSource);
   BoardContext::Play(m_IncomeFeedbacks);
 }

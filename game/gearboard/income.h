@@ -3,7 +3,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
-#include "engine/ui/text.h"
+#include "engine/render/world_text.h"
 
 namespace Zarvo::Game {
 
@@ -13,7 +13,7 @@ class Income : public Engine::Component {
  public:
   static constexpr const char* kCoinSource = "Gear";
 
-  Engine::Ref<Engine::UI::Text> m_Text;
+  Engine::Ref<Engine::WorldText> m_Text;
   Engine::Ref<Engine::FeedbackSequence> m_IncomeFeedbacks;
 
   void SetIncome(float _income);

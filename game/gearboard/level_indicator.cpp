@@ -15,7 +15,7 @@ void LevelIndicator::OnUpdate() {
 
 void LevelIndicator::UpdateElements() {
   const Gear* gear = m_Gear.Get();
-  Engine::UI::Text* text = m_LevelText.Get();
+  Engine::WorldText* text = m_LevelText.Get();
   if (gear == nullptr || text == nullptr) return;
   std::string level = std::to_string(gear->m_Level);
   // Written only when it differs: the text is the same every frame but for a merge.

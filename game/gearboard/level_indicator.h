@@ -2,7 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/ui/text.h"
+#include "engine/render/world_text.h"
 
 namespace Zarvo::Game {
 
@@ -11,7 +11,7 @@ class Gear;
 // The level number written on a gear.
 class LevelIndicator : public Engine::Component {
  public:
-  Engine::Ref<Engine::UI::Text> m_LevelText;
+  Engine::Ref<Engine::WorldText> m_LevelText;
   Engine::Ref<Gear> m_Gear;
 
   void UpdateElements();

@@ -1,5 +1,6 @@
 #include "game/gearboard/map.h"
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"

@@ -9,6 +9,9 @@
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/game_data_map.h"
 
+namespace Engine {
+class VirtualCamera;
+}
 namespace Zarvo::Data {
 class GearPackList;
 }
@@ -31,7 +34,7 @@ class Map : public Engine::Component {
   Engine::Ref<Engine::SceneObject> m_Container;
   Engine::Ref<Grid> m_Grid;
   Engine::Ref<Starter> m_Starter;
-  Engine::Ref<Engine::SceneObject> m_VCam;
+  Engine::Ref<Engine::VirtualCamera> m_VCam;
   Engine::Ref<Engine::FeedbackSequence> m_ActiveFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_DeActiveFeedbacks;
   bool m_isActive = false;

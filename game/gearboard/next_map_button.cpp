@@ -6,7 +6,7 @@
 namespace Zarvo::Game {
 
 void NextMapButton::OnStart() {
-  if (Engine::UI::Text* text = m_Text.Get()) text->SetText(BoardContext::Parameters().m_NextMapButtonText);
+  if (Engine::WorldText* text = m_Text.Get()) text->SetText(BoardContext::Parameters().m_NextMapButtonText);
 }
 
 }  // namespace Zarvo::Game

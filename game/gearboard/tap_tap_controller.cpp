@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
@@ -21,8 +22,20 @@ void TapTapController::SetTapSpeedMultiplier(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_TapSpeedMultiplier = _value;
 }
 
-void TapTapController::OnFingerTap(const TouchGesture& _finger) {
-  if (_finger.m_IsOverUI || !BoardContext::IsPlaying() || !BoardContext::IsTutorialCompleted()) return;
+void TapTapController::OnEnable() {
+  auto& input = Engine::GestureInput::Of(GetWorld());
+  m_TapId = input.FingerTap().Connect(this, [this](const Engine::Finger& _finger) { OnFingerTap(_finger); });
+  m_UpId = input.FingerUp().Connect(this, [this](const Engine::Finger& _finger) { OnFingerUp(_finger); });
+}
+
+void TapTapController::OnDisable() {
+  auto& input = Engine::GestureInput::Of(GetWorld());
+  input.FingerTap().Disconnect(m_TapId);
+  input.FingerUp().Disconnect(m_UpId);
+}
+
+void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
+  if (_finger.m_IsOverInterface || !BoardContext::IsPlaying() || !BoardContext::IsTutorialCompleted()) return;
   m_Duration = m_TapSpeedDuration();
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {

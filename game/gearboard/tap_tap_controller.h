@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/feedback/feedback_sequence.h"
 #include "game/core/singleton_component.h"
-#include "game/gearboard/touch_gesture.h"
+#include "engine/input/finger.h"
 
 namespace Zarvo::Game {
 
@@ -25,11 +27,18 @@ class TapTapController : public Core::Utilities::SingletonComponent<TapTapContro
   float m_TapSpeedMultiplier() const;
   void SetTapSpeedMultiplier(float _value);
 
-  void OnFingerTap(const TouchGesture& _finger);
-  void OnFingerUp(const TouchGesture& /*_finger*/) {}
+  // The touch-gesture handlers, connected while the controller is enabled.
+  void OnFingerTap(const Engine::Finger& _finger);
+  void OnFingerUp(const Engine::Finger& /*_finger*/) {}
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnUpdate() override;
+
+ private:
+  std::uint64_t m_TapId = 0;
+  std::uint64_t m_UpId = 0;
 };
 
 }  // namespace Zarvo::Game

@@ -3,13 +3,15 @@
 #include <map>
 #include <string>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/physics/box_collider.h"
-#include "engine/ui/text.h"
+#include "engine/render/drawables.h"
 #include "game/data/gear_pack_list.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/board_layers.h"
 #include "game/gearboard/drag_controller.h"
@@ -19,26 +21,58 @@
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/grid_slot_modifier.h"
 #include "game/gearboard/group_un_locker.h"
-#include "game/gearboard/income_per_second_for_gear.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/gearboard/next_map_button.h"
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 
 namespace {
 
 using Geometry = BoardGeometry;
+constexpr float kCameraDepth = -10.0F;
 
 void RegisterLayoutTypes() {
   Engine::AssetTypes::Register<MapLayout>("MapLayout");
   Engine::AssetTypes::Register<MapList>("MapList");
 }
 
-// A display object of a state: shown while the state has its index.
+namespace Palette = UI::Palette;
+
+constexpr int kSlotOrder = 0;
+constexpr int kSlotMarkOrder = 1;
+constexpr int kOfferOrder = 30;
+constexpr int kOfferTextOrder = 31;
+
+Engine::RoundedRect& Panel(Engine::SceneObject& _object, const glm::vec2& _size, const glm::vec4& _color, int _order,
+                           float _outline = 0.0F) {
+  auto& rect = _object.AddComponent<Engine::RoundedRect>();
+  rect.m_Size = _size;
+  rect.m_CornerRadius = 0.18F;
+  rect.m_OutlineWidth = _outline;
+  rect.m_Color = _color;
+  rect.m_SortingOrder = _order;
+  return rect;
+}
+
+Engine::WorldText& Label(Engine::SceneObject& _parent, const char* _name, const std::string& _text, float _size,
+                         const glm::vec4& _color, int _order) {
+  auto& object = _parent.CreateChild(_name);
+  object.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.01F});
+  auto& text = object.AddComponent<Engine::WorldText>();
+  text.SetText(_text);
+  text.m_FontSize = _size;
+  text.m_Bold = true;
+  text.m_Color = _color;
+  text.m_SortingOrder = _order;
+  return text;
+}
+
+// One display object per state value, shown while the state has its index; _shown at first.
 std::vector<Engine::Ref<Engine::SceneObject>> StateDisplays(Engine::SceneObject& _parent,
                                                             std::initializer_list<const char*> _names, int _shown) {
   std::vector<Engine::Ref<Engine::SceneObject>> displays;
@@ -49,6 +83,17 @@ std::vector<Engine::Ref<Engine::SceneObject>> StateDisplays(Engine::SceneObject&
     displays.emplace_back(&display);
   }
   return displays;
+}
+
+Engine::SceneObject& Dot(Engine::SceneObject& _parent, const char* _name, const glm::vec4& _color) {
+  auto& object = _parent.CreateChild(_name);
+  object.GetTransform().SetLocalPosition({0.42F, 0.42F, -0.01F});
+  auto& dot = object.AddComponent<Engine::Disc>();
+  dot.m_Radius = 0.07F;
+  dot.m_Color = _color;
+  dot.m_SortingOrder = kSlotMarkOrder;
+  object.SetActive(false);
+  return object;
 }
 
 template <class SlotType>
@@ -64,9 +109,15 @@ SlotType& BuildSlot(Engine::SceneObject& _parent, const std::string& _id, const 
   auto& container = object.CreateChild("Placement");
   container.GetTransform().SetLocalPosition({0.0F, 0.0F, -Geometry::kSlotDepth});
   slot.m_PlacementContainer = &container;
+  // Hide shows nothing; the other states are tiles of their colour.
   slot.m_States = StateDisplays(object, {"Hide", "Locked", "LockedAndForSale", "Unlocked"},
                                 static_cast<int>(BaseGridSlot::State::Locked));
+  const glm::vec2 tile(Geometry::kSlotSize);
+  Panel(*slot.m_States[1].Get(), tile, Palette::kSlotLocked, kSlotOrder);
+  Panel(*slot.m_States[2].Get(), tile, Palette::kSlotForSale, kSlotOrder);
+  Panel(*slot.m_States[3].Get(), tile, Palette::kSlotUnlocked, kSlotOrder);
   auto& highlight = object.CreateChild("Highlight");
+  Panel(highlight, tile, Palette::kSlotHighlight, kSlotMarkOrder, 0.08F);
   highlight.SetActive(false);
   slot.m_HighlightObject = &highlight;
   return slot;
@@ -88,14 +139,23 @@ std::vector<Engine::Ref<GridSlot>> SlotsNamed(const std::map<std::string, GridSl
   return found;
 }
 
+// The size of the box round a set of slots, one slot space per slot.
+glm::vec2 GroupExtent(const std::vector<Engine::Ref<GridSlot>>& _slots, float _space) {
+  if (_slots.empty()) return glm::vec2(0.0F);
+  glm::vec2 low(_slots.front()->GetTransform().GetLocalPosition());
+  glm::vec2 high = low;
+  for (const auto& slot : _slots) {
+    const glm::vec2 at(slot->GetTransform().GetLocalPosition());
+    low = glm::min(low, at);
+    high = glm::max(high, at);
+  }
+  return high - low + glm::vec2(_space - 0.1F);
+}
+
 glm::vec2 Centre(const std::vector<Engine::Ref<GridSlot>>& _slots) {
   glm::vec2 sum(0.0F);
   for (const auto& slot : _slots) sum += glm::vec2(slot->GetTransform().GetLocalPosition());
   return _slots.empty() ? sum : sum / static_cast<float>(_slots.size());
-}
-
-Engine::UI::Text& Label(Engine::SceneObject& _parent, const char* _name) {
-  return _parent.CreateChild(_name).AddComponent<Engine::UI::Text>();
 }
 
 }  // namespace
@@ -109,7 +169,11 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& container = object.CreateChild("Container");
   container.SetActive(false);
   map.m_Container = &container;
-  map.m_VCam = &container.CreateChild("VirtualCamera");
+  auto& view = container.CreateChild("VirtualCamera");
+  view.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
+  auto& camera = view.AddComponent<Engine::VirtualCamera>();
+  camera.SetOrthographicSize(_layout.m_CameraSize);
+  map.m_VCam = &camera;
 
   auto& gridObject = container.CreateChild("Grid");
   auto& grid = gridObject.AddComponent<Grid>();
@@ -127,12 +191,8 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     slot.m_Coordinate = entry.m_Coordinate;
     slot.m_isHeadSlot = entry.m_isHeadSlot;
     if (entry.m_IncomeMultiplier != 1.0F) slot.m_Modifier->m_IncomeMultiplier = entry.m_IncomeMultiplier;
-    auto& active = slot.GetObject().CreateChild("PowerActive");
-    active.SetActive(false);
-    slot.testObj = &active;
-    auto& waiting = slot.GetObject().CreateChild("PowerWaiting");
-    waiting.SetActive(false);
-    slot.testObj2 = &waiting;
+    slot.testObj = &Dot(slot.GetObject(), "PowerActive", Palette::kPowered);
+    slot.testObj2 = &Dot(slot.GetObject(), "PowerWaiting", Palette::kWaiting);
     heads += entry.m_isHeadSlot ? 1 : 0;
     if (!byId.emplace(entry.m_Id, &slot).second)
       Engine::Log::Warning("Map \"" + _layout.m_Id + "\": slot id \"" + entry.m_Id + "\" is used twice");
@@ -157,8 +217,21 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     lineObject.GetTransform().SetLocalPosition({_layout.m_LineMultipliersXpos, centre.y, 0.0F});
     line.m_States = StateDisplays(lineObject, {"Hide", "Lock", "LockedAndForSale", "Unlocked"},
                                   static_cast<int>(GridLineMultiplier::State::LockedAndForSale));
+    const glm::vec2 badge(1.0F, 0.62F);
+    Panel(*line.m_States[1].Get(), badge, Palette::kSlotLocked, kSlotOrder);
+    // On offer: a gold badge that takes a tap (a rewarded video unlocks it).
+    Engine::SceneObject& offer = *line.m_States[2].Get();
+    Panel(offer, badge, Palette::kSlotForSale, kSlotOrder);
+    offer.AddComponent<Engine::BoxCollider>(badge);
+    Engine::Ref<GridLineMultiplier> owner(&line);
+    offer.AddComponent<BoardButton>().m_OnClick = [owner] {
+      if (GridLineMultiplier* multiplier = owner.Get()) multiplier->OnClickUnlockBtn();
+    };
+    Panel(*line.m_States[3].Get(), badge, Palette::kPanelLight, kSlotOrder);
     line.m_SubStates = StateDisplays(lineObject, {"BoostOn", "BoostOff"}, 1);
-    line.m_MultiplyTexts.emplace_back(&Label(lineObject, "Multiplier"));
+    Panel(*line.m_SubStates[0].Get(), badge, Palette::kGood, kSlotMarkOrder, 0.06F);
+    Panel(*line.m_SubStates[1].Get(), badge, Palette::kDisabled, kSlotMarkOrder, 0.06F);
+    line.m_MultiplyTexts.emplace_back(&Label(lineObject, "Multiplier", "", 0.3F, Palette::kText, kSlotMarkOrder + 1));
     grid.m_LineMultipliers.emplace_back(&line);
   }
 
@@ -172,10 +245,32 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     group.m_GridSlots = SlotsNamed(byId, entry.m_Slots, group, _layout.m_Id);
     const glm::vec2 centre = Centre(group.m_GridSlots);
     groupObject.GetTransform().SetLocalPosition({centre, -0.2F});
+    // A veil over the hidden slots, with the price on a button or, for the free offer, a video button.
+    const glm::vec2 veil = GroupExtent(group.m_GridSlots, _layout.m_SlotSpace);
     group.m_States = StateDisplays(groupObject, {"Open", "CoinOffer", "FreeOffer"},
                                    static_cast<int>(GroupUnLocker::State::UnlockMethodCoin));
-    group.m_ActiveStates = StateDisplays(groupObject, {"Affordable", "NotAffordable"}, 1);
-    group.m_CostTexts.emplace_back(&Label(groupObject, "Cost"));
+    Engine::Ref<GroupUnLocker> owner(&group);
+    for (std::size_t i = 1; i < group.m_States.size(); ++i)
+      Panel(*group.m_States[i].Get(), veil, Palette::kPanel, kOfferOrder);
+    auto& coinButton = group.m_States[1]->CreateChild("CoinMethodBtn");
+    coinButton.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.02F});
+    coinButton.AddComponent<Engine::BoxCollider>(glm::vec2(2.2F, 0.8F));
+    coinButton.AddComponent<BoardButton>().m_OnClick = [owner] {
+      if (GroupUnLocker* unlocker = owner.Get()) unlocker->OnClickActionBtn_CoinMethod();
+    };
+    group.m_CoinMethodBtn = coinButton.GetComponent<BoardButton>();
+    group.m_ActiveStates = StateDisplays(coinButton, {"Affordable", "NotAffordable"}, 1);
+    Panel(*group.m_ActiveStates[0].Get(), {2.2F, 0.8F}, Palette::kGood, kOfferOrder + 1);
+    Panel(*group.m_ActiveStates[1].Get(), {2.2F, 0.8F}, Palette::kDisabled, kOfferOrder + 1);
+    group.m_CostTexts.emplace_back(&Label(coinButton, "Cost", "", 0.4F, Palette::kCoin, kOfferTextOrder + 1));
+    auto& freeButton = group.m_States[2]->CreateChild("FreeMethodBtn");
+    freeButton.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.02F});
+    freeButton.AddComponent<Engine::BoxCollider>(glm::vec2(2.2F, 0.6F));
+    freeButton.AddComponent<BoardButton>().m_OnClick = [owner] {
+      if (GroupUnLocker* unlocker = owner.Get()) unlocker->OnClickActionFreeBtn_FreeMethod();
+    };
+    Panel(freeButton, {2.2F, 0.6F}, Palette::kAccent, kOfferOrder + 1);
+    Label(freeButton, "Label", "FREE", 0.34F, Palette::kText, kOfferTextOrder + 1);
     grid.m_GroupUnLockers.emplace_back(&group);
   }
 
@@ -184,8 +279,19 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& starter = starterObject.AddComponent<Starter>();
   starter.m_RayDistance = Geometry::kRayDistance;
   auto& wheel = starterObject.CreateChild("Wheel");
+  auto& look = wheel.AddComponent<Engine::GearWheel>();
+  look.m_Teeth = 10;
+  look.m_OuterRadius = Geometry::kGearRadius;
+  look.m_RootRadius = Geometry::kGearBodyRadius;
+  look.m_HoleRadius = 0.12F;
+  look.m_Color = Palette::kStarter;
+  look.m_SortingOrder = kSlotMarkOrder + 1;
   auto& ball = wheel.CreateChild("Ball");
   ball.GetTransform().SetLocalPosition({0.0F, Geometry::kBallOffset, Geometry::kBallDepth});
+  auto& ballLook = ball.AddComponent<Engine::Disc>();
+  ballLook.m_Radius = 0.09F;
+  ballLook.m_Color = Palette::kBall;
+  ballLook.m_SortingOrder = kSlotMarkOrder + 2;
   starter.m_RotateObj = &wheel;
   starter.m_Ball = &ball;
   map.m_Starter = &starter;
@@ -222,11 +328,10 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   }
   BuildControls(_levelRoot);
 
-  auto& labels = _levelRoot.CreateChild("BoardLabels");
-  auto& perSecond = labels.CreateChild("IncomePerSecond").AddComponent<IncomePerSecondForGear>();
-  perSecond.m_Text = &perSecond.GetObject().AddComponent<Engine::UI::Text>();
-  auto& nextMap = labels.CreateChild("NextMapButton").AddComponent<NextMapButton>();
-  nextMap.m_Text = &nextMap.GetObject().AddComponent<Engine::UI::Text>();
+  auto& nextMapObject = _levelRoot.CreateChild("NextMapButton");
+  nextMapObject.GetTransform().SetLocalPosition({3.1F, -6.0F, 0.0F});
+  auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
+  nextMap.m_Text = &Label(nextMapObject, "Text", "", 0.42F, Palette::kTextDim, kSlotMarkOrder);
 }
 
 }  // namespace Zarvo::Game

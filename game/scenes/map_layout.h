@@ -51,12 +51,15 @@ class MapLayout : public Engine::Asset {
     // In slot coordinates: (0, 1) is beside the head slot (1, 1).
     glm::vec2 m_StarterCoordinate{0.0F, 1.0F};
     float m_LineMultipliersXpos = 0.0F;
+    // What the map's camera looks at, and half the height it shows.
+    glm::vec2 m_CameraCenter{0.0F};
+    float m_CameraSize = 8.0F;
     std::vector<Slot> m_Slots;
     std::vector<MergeSlot> m_MergeSlots;
     std::vector<LineMultiplier> m_LineMultipliers;
     std::vector<GroupUnLocker> m_GroupUnLockers;
     ENGINE_FIELDS(m_Id, m_GearPack, m_GridSize, m_SlotSpace, m_Origin, m_StarterCoordinate, m_LineMultipliersXpos,
-                  m_Slots, m_MergeSlots, m_LineMultipliers, m_GroupUnLockers)
+                  m_CameraCenter, m_CameraSize, m_Slots, m_MergeSlots, m_LineMultipliers, m_GroupUnLockers)
 
     // The map-local position of a slot coordinate.
     glm::vec2 PositionOf(const glm::vec2& _coordinate) const {
