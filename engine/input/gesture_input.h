@@ -57,6 +57,11 @@ class GestureInput final : public Service {
   // Answers whether a screen point is over the interface; the UI canvas registers it. Without one,
   // nothing is.
   void SetInterfaceHitTest(HitTest _hitTest) { m_HitTest = std::move(_hitTest); }
+  // Offered every press (window pixels) before the gestures: one it takes starts no finger. Something
+  // drawn over the whole game (a full-screen ad) takes them; a finger already down goes on to its
+  // release.
+  using PressFilter = std::function<bool(const glm::vec2& _windowPoint)>;
+  void SetPressFilter(PressFilter _filter) { m_PressFilter = std::move(_filter); }
   bool IsOverInterface(const glm::vec2& _screenPoint) const;
   // The layers that finger picking sees (all by default).
   void SetPickLayers(LayerMask _mask) { m_PickLayers = _mask; }
@@ -97,6 +102,7 @@ class GestureInput final : public Service {
 
   World* m_World;  // the world that owns this service
   HitTest m_HitTest;
+  PressFilter m_PressFilter;
   LayerMask m_PickLayers = LayerMask::All();
   float m_TapSeconds = kDefaultTapSeconds;
   float m_DragThreshold = kDefaultDragThreshold;

@@ -9,13 +9,15 @@ void AdsScreen::SetBannerLine(bool _visible) {
 }
 
 void AdsScreen::OnEnable() {
+  Screen<AdsScreen>::OnEnable();
   const auto* manager = Managers::AdsManager::Instance();
   SetBannerLine(manager != nullptr && manager->m_IsAdsActive);
 }
 
 void AdsScreen::OnStart() {
+  Screen<AdsScreen>::OnStart();
   // The content shows whatever the screen's visibility: it is always there.
-  if (GetObject().GetChildCount() > 0) GetObject().GetChild(0).SetActive(true);
+  if (Engine::SceneObject* content = GetContentRoot()) content->SetActive(true);
 }
 
 }  // namespace Zarvo::UI

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
-#include "game/core/singleton_component.h"
+#include "game/ui/screen.h"
 
 namespace Zarvo::UI {
 
@@ -9,7 +9,7 @@ class RewardedStatePopUp;
 
 // The always-visible overlay of the ads: the strip kept free under the banner, and the notice
 // that no rewarded video is ready.
-class AdsScreen : public Core::Utilities::SingletonComponent<AdsScreen> {
+class AdsScreen : public Screen<AdsScreen> {
  public:
   Engine::Ref<Engine::SceneObject> m_BannerLine;
   Engine::Ref<RewardedStatePopUp> m_RewardStatePopup;

@@ -7,6 +7,10 @@
 #include "engine/core/asset.h"
 #include "engine/core/log.h"
 #include "engine/core/scene.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/canvas_scaler.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/economy/ad_break.h"
 #include "game/economy/ads_manager.h"
@@ -14,6 +18,7 @@
 #include "game/economy/ads_settings.h"
 #include "game/economy/controller_analytics.h"
 #include "game/economy/rewarded_state_pop_up.h"
+#include "game/ui/palette.h"
 
 namespace Zarvo::Economy {
 
@@ -35,31 +40,93 @@ bool InstallAdNetwork(Engine::World& _world, const std::string& _availability, s
   return true;
 }
 
-void BuildAdObjects(Engine::Scene& _scene) {
-  auto& root = _scene.CreateObject("Ads");
-  root.CreateChild("AdsManager").AddComponent<Managers::AdsManager>();
-  root.CreateChild("ControllerAnalytics").AddComponent<Controllers::ControllerAnalytics>();
+namespace {
 
-  auto& screenObject = root.CreateChild("AdsScreen");
-  auto& content = screenObject.CreateChild("Content");
-  auto& bannerLine = content.CreateChild("BannerLine");
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+
+// Above the game's screens, below the engine's own ads.
+constexpr int kAdsScreenOrder = 40;
+constexpr int kAdBreakOrder = 45;
+
+Engine::UI::Text& AddText(SceneObject& _parent, const std::string& _name, const std::string& _text, float _size,
+                          const glm::vec4& _color) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Stretch();
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  text.SetText(_text);
+  text.SetFontSize(_size);
+  text.SetColor(_color);
+  text.m_Bold = true;
+  text.m_RaycastTarget = false;
+  return text;
+}
+
+// A panel that shows but lets the finger through to the game.
+SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                      const glm::vec2& _position, const glm::vec2& _size) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Place(_anchor, _position, _size);
+  auto& image = object.AddComponent<Engine::UI::Image>();
+  image.SetColor(UI::Palette::kPanel);
+  image.m_CornerRadius = 40.0F;
+  image.m_RaycastTarget = false;
+  return object;
+}
+
+SceneObject& AddCanvas(SceneObject& _object, int _order) {
+  _object.AddComponent<Engine::UI::Canvas>().m_SortingOrder = _order;
+  _object.AddComponent<Engine::UI::CanvasScaler>();
+  return _object;
+}
+
+void BuildAdsScreen(SceneObject& _root) {
+  SceneObject& screenObject = _root.CreateChild("AdsScreen");
+  SceneObject& content = AddCanvas(screenObject.CreateChild("Content"), kAdsScreenOrder);
+
+  // The strip under the banner, as tall as the banner the network draws.
+  SceneObject& bannerLine = content.CreateChild("BannerLine");
+  auto& lineRect = bannerLine.AddComponent<RectTransform>();
+  lineRect.Anchor({0.0F, 0.0F}, {1.0F, 0.0F});
+  lineRect.m_Pivot = {0.5F, 0.0F};
+  lineRect.m_SizeDelta = {0.0F, 170.0F};
+  bannerLine.AddComponent<Engine::UI::Image>().SetColor(UI::Palette::kPanel);
   bannerLine.SetActive(false);
-  auto& noticeObject = content.CreateChild("RewardedStatePopUp");
+
+  SceneObject& noticeObject = content.CreateChild("RewardedStatePopUp");
+  noticeObject.AddComponent<RectTransform>().Stretch();
   auto& notice = noticeObject.AddComponent<UI::RewardedStatePopUp>();
-  auto& noticeContainer = noticeObject.CreateChild("Container");
-  noticeContainer.CreateChild("Text").AddComponent<Engine::UI::Text>().SetText("No video available right now");
+  SceneObject& noticeContainer = AddPanel(noticeObject, "Container", {0.5F, 0.5F}, {0.0F, -300.0F}, {820.0F, 170.0F});
+  AddText(noticeContainer, "Text", "No video available right now", 52.0F, UI::Palette::kText);
   noticeContainer.SetActive(false);
   notice.m_Container = &noticeContainer;
+
   auto& screen = screenObject.AddComponent<UI::AdsScreen>();
   screen.m_BannerLine = &bannerLine;
   screen.m_RewardStatePopup = &notice;
+}
 
-  auto& breakObject = root.CreateChild("AdBreak");
+void BuildAdBreak(SceneObject& _root) {
+  SceneObject& breakObject = _root.CreateChild("AdBreak");
   auto& adBreak = breakObject.AddComponent<UI::AdBreak>();
-  auto& breakContainer = breakObject.CreateChild("Container");
-  breakContainer.CreateChild("Title").AddComponent<Engine::UI::Text>().SetText("AD BREAK");
-  adBreak.m_IncomeText = &breakContainer.CreateChild("IncomeText").AddComponent<Engine::UI::Text>();
-  adBreak.m_Container = &breakContainer;
+  SceneObject& container = AddCanvas(breakObject.CreateChild("Container"), kAdBreakOrder);
+  SceneObject& panel = AddPanel(container, "Panel", {0.5F, 0.5F}, {0.0F, 420.0F}, {760.0F, 330.0F});
+  AddText(panel, "Title", "AD BREAK", 64.0F, UI::Palette::kAccent).GetObject().GetTransform().SetLocalPosition({0.0F, 95.0F, 0.0F});
+  AddText(panel, "Subtitle", "An ad is coming up. Your bonus:", 40.0F, UI::Palette::kTextDim);
+  auto& income = AddText(panel, "IncomeText", "+0.0", 76.0F, UI::Palette::kCoin);
+  income.GetObject().GetTransform().SetLocalPosition({0.0F, -90.0F, 0.0F});
+  adBreak.m_IncomeText = &income;
+  adBreak.m_Container = &container;
+}
+
+}  // namespace
+
+void BuildAdObjects(Engine::Scene& _scene) {
+  SceneObject& root = _scene.CreateObject("Ads");
+  root.CreateChild("AdsManager").AddComponent<Managers::AdsManager>();
+  root.CreateChild("ControllerAnalytics").AddComponent<Controllers::ControllerAnalytics>();
+  BuildAdsScreen(root);
+  BuildAdBreak(root);
 }
 
 }  // namespace Zarvo::Economy
