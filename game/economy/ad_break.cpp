@@ -10,6 +10,7 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 
@@ -81,7 +82,14 @@ void AdBreak::OnDisable() {
 }
 
 void AdBreak::OnAdBreakOpened() {
-  if (ParametersOrDefaults().m_AdBreakActiveAndroid) Open();
+  if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
+  // Only a break an interstitial can follow opens: with ads off or below the interstitials' first
+  // level it would stay on screen until some later interstitial closed.
+  const auto* manager = Managers::AdsManager::Instance();
+  if (manager != nullptr &&
+      (!manager->m_IsAdsActive || Managers::GameManager::m_CurrentLevelIndex() + 1 < manager->m_InterstitialStartLevel()))
+    return;
+  Open();
 }
 
 void AdBreak::OnInterstitialClosed() {

@@ -13,6 +13,7 @@ struct AdBreakFixture : Zarvo::Testing::AdsFixture {
   AdBreak* adBreak = nullptr;
   void SetUp() override {
     Boot();
+    Ads().SetInterstitialStartLevel(1);
     adBreak = tw.World().FindFirstOfType<AdBreak>();
     ASSERT_NE(adBreak, nullptr);
   }
@@ -86,4 +87,17 @@ TEST_F(AdBreakFixture, SwitchedOffTheBreakNeitherOpensNorCloses) {
   adBreak->Close();
   Ads().onAdBreakOpened.Raise();
   EXPECT_FALSE(Shown());
+}
+
+TEST_F(AdBreakFixture, OnlyABreakAnInterstitialCanFollowOpens) {
+  Ads().SetInterstitialStartLevel(2);  // the first level has no interstitials
+  Ads().onAdBreakOpened.Raise();
+  EXPECT_FALSE(Shown());
+  Zarvo::Managers::GameManager::SetCurrentLevelIndex(1);
+  Ads().DisableAds();
+  Ads().onAdBreakOpened.Raise();
+  EXPECT_FALSE(Shown());
+  Ads().EnableAds();
+  Ads().onAdBreakOpened.Raise();
+  EXPECT_TRUE(Shown());
 }

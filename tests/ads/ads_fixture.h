@@ -42,6 +42,8 @@ struct AdsFixture : ::testing::Test {
       const auto* game = Managers::GameManager::Instance();
       return game && game->m_State == State::Playing;
     }));
+    // Tests that want interstitials to follow the cadence by themselves say so.
+    Ads().SetInterAutoShow(false);
   }
   // Boots, then waits until both full-screen ads have loaded.
   void BootReady() {
