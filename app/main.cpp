@@ -32,6 +32,8 @@ int main(int argc, char** argv) {
   cli.add_option("--content-dir", options.m_ContentDir, "folder of the game's content")->check(CLI::ExistingDirectory);
   cli.add_option("--remote-config", options.m_RemoteConfig, "JSON file of remote configuration sections")
       ->check(CLI::ExistingFile);
+  cli.add_option("--input", options.m_Input, "play this input script (timed taps, drags, button presses)")
+      ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.m_Scene, "open this level scene at boot (it becomes the debug scene)");
   cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
   cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit");

@@ -10,6 +10,9 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
+#include "engine/input/input_script_player.h"
+#include "engine/input/press_command.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
@@ -36,6 +39,15 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   if (!_options.m_Scene.empty() && !scenes.IsRegistered(_options.m_Scene)) {
     _error = "no scene named \"" + _options.m_Scene + "\"";
     return false;
+  }
+  if (!_options.m_Input.empty()) {
+    auto player = std::make_unique<Engine::InputScriptPlayer>();
+    Engine::AddPressCommand(*player, _world);
+    if (!player->LoadFile(_options.m_Input)) {
+      _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      return false;
+    }
+    Engine::GestureInput::Of(_world).AddSource(std::move(player));
   }
   scenes.LoadNow(SceneNames::Boot);
   if (!_options.m_Scene.empty()) {

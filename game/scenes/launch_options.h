@@ -17,6 +17,8 @@ struct LaunchOptions {
   std::filesystem::path m_RemoteConfig;
   std::string m_Scene;  // a level scene opened at boot beside the boot and interface scenes
   std::optional<std::uint64_t> m_Seed;
+  // A script of timed taps, drags and button presses played as the player's input.
+  std::filesystem::path m_Input;
   std::string m_Ads;  // how often ads are there: always, never or fill=P; empty: the content's setting
   float m_FrameDelta = 1.0F / 60.0F;
   // Written as PNG at frame m_AtFrame, then the game quits (works without a display).

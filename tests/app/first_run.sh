@@ -20,4 +20,10 @@ grep -q "Player Data Loaded" "$dir/run2.txt" || fail "the second run did not loa
 [ "$(wc -l <"$dir/bad.txt")" -eq 1 ] || fail "a wrong flag must print one line"
 "$exe" --headless --frames 1 --data-dir "$dir/data" --scene NoSuchLevel >"$dir/scene.txt" 2>&1
 [ $? -eq 2 ] || fail "an unknown scene must exit 2"
+printf '1.0 tap 270 480\nnonsense here\n' >"$dir/bad-script.txt"
+"$exe" --headless --frames 1 --data-dir "$dir/data" --input "$dir/bad-script.txt" >"$dir/script.txt" 2>&1
+[ $? -eq 2 ] || fail "a bad input script must exit 2"
+grep -q "line 2" "$dir/script.txt" || fail "the bad script line is not named"
+printf '0.5 tap 270 480\n' >"$dir/good-script.txt"
+"$exe" --headless --seconds 2 --data-dir "$dir/data" --input "$dir/good-script.txt" >"$dir/script2.txt" 2>&1 || fail "a good input script run exited $?"
 echo "first run: 1 passed, 0 failed"
