@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_system.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
 #include "game/core/event_manager.h"
 #include "game/data/gear_pack_list.h"
 #include "game/data/incremental_manager.h"
@@ -90,7 +93,46 @@ struct BoardFixture : ::testing::Test {
     return _slot->m_PlacedGear.Get();
   }
   // Lets the placement's re-synchronisation (0.15 s, then 0.1 s) finish.
-  void Settle() { tw.StepSeconds(0.5); }
+  void Settle() { tw.StepSeconds(0.4); }
+  // Activated and started: slots have found their neighbours, the grid its serpentine order, and
+  // the grid's first re-synchronisation (0.5 s after it started) is over.
+  void ActivateAndStart(int _index = 0) {
+    Activate(_index);
+    tw.StepSeconds(0.7);
+  }
+
+  // A world camera that cuts at once to the map's view, for picking and dragging.
+  Engine::Camera* camera = nullptr;
+  void AddCamera() {
+    auto& object = tw.Create("Main Camera");
+    object.GetTransform().SetPosition({0.0F, 0.0F, -10.0F});
+    camera = &object.AddComponent<Engine::Camera>(Engine::Camera::Kind::World);
+    Engine::CameraSystem::Of(tw.World()).SetBlendSeconds(0.0F);
+  }
+  // Window pixels (top-left origin, y down) of a world point.
+  glm::vec2 WindowOf(const glm::vec3& _world) {
+    const glm::vec3 screen = camera->WorldToScreenPoint(_world);
+    return {screen.x, Engine::CameraSystem::Of(tw.World()).GetScreenSize().y - screen.y};
+  }
+  void Pointer(Engine::PointerEvent::Kind _kind, const glm::vec3& _world) {
+    Engine::GestureInput::Of(tw.World()).Push({_kind, 1, WindowOf(_world)});
+    tw.StepFrame();
+  }
+  // A finger that picks a gear up where it lies, carries it so that the gear (which floats the
+  // drag offset above the finger) comes over each point in turn, and lets go over the last.
+  void Drag(const Game::Gear& _gear, std::initializer_list<glm::vec3> _over, const glm::vec3& _offset = {0, 1, 0}) {
+    using Kind = Engine::PointerEvent::Kind;
+    const glm::vec3 start = _gear.GetTransform().GetPosition();
+    Pointer(Kind::Down, start);
+    Pointer(Kind::Move, start + glm::vec3(0.3F, 0.3F, 0.0F));
+    glm::vec3 last = start;
+    for (const glm::vec3& point : _over) {
+      last = point - _offset;
+      Pointer(Kind::Move, last);
+    }
+    Pointer(Kind::Up, last);
+  }
+  glm::vec3 At(const Game::BaseGridSlot* _slot) { return _slot->m_PlacementContainer->GetTransform().GetPosition(); }
 
   Data::PlayerData& Save() { return *Data::PlayerData::Instance(); }
   std::int64_t Coins() { return Save().m_Data.m_Currencies.m_Coin.m_Value; }

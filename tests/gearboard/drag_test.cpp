@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
+#include "game/gearboard/drag_controller.h"
+#include "game/gearboard/gear_template.h"
+#include "tests/gearboard/board_fixture.h"
+
+using Zarvo::Game::BaseGridSlot;
+using Zarvo::Game::DragController;
+using Zarvo::Game::Gear;
+using Zarvo::Testing::BoardFixture;
+namespace Events = Zarvo::Events;
+namespace Managers = Zarvo::Managers;
+
+namespace {
+
+// The board's events and the slot each names.
+struct Heard {
+  std::string m_Event;
+  std::string m_Slot;
+};
+
+struct DragTest : BoardFixture {
+  DragController* drag = nullptr;
+  std::vector<Heard> heard;
+
+  void SetUp() override {
+    BoardFixture::SetUp();
+    AddCamera();
+    BuildMap(Rectangle(4, 3));
+    Zarvo::Game::GearBoardBuilder::BuildControls(*level);
+    drag = level->GetComponentInChildren<DragController>();
+    ActivateAndStart();
+    std::uintptr_t id = 0;
+    for (std::string_view name : {Events::PlacedSlot, Events::EmptyItSlot, Events::MergeGears})
+      Managers::EventManager::StartListening(
+          name, Managers::EventListener::Of(nullptr, ++id, [this, name](const Managers::EventPayload& _payload) {
+            const auto* slot = Managers::GetObject<BaseGridSlot>(_payload, std::string(Events::Keys::Slot));
+            heard.push_back({std::string(name), slot ? slot->m_Id : std::string()});
+          }));
+  }
+  Gear* InMerge(int _index, int _level) { return Put(&MergeSlot(_index), _level); }
+  // Drops settle: the glide back takes 0.15 s, the re-synchronisation 0.25 s.
+  void Glide() { tw.StepSeconds(0.3); }
+  std::vector<std::string> Names() {
+    std::vector<std::string> names;
+    for (const Heard& h : heard) names.push_back(h.m_Event + " " + h.m_Slot);
+    return names;
+  }
+};
+
+TEST_F(DragTest, AGearDroppedOnAnEmptySlotMovesThereAndItsOldSlotEmptiesAFrameLater) {
+  Gear* gear = InMerge(0, 2);
+  tw.StepFrame();
+  using Kind = Engine::PointerEvent::Kind;
+  Pointer(Kind::Down, gear->GetTransform().GetPosition());
+  Pointer(Kind::Move, gear->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
+  Pointer(Kind::Move, At(Slot(1, 1)) - glm::vec3(0.0F, 1.0F, 0.0F));
+  heard.clear();
+  drag->OnTouchUp(Engine::Finger{});  // the release, between two frames
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), gear);
+  EXPECT_EQ(Names(), std::vector<std::string>{"PlacedSlot Slot_1_1"}) << "placed at once";
+  EXPECT_EQ(MergeSlot(0).m_SubState, BaseGridSlot::SubState::Full) << "the old slot notices on its next update";
+  tw.StepFrame();
+  EXPECT_EQ(Names(), (std::vector<std::string>{"PlacedSlot Slot_1_1", "EmptyItSlot Slot_M1"}));
+  EXPECT_EQ(MergeSlot(0).m_SubState, BaseGridSlot::SubState::Empty);
+  Pointer(Kind::Up, At(Slot(1, 1)));
+  Glide();
+  EXPECT_EQ(gear->GetTransform().GetLocalPosition(), glm::vec3(0.0F));
+  EXPECT_EQ(gear->m_State, Gear::State::Placed);
+  EXPECT_EQ(Slot(1, 1)->GetLocalData()->m_PlacementItemId, "Gear_2");
+  EXPECT_TRUE(MergeSlot(0).GetLocalData()->m_PlacementItemId.empty());
+}
+
+TEST_F(DragTest, EqualGearsMergeIntoTheNextLevelInTheTargetsSlot) {
+  Gear* carried = InMerge(0, 1);
+  Gear* target = InMerge(1, 1);
+  tw.StepFrame();
+  heard.clear();
+  Drag(*carried, {At(&MergeSlot(1))});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"PlacedSlot Slot_M2", "MergeGears "}))
+      << "the carried gear is destroyed at the end of the frame, so its slot is full until the next";
+  Gear* merged = MergeSlot(1).m_PlacedGear.Get();
+  ASSERT_NE(merged, nullptr);
+  EXPECT_EQ(merged->m_Level, 2);
+  EXPECT_TRUE(carried->GetObject().IsPendingDestroy());
+  EXPECT_TRUE(target->GetObject().IsPendingDestroy());
+  tw.StepFrame();
+  EXPECT_EQ(Names().back(), "EmptyItSlot Slot_M1");
+  ASSERT_EQ(Grid().m_Gears.size(), 1U);
+  EXPECT_EQ(Grid().m_Gears[0].Get(), merged);
+}
+
+TEST_F(DragTest, DifferentGearsSwapSlots) {
+  Gear* onBoard = Put(Slot(1, 1), 2);
+  Gear* carried = InMerge(0, 3);
+  tw.StepFrame();
+  heard.clear();
+  Drag(*carried, {At(Slot(1, 1))});
+  Glide();
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), carried);
+  EXPECT_EQ(MergeSlot(0).m_PlacedGear.Get(), onBoard);
+  EXPECT_EQ(onBoard->GetObject().GetParent(), MergeSlot(0).m_PlacementContainer.Get());
+  EXPECT_EQ(Names(), (std::vector<std::string>{"PlacedSlot Slot_M1", "PlacedSlot Slot_1_1"}))
+      << "two placements and no emptying";
+  EXPECT_EQ(Slot(1, 1)->GetLocalData()->m_PlacementItemId, "Gear_3");
+  EXPECT_EQ(MergeSlot(0).GetLocalData()->m_PlacementItemId, "Gear_2");
+}
+
+TEST_F(DragTest, RefusedDropsSendTheGearBackAndChangeNothing) {
+  Slot(4, 3)->SetState(BaseGridSlot::State::Locked);
+  Slot(3, 3)->SetState(BaseGridSlot::State::Hide);
+  auto* top = Zarvo::Game::GearPacks::TemplateAt(ActiveMap().m_GearPackList.get(),
+                                                 Zarvo::Game::GearPacks::Count(ActiveMap().m_GearPackList.get()) - 1);
+  Slot(2, 2)->SetState(BaseGridSlot::State::Unlocked);
+  Slot(2, 2)->CreateAndPlace(top->GetId());
+  Gear* topGear = Slot(2, 2)->m_PlacedGear.Get();
+  const std::vector<std::pair<const char*, glm::vec3>> drops{
+      {"its own slot", At(Slot(1, 1))},   {"a locked slot", At(Slot(4, 3))},
+      {"a hidden slot", At(Slot(3, 3))},  {"empty space", {-6.0F, 3.0F, 0.0F}},
+  };
+  Gear* gear = Put(Slot(1, 1), 4);
+  tw.StepFrame();
+  for (const auto& [what, where] : drops) {
+    SCOPED_TRACE(what);
+    heard.clear();
+    Drag(*gear, {where});
+    Glide();
+    EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), gear);
+    EXPECT_EQ(gear->GetTransform().GetLocalPosition(), glm::vec3(0.0F));
+    EXPECT_TRUE(heard.empty());
+  }
+  // An equal gear of the top level cannot merge.
+  Slot(1, 2)->SetState(BaseGridSlot::State::Unlocked);
+  Slot(1, 2)->CreateAndPlace(top->GetId());
+  Gear* other = Slot(1, 2)->m_PlacedGear.Get();
+  tw.StepFrame();
+  heard.clear();
+  Drag(*other, {At(Slot(2, 2))});
+  Glide();
+  EXPECT_EQ(Slot(2, 2)->m_PlacedGear.Get(), topGear);
+  EXPECT_EQ(Slot(1, 2)->m_PlacedGear.Get(), other);
+  EXPECT_FALSE(other->GetObject().IsPendingDestroy());
+  EXPECT_TRUE(heard.empty());
+}
+
+TEST_F(DragTest, TheHighlightFollowsTheCarriedGearAndGoesAtTheDrop) {
+  Gear* gear = InMerge(0, 1);
+  Slot(2, 1)->SetState(BaseGridSlot::State::Locked);
+  tw.StepFrame();
+  using Kind = Engine::PointerEvent::Kind;
+  const glm::vec3 offset(0.0F, 1.0F, 0.0F);
+  auto lit = [&](float _x, float _y) { return Slot(_x, _y)->m_HighlightObject->IsActiveSelf(); };
+  Pointer(Kind::Down, gear->GetTransform().GetPosition());
+  Pointer(Kind::Move, gear->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
+  Pointer(Kind::Move, At(Slot(1, 1)) - offset);
+  EXPECT_TRUE(lit(1, 1));
+  Pointer(Kind::Move, At(Slot(2, 1)) - offset);
+  EXPECT_FALSE(lit(1, 1));
+  EXPECT_FALSE(lit(2, 1)) << "a locked slot shows no highlight";
+  Pointer(Kind::Move, At(Slot(3, 1)) - offset);
+  EXPECT_TRUE(lit(3, 1));
+  Pointer(Kind::Up, At(Slot(3, 1)) - offset);
+  EXPECT_FALSE(lit(3, 1));
+  EXPECT_EQ(Slot(3, 1)->m_PlacedGear.Get(), gear);
+}
+
+TEST_F(DragTest, BeforeTheTutorialTheGridsSecondAddedGearStaysInItsSlot) {
+  auto* upgrades = Zarvo::IncrementalIdle::IncrementalManager::Instance();
+  upgrades->onPropertyUpgraded.Invoke("Add", {50, 1.0F});
+  upgrades->onPropertyUpgraded.Invoke("Add", {50, 1.0F});
+  Gear* first = MergeSlot(0).m_PlacedGear.Get();
+  Gear* second = MergeSlot(1).m_PlacedGear.Get();
+  ASSERT_EQ(second->GetObject().GetName(), DragController::kTutorialGearName);
+  tw.StepFrame();
+  Drag(*second, {At(Slot(1, 1))});
+  Glide();
+  EXPECT_EQ(MergeSlot(1).m_PlacedGear.Get(), second);
+  Drag(*first, {At(Slot(1, 1))});
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), first);
+  Save().m_Data.m_isTutorialCompleted = true;
+  Drag(*second, {At(Slot(2, 1))});
+  EXPECT_EQ(Slot(2, 1)->m_PlacedGear.Get(), second);
+}
+
+}  // namespace

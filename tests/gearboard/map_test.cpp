@@ -1,0 +1,176 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
+#include "game/gearboard/gear_template.h"
+#include "game/gearboard/grid_line_multiplier.h"
+#include "game/gearboard/group_un_locker.h"
+#include "tests/gearboard/board_fixture.h"
+
+using Zarvo::Game::BaseGridSlot;
+using Zarvo::Game::GearPacks;
+using Zarvo::Game::GearTemplate;
+using Zarvo::Game::Map;
+using Zarvo::Testing::BoardFixture;
+namespace Events = Zarvo::Events;
+namespace Managers = Zarvo::Managers;
+
+namespace {
+
+// A pack whose templates have the given levels, in that order.
+std::shared_ptr<Zarvo::Data::GearPackList> PackOfLevels(const std::vector<int>& _levels) {
+  std::vector<std::pair<std::string, Zarvo::Game::GearDefinition::Data>> gears;
+  for (int level : _levels) {
+    Zarvo::Game::GearDefinition::Data data;
+    data.m_Id = "Gear_" + std::to_string(level);
+    data.m_Level = level;
+    gears.emplace_back("Cog_" + std::to_string(level), data);
+  }
+  return GearPacks::Make("Levels", gears);
+}
+
+std::vector<int> Levels(const std::vector<GearTemplate*>& _gears) {
+  std::vector<int> levels;
+  for (const GearTemplate* gear : _gears) levels.push_back(gear->GetLevel());
+  return levels;
+}
+
+struct MapTest : BoardFixture {
+  void PlayStart() { Managers::EventManager::TriggerEvent(Events::PlayStart, nullptr); }
+  Map* MapNamed(const std::string& _id) {
+    for (const auto& map : controller->m_Maps)
+      if (map->m_Id == _id) return map.Get();
+    return nullptr;
+  }
+  Map::MapRecord* Record(const std::string& _id) {
+    for (auto& record : Save().m_Data.m_MapLocalData.m_Data)
+      if (record.m_Id == _id) return &record;
+    return nullptr;
+  }
+};
+
+TEST_F(MapTest, GreedyPickOfTemplatesForATotalLevel) {
+  Map& map = level->CreateChild("Map").AddComponent<Map>();
+  map.m_GearPackList = PackOfLevels({1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const std::vector<std::pair<int, std::vector<int>>> cases{
+      {12, {1, 2, 3, 4, 1, 1}}, {15, {1, 2, 3, 4, 5}}, {0, {}}, {100, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+  for (const auto& [total, expected] : cases) EXPECT_EQ(Levels(map.GetGearListForTotalLevel(total)), expected) << total;
+}
+
+TEST_F(MapTest, GreedyPickEndsWhenNoTemplateFitsTheRemainder) {
+  Map& map = level->CreateChild("Map").AddComponent<Map>();
+  map.m_GearPackList = PackOfLevels({3, 4, 5});
+  EXPECT_EQ(Levels(map.GetGearListForTotalLevel(2)), std::vector<int>{});
+  EXPECT_EQ(Levels(map.GetGearListForTotalLevel(8)), (std::vector<int>{3, 4}));
+  map.m_GearPackList.reset();
+  EXPECT_TRUE(map.GetGearListForTotalLevel(5).empty());
+}
+
+TEST_F(MapTest, FirstPlayMakesOneRecordPerMapAndTheActiveMapsBoardRecords) {
+  BuildContentBoard();
+  PlayStart();
+  ASSERT_EQ(Save().m_Data.m_MapLocalData.m_Data.size(), 2U);
+  EXPECT_EQ(controller->GetActiveMap(), MapNamed("Map_1"));
+  const Map::MapRecord& first = *Record("Map_1");
+  ASSERT_EQ(first.m_SlotData.size(), 43U);
+  for (const auto& slot : first.m_SlotData) EXPECT_TRUE(slot.m_PlacementItemId.empty()) << slot.m_Id;
+  EXPECT_EQ(first.m_SlotData.back().m_Id, "Slot_M3");
+  ASSERT_EQ(first.m_LineMultiplierData.size(), 10U);
+  EXPECT_EQ(first.m_LineMultiplierData[0].m_State, 3);
+  for (std::size_t i = 1; i < 10; ++i) EXPECT_EQ(first.m_LineMultiplierData[i].m_State, 1);
+  std::vector<int> groups;
+  for (const auto& group : first.m_GroupUnlockerData) groups.push_back(group.m_State);
+  EXPECT_EQ(groups, (std::vector<int>{1, 2, 1, 2})) << "each group in its start state";
+  // The groups hid their slots after the slots restored themselves unlocked.
+  EXPECT_EQ(first.m_SlotData[7].m_State, 3);
+  EXPECT_EQ(first.m_SlotData[8].m_State, 0);
+  EXPECT_EQ(Slot(1, 3)->m_State, BaseGridSlot::State::Hide);
+  EXPECT_EQ(Slot(4, 2)->m_State, BaseGridSlot::State::Unlocked);
+  EXPECT_TRUE(Record("Map_2")->m_SlotData.empty()) << "a map never activated keeps an empty record";
+}
+
+TEST_F(MapTest, ASavedGearComesBackAndItsIdIsWrittenBack) {
+  BuildContentBoard();
+  controller->CheckNullDatas();
+  Map::MapRecord& record = *Record("Map_1");
+  MapNamed("Map_1")->CheckNullDatas();
+  record.m_SlotData[1].m_PlacementItemId = "Gear_3";
+  record.m_SlotData[40].m_PlacementItemId = "Gear_2";
+  record.m_SlotData[41].m_PlacementItemId = "Gear_Unknown";
+  PlayStart();
+  const auto* gear = Slot(2, 1)->m_PlacedGear.Get();
+  ASSERT_NE(gear, nullptr);
+  EXPECT_EQ(gear->m_Level, 3);
+  EXPECT_EQ(Record("Map_1")->m_SlotData[1].m_PlacementItemId, "Gear_3");
+  EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Id, "Gear_2");
+  EXPECT_FALSE(MergeSlot(1).m_PlacedGear) << "an id the pack does not hold leaves the slot empty";
+  EXPECT_EQ(Grid().m_Gears.size(), 2U);
+  EXPECT_EQ(ActiveMap().GetTotalGearLevels(), 5);
+}
+
+TEST_F(MapTest, ASlotRecordCountThatDiffersFromTheBoardLosesTheSavedGears) {
+  BuildContentBoard();
+  controller->CheckNullDatas();
+  Map::MapRecord& record = *Record("Map_1");
+  MapNamed("Map_1")->CheckNullDatas();
+  record.m_SlotData[0].m_PlacementItemId = "Gear_3";
+  record.m_SlotData.pop_back();
+  PlayStart();
+  EXPECT_FALSE(Slot(1, 1)->m_PlacedGear);
+  EXPECT_EQ(Record("Map_1")->m_SlotData.size(), 43U);
+}
+
+TEST_F(MapTest, TheSavedIndexChoosesTheMapAndALaterPlayChangesNothing) {
+  BuildContentBoard();
+  std::vector<std::string> announced;
+  Managers::EventManager::StartListening(
+      Events::ActiveMap, Managers::EventListener::Of(nullptr, 1, [&](const Managers::EventPayload& _payload) {
+        if (const Map* map = Managers::GetObject<Map>(_payload, std::string(Events::Keys::Map)))
+          announced.push_back(map->m_Id);
+      }));
+  Save().m_Data.m_MapLocalData.m_ActiveMap = 1;
+  PlayStart();
+  PlayStart();
+  EXPECT_EQ(announced, std::vector<std::string>{"Map_2"});
+  EXPECT_TRUE(MapNamed("Map_2")->m_isActive);
+  EXPECT_FALSE(MapNamed("Map_1")->m_isActive);
+  EXPECT_FALSE(MapNamed("Map_1")->m_Container->IsActiveSelf());
+  EXPECT_TRUE(MapNamed("Map_2")->m_Container->IsActiveInHierarchy());
+  EXPECT_EQ(Slot(1, 1)->m_ParentMap.Get(), MapNamed("Map_2"));
+}
+
+TEST_F(MapTest, ASavedIndexOutsideTheListLeavesNoMapActive) {
+  BuildContentBoard();
+  for (int index : {-1, 2}) {
+    Save().m_Data.m_MapLocalData.m_ActiveMap = index;
+    PlayStart();
+    EXPECT_EQ(controller->GetActiveMap(), nullptr) << index;
+  }
+}
+
+TEST_F(MapTest, IncomePerSecondIsOneRevolutionsIncomeOverTheStartersRevolution) {
+  BuildContentBoard();
+  ActivateAndStart();
+  Put(Slot(1, 1), 1);
+  Put(Slot(2, 1), 3);
+  Settle();
+  EXPECT_FLOAT_EQ(ActiveMap().GetTotalGearIncomes(), 8.0F);
+  EXPECT_NEAR(Starter().m_TurnedPerSecond, 2.667F, 0.001F);
+  EXPECT_NEAR(ActiveMap().GetTotalIncomePerSecond(), 3.0F, 0.001F);
+}
+
+// A list of groups with an empty entry must not rebuild (and so reset) the group records at every
+// activation.
+TEST_F(MapTest, AGroupListWithAnEmptyEntryKeepsItsRecords) {
+  BuildContentBoard();
+  PlayStart();
+  Grid().m_GroupUnLockers.insert(Grid().m_GroupUnLockers.begin(), nullptr);
+  Record("Map_1")->m_GroupUnlockerData[0].m_State = 0;
+  ActiveMap().CheckNullDatas();
+  EXPECT_EQ(Record("Map_1")->m_GroupUnlockerData.size(), 4U);
+  EXPECT_EQ(Record("Map_1")->m_GroupUnlockerData[0].m_State, 0);
+}
+
+}  // namespace
