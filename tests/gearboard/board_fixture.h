@@ -25,6 +25,7 @@
 #include "game/gearboard/starter.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/gear_board_builder.h"
+#include "tests/gearboard/gesture_driver.h"
 #include "tests/support/test_world.h"
 
 namespace Zarvo::Testing {
@@ -109,29 +110,9 @@ struct BoardFixture : ::testing::Test {
     camera = &object.AddComponent<Engine::Camera>(Engine::Camera::Kind::World);
     Engine::CameraSystem::Of(tw.World()).SetBlendSeconds(0.0F);
   }
-  // Window pixels (top-left origin, y down) of a world point.
-  glm::vec2 WindowOf(const glm::vec3& _world) {
-    const glm::vec3 screen = camera->WorldToScreenPoint(_world);
-    return {screen.x, Engine::CameraSystem::Of(tw.World()).GetScreenSize().y - screen.y};
-  }
-  void Pointer(Engine::PointerEvent::Kind _kind, const glm::vec3& _world) {
-    Engine::GestureInput::Of(tw.World()).Push({_kind, 1, WindowOf(_world)});
-    tw.StepFrame();
-  }
-  // A finger that picks a gear up where it lies, carries it so that the gear (which floats the
-  // drag offset above the finger) comes over each point in turn, and lets go over the last.
-  void Drag(const Game::Gear& _gear, std::initializer_list<glm::vec3> _over, const glm::vec3& _offset = {0, 1, 0}) {
-    using Kind = Engine::PointerEvent::Kind;
-    const glm::vec3 start = _gear.GetTransform().GetPosition();
-    Pointer(Kind::Down, start);
-    Pointer(Kind::Move, start + glm::vec3(0.3F, 0.3F, 0.0F));
-    glm::vec3 last = start;
-    for (const glm::vec3& point : _over) {
-      last = point - _offset;
-      Pointer(Kind::Move, last);
-    }
-    Pointer(Kind::Up, last);
-  }
+  GestureDriver finger{tw};
+  void Pointer(Engine::PointerEvent::Kind _kind, const glm::vec3& _world) { finger.Pointer(_kind, _world); }
+  void Drag(const Game::Gear& _gear, std::initializer_list<glm::vec3> _over) { finger.Drag(_gear, _over); }
   glm::vec3 At(const Game::BaseGridSlot* _slot) { return _slot->m_PlacementContainer->GetTransform().GetPosition(); }
 
   Data::PlayerData& Save() { return *Data::PlayerData::Instance(); }
