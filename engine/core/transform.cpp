@@ -14,6 +14,13 @@ const Transform* ParentTransform(const SceneObject* _owner) {
   return parent ? &parent->GetTransform() : nullptr;
 }
 
+glm::vec3 SafeScale(const glm::vec3& _scale) {
+  glm::vec3 out = _scale;
+  for (int i = 0; i < 3; ++i)
+    if (std::abs(out[i]) < 1e-12F) out[i] = 1e-12F;  // a flattened axis maps to its plane, not to infinity
+  return out;
+}
+
 float Wrap360(float _degrees) {
   float d = std::fmod(_degrees, 360.0F);
   if (d < 0.0F) d += 360.0F;
@@ -49,9 +56,12 @@ glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0F), m_LocalPosition);
-  m *= glm::mat4_cast(m_LocalRotation);
-  return glm::scale(m, m_LocalScale);
+  // T * R * S written out: the rotation's columns scaled, the translation as the last column.
+  const glm::mat3 r = glm::mat3_cast(m_LocalRotation);
+  glm::mat4 m(1.0F);
+  for (int c = 0; c < 3; ++c) m[c] = glm::vec4(r[c] * m_LocalScale[c], 0.0F);
+  m[3] = glm::vec4(m_LocalPosition, 1.0F);
+  return m;
 }
 
 glm::mat4 Transform::GetLocalToWorldMatrix() const {
@@ -84,12 +94,19 @@ glm::vec3 Transform::GetLossyScale() const {
   return parent ? parent->GetLossyScale() * m_LocalScale : m_LocalScale;
 }
 
+// Points are carried up or down the parent chain one level at a time (translate, rotate, scale),
+// which is far cheaper than building and inverting 4x4 matrices.
 glm::vec3 Transform::TransformPoint(const glm::vec3& _local) const {
-  return glm::vec3(GetLocalToWorldMatrix() * glm::vec4(_local, 1.0F));
+  const glm::vec3 inParent = m_LocalPosition + m_LocalRotation * (m_LocalScale * _local);
+  const Transform* parent = ParentTransform(m_Owner);
+  return parent ? parent->TransformPoint(inParent) : inParent;
 }
 
 glm::vec3 Transform::InverseTransformPoint(const glm::vec3& _world) const {
-  return glm::vec3(GetWorldToLocalMatrix() * glm::vec4(_world, 1.0F));
+  const Transform* parent = ParentTransform(m_Owner);
+  const glm::vec3 inParent = parent ? parent->InverseTransformPoint(_world) : _world;
+  const glm::vec3 unrotated = glm::inverse(m_LocalRotation) * (inParent - m_LocalPosition);
+  return unrotated / SafeScale(m_LocalScale);
 }
 
 }  // namespace Engine
