@@ -14,6 +14,7 @@
 #include "game/ui/core_button.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/level_bar.h"
+#include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
 #include "game/ui/settings_bar.h"
 
@@ -65,6 +66,7 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   cameraObject.AddComponent<Engine::Camera>(Engine::Camera::Kind::Interface);
 
   SceneObject& root = _scene.CreateObject("Canvas");
+  UI::LevelScreens::Build(root);
   SceneObject& hud = root.CreateChild("GameHud");
   hud.AddComponent<Engine::UI::Canvas>().m_SortingOrder = 10;
   hud.AddComponent<Engine::UI::CanvasScaler>();

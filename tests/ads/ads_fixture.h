@@ -17,6 +17,7 @@
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_launcher.h"
 #include "tests/data/analytics_lines.h"
+#include "tests/support/eager_player.h"
 #include "tests/support/test_world.h"
 
 namespace Zarvo::Testing {
@@ -38,6 +39,7 @@ struct AdsFixture : ::testing::Test {
     options.m_Ads = _ads;
     std::string error;
     ASSERT_TRUE(Game::SetUpGame(tw.World(), options, error)) << error;
+    JoinEagerPlayer();
     ASSERT_TRUE(tw.StepUntil([] {
       const auto* game = Managers::GameManager::Instance();
       return game && game->m_State == State::Playing;

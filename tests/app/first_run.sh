@@ -6,7 +6,9 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$exe" --headless --seconds 5 --data-dir "$dir/data" >"$dir/run1.txt" 2>&1 || fail "first run exited $?"
+# The player taps to play once the first level waits for it.
+printf '3 press PlayBtn\n' >"$dir/play.txt"
+"$exe" --headless --seconds 5 --data-dir "$dir/data" --input "$dir/play.txt" >"$dir/run1.txt" 2>&1 || fail "first run exited $?"
 grep -q "Player Data Can't Load. New Data Created" "$dir/run1.txt" || fail "no new-game line"
 grep -q "Player Data Saved" "$dir/run1.txt" || fail "no save line"
 [ -s "$dir/data/data.json" ] || fail "no data.json"

@@ -6,6 +6,7 @@
 
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_launcher.h"
+#include "tests/support/eager_player.h"
 #include "tests/support/test_world.h"
 
 namespace Zarvo::Testing {
@@ -20,11 +21,13 @@ struct BootFixture : ::testing::Test {
 
   TestWorld tw{Bare()};
 
-  void Boot(const std::string& _scene = {}) {
+  // Play starts by itself unless the test plays the player's part (_eagerPlayer false).
+  void Boot(const std::string& _scene = {}, bool _eagerPlayer = true) {
     Game::LaunchOptions options;
     options.m_Scene = _scene;
     std::string error;
     ASSERT_TRUE(Game::SetUpGame(tw.World(), options, error)) << error;
+    if (_eagerPlayer) JoinEagerPlayer();
   }
   Managers::GameManager& Game() { return *Managers::GameManager::Instance(); }
   std::vector<std::string> LoadedScenes() {

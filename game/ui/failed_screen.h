@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/scene_object.h"
+#include "game/core/event_payload.h"
+#include "game/effects/reward_animator.h"
+#include "game/ui/currency_bar.h"
+#include "game/ui/screen.h"
+#include "game/ui/screen_events.h"
+
+namespace Zarvo::UI {
+
+// The end of a lost level: after two seconds the player may revive for a rewarded video (back to
+// the duel) or restart the level, keeping the coins earned in it.
+class FailedScreen : public Screen<FailedScreen> {
+ public:
+  using Screen::Hide;
+  using Screen::Show;
+
+  Engine::Ref<Game::RewardAnimator> m_RewardAnimator;
+  Engine::Ref<CurrencyBar> m_CurrencyBar;
+  // Holds the return and restart buttons.
+  Engine::Ref<Engine::SceneObject> m_RewardBox;
+
+  FailedScreen();
+
+  void Show() override;
+  void Show(const Managers::EventPayload& _payload);
+  void Hide(const Managers::EventPayload& _payload);
+
+  // The rewarded video "fail_revive": watched, play resumes; skipped or not shown, a restart.
+  void OnClickReturnBtn();
+  // Banks the level's coins and restarts the level.
+  void OnClickRestartBtn();
+  void StartReward(std::int64_t _reward);
+  void StartRewardAndWait();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void Revive();
+
+  ScreenEvents m_Events;
+};
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,78 @@
+#include "game/ui/game_screen.h"
+
+#include "game/core/game_events.h"
+#include "game/data/player_data.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/ui/base_duel_controller.h"
+
+namespace Zarvo::UI {
+
+namespace {
+constexpr int kDebugCoins = 10;
+constexpr const char* kDebugSource = "debug_console";
+}  // namespace
+
+GameScreen::GameScreen() {
+  m_Events.Add(Events::PlayStart, this, &GameScreen::Show);
+  m_Events.Add(Events::ViewModeDeActive, this, &GameScreen::Show);
+  m_Events.Add(Events::PlayEnd, this, &GameScreen::Hide);
+  m_Events.Add(Events::DuelStart, this, &GameScreen::Hide);
+  m_Events.Add(Events::DuelReturn, this, &GameScreen::Hide);
+  m_Events.Add(Events::ViewModeActive, this, &GameScreen::Hide);
+}
+
+void GameScreen::OnEnable() {
+  Screen::OnEnable();
+  m_Events.StartListening();
+}
+
+void GameScreen::OnDisable() { m_Events.StopListening(); }
+
+void GameScreen::Show() {
+  Screen::Show();
+  if (Engine::SceneObject* debug = m_DebugButtons.Get()) {
+    const Managers::GameManager* game = Managers::GameManager::Instance();
+    debug->SetActive(game != nullptr && game->m_IsDebug());
+  }
+  if (Engine::SceneObject* duel = m_DuelButton.Get()) duel->SetActive(BaseDuelController::Find() != nullptr);
+}
+
+void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
+  Show();
+  if (BaseBoostController* boosts = m_BoostController.Get()) boosts->Setup();
+}
+
+void GameScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
+
+void GameScreen::OnClickIncreaseCoin() {
+  if (Data::PlayerData* data = Data::PlayerData::Instance()) data->IncreaseInGameCoin(kDebugCoins, kDebugSource);
+}
+
+void GameScreen::OnClickDecreaseCoin() {
+  if (Data::PlayerData* data = Data::PlayerData::Instance()) data->DecreaseInGameCoin(kDebugCoins, kDebugSource);
+}
+
+void GameScreen::OnClickCompleteLevel() {
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) {
+    game->FinishLevel();
+    game->CompleteLevel();
+  }
+}
+
+void GameScreen::OnClickFailLevel() {
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) {
+    game->FinishLevel();
+    game->FailLevel();
+  }
+}
+
+void GameScreen::OnClickFinishLevel() {
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->FinishLevel();
+}
+
+void GameScreen::OnClickDuel() {
+  if (Managers::LevelManager* level = Managers::LevelManager::Instance()) level->StartDuel();
+}
+
+}  // namespace Zarvo::UI

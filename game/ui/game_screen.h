@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/scene_object.h"
+#include "game/core/event_payload.h"
+#include "game/ui/base_boost_controller.h"
+#include "game/ui/income_per_second.h"
+#include "game/ui/screen.h"
+#include "game/ui/screen_events.h"
+
+namespace Zarvo::UI {
+
+// The layer of play on the idle board: the upgrade buttons, the boosts, the duel button and, in
+// debug mode only, the debug buttons.
+class GameScreen : public Screen<GameScreen> {
+ public:
+  using Screen::Hide;
+  using Screen::Show;
+
+  Engine::Ref<BaseBoostController> m_BoostController;
+  Engine::Ref<IncomePerSecond> m_IncomePerSecond;  // not used by the screen
+  // Shown exactly in debug mode (the remote parameter), checked at every show.
+  Engine::Ref<Engine::SceneObject> m_DebugButtons;
+  // Shown only when the level has a duel controller to start.
+  Engine::Ref<Engine::SceneObject> m_DuelButton;
+
+  GameScreen();
+
+  void Show() override;
+  // Shows the screen and sets up the boost controller, also when already shown.
+  void Show(const Managers::EventPayload& _payload);
+  void Hide(const Managers::EventPayload& _payload);
+
+  // Debug controls.
+  void OnClickIncreaseCoin();
+  void OnClickDecreaseCoin();
+  void OnClickCompleteLevel();
+  void OnClickFailLevel();
+  void OnClickFinishLevel();
+  void OnClickDuel();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  ScreenEvents m_Events;
+};
+
+}  // namespace Zarvo::UI

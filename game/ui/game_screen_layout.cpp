@@ -1,0 +1,138 @@
+#include <string>
+
+#include "game/ui/game_screen.h"
+#include "game/ui/level_screens.h"
+#include "game/ui/palette.h"
+#include "game/ui/property_btn_add.h"
+#include "game/ui/property_btn_income.h"
+#include "game/ui/property_btn_offline.h"
+#include "game/ui/property_btn_speed.h"
+#include "game/ui/screen_layout.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+using L = ScreenLayout;
+
+constexpr int kGameOrder = 5;
+// The upgrade cards stand on the strip kept for the banner (170 high).
+constexpr float kBarBottom = 186.0F;
+const glm::vec2 kCardSize{248.0F, 236.0F};
+constexpr float kCardGap = 14.0F;
+
+const glm::vec2 kCentre{0.5F, 0.5F};
+const glm::vec2 kTop{0.5F, 1.0F};
+const glm::vec2 kBottom{0.5F, 0.0F};
+
+// One look of a card: a pill at its foot.
+SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4& _color, const std::string& _label,
+                  bool _coin, PropertyBtn::Texts* _costTexts) {
+  Engine::UI::Image& pill = L::Panel(_card, _name, kBottom, {0.0F, 46.0F}, {222.0F, 76.0F}, _color);
+  pill.m_RaycastTarget = false;
+  SceneObject& object = pill.GetObject();
+  Engine::UI::Text& text = L::Label(object, "Text", _label, 44.0F, Palette::kText);
+  if (_coin) {
+    L::Coin(object, "Coin", {0.0F, 0.5F}, {36.0F, 0.0F}, 44.0F);
+    text.GetObject().GetTransform().SetLocalPosition({20.0F, 0.0F, 0.0F});
+  }
+  if (_costTexts != nullptr) _costTexts->emplace_back(&text);
+  return object;
+}
+
+// A card selling one upgrade: name and level at the top, the effect in the middle, the price
+// (or the free offer, or "MAX") at the foot.
+template <class T>
+T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::string& _title, const std::string& _propertyId) {
+  const float step = kCardSize.x + kCardGap;
+  const float x = (static_cast<float>(_slot) - 1.5F) * step;
+  Engine::UI::Image& background = L::Panel(_bar, _name, kCentre, {x, 0.0F}, kCardSize, Palette::kPanel, 34.0F);
+  SceneObject& card = background.GetObject();
+  auto& button = card.AddComponent<CoreButton>();
+  button.m_TargetGraphic = &background;
+  auto& property = card.AddComponent<T>();
+  property.m_Btn = &button;
+  property.m_PropertyId = _propertyId;
+  property.m_PrettyValue = true;
+  property.m_AutoUpdate = true;
+  L::OnClick(button, static_cast<PropertyBtn&>(property), &PropertyBtn::OnClick);
+
+  property.m_PropertyNameTexts.emplace_back(
+      &L::Label(card, "Name", _title, 36.0F, Palette::kText, kTop, {0.0F, -34.0F}, {230.0F, 50.0F}));
+  property.m_LevelTexts.emplace_back(
+      &L::Label(card, "Level", "Level 1", 28.0F, Palette::kTextDim, kTop, {0.0F, -70.0F}, {230.0F, 36.0F}));
+
+  property.m_ValidState = &Look(card, "ValidState", Palette::kGood, "0", true, &property.m_CostTexts);
+  property.m_InValidState = &Look(card, "InValidState", Palette::kDisabled, "0", true, &property.m_CostTexts);
+  SceneObject& free = Look(card, "FreeState", Palette::kAccent, "\u25B6 FREE", false, nullptr);
+  property.m_FreeState = &free;
+  property.m_FreeBtnMainBG = free.GetComponent<Engine::UI::Image>();
+  property.m_MaxState = &Look(card, "MaxState", Palette::kPanelLight, "MAX", false, nullptr);
+  property.SetStates(property.m_InValidState.Get());
+  return property;
+}
+
+// The effect of a ranged upgrade: "from > to" in the middle of the card.
+void Range(PropertyBtn_Income& _property, const std::string& _prefix) {
+  SceneObject& card = _property.GetObject();
+  _property.m_ValuePrefix = _prefix;
+  SceneObject& middle = L::Place(card, "Range", kCentre, {0.0F, -4.0F}, {230.0F, 60.0F});
+  _property.m_ValueFroms.emplace_back(
+      &L::Label(middle, "From", "", 38.0F, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
+  L::Label(middle, "Arrow", "\u25B8", 34.0F, Palette::kTextDim, kCentre, {0.0F, 0.0F}, {30.0F, 60.0F});
+  _property.m_ValueTos.emplace_back(
+      &L::Label(middle, "To", "", 38.0F, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
+}
+
+void UpgradeBar(SceneObject& _content) {
+  SceneObject& bar = L::Place(_content, "UpgradeBar", kBottom, {0.0F, kBarBottom + 0.5F * kCardSize.y},
+                              {4.0F * kCardSize.x + 3.0F * kCardGap, kCardSize.y});
+  auto& add = Card<PropertyBtn_Add>(bar, 0, "AddBtn", "GEAR", "Add");
+  SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {0.0F, -4.0F}, glm::vec2(70.0F));
+  add.m_SkinContainers.emplace_back(&skin);
+  Range(Card<PropertyBtn_Income>(bar, 1, "IncomeBtn", "INCOME", "Income"), "%");
+  Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "");
+  Range(Card<PropertyBtn_Offline>(bar, 3, "OfflineBtn", "OFFLINE", "OfflineEarning"), "%");
+}
+
+// Testers' controls down the left edge, shown in debug mode only.
+SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
+  SceneObject& column = L::Place(_content, "DebugButtons", {0.0F, 0.5F}, {100.0F, 120.0F}, {170.0F, 560.0F});
+  struct Entry {
+    const char* m_Name;
+    const char* m_Label;
+    void (GameScreen::*m_Method)();
+  };
+  const Entry entries[] = {{"DebugIncreaseCoinBtn", "+10", &GameScreen::OnClickIncreaseCoin},
+                           {"DebugDecreaseCoinBtn", "-10", &GameScreen::OnClickDecreaseCoin},
+                           {"DebugCompleteBtn", "WIN", &GameScreen::OnClickCompleteLevel},
+                           {"DebugFailBtn", "FAIL", &GameScreen::OnClickFailLevel},
+                           {"DebugFinishBtn", "FINISH", &GameScreen::OnClickFinishLevel}};
+  float y = 225.0F;
+  for (const Entry& entry : entries) {
+    L::OnClick(L::Button(column, entry.m_Name, kCentre, {0.0F, y}, {160.0F, 96.0F}, Palette::kPanelLight, entry.m_Label, 36.0F),
+               _screen, entry.m_Method);
+    y -= 112.0F;
+  }
+  return column;
+}
+
+}  // namespace
+
+GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
+  auto& screen = L::CreateScreen<GameScreen>(_root, "GameScreen", kGameOrder);
+  SceneObject& content = *screen.GetContentRoot();
+  UpgradeBar(content);
+  screen.m_DebugButtons = &DebugButtons(content, screen);
+  CoreButton& duel = L::Button(content, "DuelBtn", {1.0F, 0.0F}, {-150.0F, kBarBottom + kCardSize.y + 90.0F},
+                               {240.0F, 120.0F}, Palette::kBad, "DUEL", 56.0F);
+  L::OnClick(duel, screen, &GameScreen::OnClickDuel);
+  screen.m_DuelButton = &duel.GetObject();
+  // The boost buttons and their indicators go here once there are boosts.
+  L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
+  return screen;
+}
+
+}  // namespace Zarvo::UI

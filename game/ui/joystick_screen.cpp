@@ -1,0 +1,32 @@
+#include "game/ui/joystick_screen.h"
+
+#include <cstdio>
+
+#include "engine/core/log.h"
+#include "game/core/game_events.h"
+
+namespace Zarvo::UI {
+
+JoystickScreen::JoystickScreen() {
+  m_Events.Add(Events::PlayStart, this, &JoystickScreen::Show);
+  m_Events.Add(Events::PlayEnd, this, &JoystickScreen::Hide);
+}
+
+void JoystickScreen::OnEnable() {
+  Screen::OnEnable();
+  m_Events.StartListening();
+}
+
+void JoystickScreen::OnDisable() { m_Events.StopListening(); }
+
+void JoystickScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
+
+void JoystickScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
+
+void JoystickScreen::OnJoystickMove(const glm::vec2& _position) {
+  char text[64];
+  std::snprintf(text, sizeof(text), "(%.2f, %.2f)", static_cast<double>(_position.x), static_cast<double>(_position.y));
+  Engine::Log::Info(text);
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,249 @@
+#include "game/ui/level_screens.h"
+
+#include <memory>
+
+#include "engine/core/template.h"
+#include "engine/ui/slider.h"
+#include "game/data/local_variables.h"
+#include "game/effects/object_pooler.h"
+#include "game/effects/reward_animator.h"
+#include "game/ui/completed_screen.h"
+#include "game/ui/duel_screen.h"
+#include "game/ui/failed_screen.h"
+#include "game/ui/game_screen.h"
+#include "game/ui/joystick_screen.h"
+#include "game/ui/palette.h"
+#include "game/ui/screen_layout.h"
+#include "game/ui/splash_screen.h"
+#include "game/ui/tap_to_play_screen.h"
+#include "game/ui/tutorial_screen.h"
+#include "game/ui/view_screen.h"
+#include "game/ui/wait_player_act_screen.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+using L = ScreenLayout;
+
+// Drawing order of the screen canvases; the HUD draws at 10, the ads above all of these.
+constexpr int kJoystickOrder = 4;
+constexpr int kGameOrder = 5;
+constexpr int kDuelOrder = 6;
+constexpr int kViewOrder = 8;
+constexpr int kTutorialOrder = 40;
+constexpr int kWaitOrder = 60;
+constexpr int kEndOrder = 70;
+constexpr int kSplashOrder = 90;
+
+const glm::vec2 kCentre{0.5F, 0.5F};
+const glm::vec2 kTop{0.5F, 1.0F};
+const glm::vec2 kBottom{0.5F, 0.0F};
+const glm::vec4 kDim = Palette::Hex(0x000000, 0.6F);
+
+// The big "tap to play" layer: a full-screen button, so a tap anywhere plays.
+CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, const std::string& _title) {
+  Engine::UI::Image& backdrop = L::Backdrop(_content, Palette::Hex(0x000000, 0.45F));
+  backdrop.GetObject().SetName(_buttonName);
+  auto& button = backdrop.GetObject().AddComponent<CoreButton>();
+  button.m_TargetGraphic = &backdrop;
+  SceneObject& object = backdrop.GetObject();
+  if (!_title.empty()) L::Label(object, "Title", _title, 120.0F, Palette::kText, kCentre, {0.0F, 380.0F}, {1000.0F, 160.0F});
+  Engine::UI::Image& pill = L::Panel(object, "Prompt", kCentre, {0.0F, -120.0F}, {720.0F, 170.0F}, Palette::kGood);
+  pill.m_RaycastTarget = false;
+  L::Label(pill.GetObject(), "Label", "TAP TO PLAY", 76.0F, Palette::kText);
+  L::Label(object, "Hint", "Merge gears, power the chain, earn coins", 44.0F, Palette::kTextDim, kCentre,
+           {0.0F, -300.0F}, {1000.0F, 80.0F});
+  return button;
+}
+
+// A centred card for the end screens, with a title; returns the card.
+SceneObject& EndCard(SceneObject& _content, const std::string& _title, const glm::vec4& _titleColor) {
+  L::Backdrop(_content, kDim);
+  SceneObject& card = L::Panel(_content, "Card", kCentre, {0.0F, 60.0F}, {920.0F, 1040.0F}, Palette::kPanel, 48.0F)
+                          .GetObject();
+  L::Label(card, "Title", _title, 96.0F, _titleColor, kTop, {0.0F, -110.0F}, {880.0F, 130.0F});
+  return card;
+}
+
+// The player's coins on an end card: counted by the screen, not following the save data.
+CurrencyBar& CoinCounter(SceneObject& _card, SceneObject*& _coin) {
+  SceneObject& bar = L::Panel(_card, "CurrencyBar", kTop, {0.0F, -270.0F}, {520.0F, 120.0F}, Palette::kPanelLight).GetObject();
+  _coin = &L::Coin(bar, "CoinIcon", {0.0F, 0.5F}, {64.0F, 0.0F}, 84.0F);
+  Engine::UI::Text& text = L::Label(bar, "CoinText", "0", 64.0F, Palette::kText);
+  text.GetObject().GetComponent<RectTransform>()->Stretch().m_SizeDelta = {-120.0F, 0.0F};
+  text.GetObject().GetTransform().SetLocalPosition({40.0F, 0.0F, 0.0F});
+  auto& currency = bar.AddComponent<CurrencyBar>();
+  currency.m_CurrencyText = &text;
+  currency.m_DataType = Data::PlayerDataType::Specific;
+  currency.m_AutoUpdate = false;
+  currency.m_PrettyValue = false;
+  currency.m_IncreaseSpeed = 1.0F;
+  return currency;
+}
+
+// The flying coins of an end card: from the card's middle to the coin of its counter, with the
+// level's coins counted up on the way.
+Game::RewardAnimator& RewardFx(SceneObject& _card, const SceneObject& _coin) {
+  SceneObject& fx = _card.CreateChild("RewardFx");
+  fx.AddComponent<RectTransform>().Stretch();
+  // Coins, spawn and target share this frame: the target sits where the counter's coin is drawn.
+  // The counter hangs from the card's top edge and the coin from the counter's left edge.
+  const SceneObject& bar = *_coin.GetParent();
+  const glm::vec2 cardSize = _card.GetComponent<RectTransform>()->m_SizeDelta;
+  const glm::vec2 barSize = bar.GetComponent<RectTransform>()->m_SizeDelta;
+  const glm::vec2 barAt(bar.GetTransform().GetLocalPosition());
+  const glm::vec2 coinAt(_coin.GetTransform().GetLocalPosition());
+  SceneObject& spawn = L::Place(fx, "SpawnPoint", kCentre, {0.0F, -40.0F}, glm::vec2(10.0F));
+  SceneObject& target = L::Place(fx, "TargetPoint", kCentre, {barAt.x - 0.5F * barSize.x + coinAt.x,
+                                                              0.5F * cardSize.y + barAt.y + coinAt.y}, glm::vec2(10.0F));
+  Engine::UI::Text& amount =
+      L::Label(fx, "RewardAmount", "", 110.0F, Palette::kCoin, kCentre, {0.0F, 90.0F}, {800.0F, 150.0F});
+
+  auto coin = std::make_shared<Engine::Template>("RewardCoin", [](SceneObject& _root) {
+    _root.AddComponent<RectTransform>().Place(kCentre, {0.0F, 0.0F}, glm::vec2(76.0F));
+    auto& disc = _root.AddComponent<Engine::UI::Image>();
+    disc.m_Shape = Engine::UI::Image::Shape::Circle;
+    disc.SetColor(Palette::kCoin);
+    disc.m_RaycastTarget = false;
+    SceneObject& rim = _root.CreateChild("Rim");
+    rim.AddComponent<RectTransform>().Stretch(9.0F);
+    auto& ring = rim.AddComponent<Engine::UI::Image>();
+    ring.m_Shape = Engine::UI::Image::Shape::Ring;
+    ring.m_OutlineWidth = 5.0F;
+    ring.SetColor(Palette::Hex(0xD9A21B));
+    ring.m_RaycastTarget = false;
+  });
+  SceneObject& poolObject = fx.CreateChild("CoinPool");
+  auto& pool = poolObject.AddComponent<Game::ObjectPooler>();
+  pool.ObjectToPool = coin;
+  pool.PoolSize = 12;
+  pool.m_PoolParent = &fx;
+
+  auto& animator = fx.AddComponent<Game::RewardAnimator>();
+  animator.m_SpawnPoint = &spawn;
+  animator.m_TargetPoint = &target;
+  animator.m_Pool = &pool;
+  animator.m_CurrencyAmountText = &amount;
+  animator.m_SpawnRadius = 220.0F;
+  animator.m_CurrencyUpdateDelay = 0.3F;
+  return animator;
+}
+
+}  // namespace
+
+void LevelScreens::Build(SceneObject& _root) {
+  BuildJoystick(_root);
+  BuildGame(_root);
+  BuildDuel(_root);
+  BuildView(_root);
+  BuildTutorial(_root);
+  BuildTapToPlay(_root);
+  BuildWaitPlayerAct(_root);
+  BuildCompleted(_root);
+  BuildFailed(_root);
+  BuildSplash(_root);
+}
+
+SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
+  auto& screen = L::CreateScreen<SplashScreen>(_root, "SplashScreen", kSplashOrder);
+  SceneObject& content = *screen.GetContentRoot();
+  L::Backdrop(content, Palette::kBackground);
+  Engine::UI::Image& gear = L::Panel(content, "Logo", kCentre, {0.0F, 260.0F}, glm::vec2(300.0F), Palette::kStarter);
+  gear.m_Shape = Engine::UI::Image::Shape::Ring;
+  gear.m_OutlineWidth = 70.0F;
+  Engine::UI::Image& hub = L::Panel(content, "Hub", kCentre, {0.0F, 260.0F}, glm::vec2(90.0F), Palette::kCoin);
+  hub.m_Shape = Engine::UI::Image::Shape::Circle;
+  L::Label(content, "Title", "ZARVO GEARS", 120.0F, Palette::kText, kCentre, {0.0F, -10.0F}, {1000.0F, 160.0F});
+
+  SceneObject& track = L::Panel(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F}, Palette::kPanelLight)
+                           .GetObject();
+  auto& slider = track.AddComponent<Engine::UI::Slider>();
+  slider.SetInteractable(false);
+  SceneObject& area = track.CreateChild("FillArea");
+  area.AddComponent<RectTransform>().Stretch();
+  Engine::UI::Image& fill = L::Panel(area, "Fill", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F}, Palette::kCoin, 20.0F);
+  fill.GetObject().GetComponent<RectTransform>()->Stretch();
+  slider.m_FillRect = fill.GetObject().GetComponent<RectTransform>();
+  L::Label(content, "Loading", "Loading...", 44.0F, Palette::kTextDim, kBottom, {0.0F, 500.0F}, {700.0F, 70.0F});
+  screen.m_LoadingSlider = &slider;
+  return screen;
+}
+
+void LevelScreens::BuildTapToPlay(SceneObject& _root) {
+  auto& screen = L::CreateScreen<TapToPlayScreen>(_root, "TapToPlayScreen", kWaitOrder);
+  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "TapToPlayBtn", "ZARVO GEARS"), screen, &TapToPlayScreen::OnClickPlayBtn);
+}
+
+void LevelScreens::BuildWaitPlayerAct(SceneObject& _root) {
+  auto& screen = L::CreateScreen<WaitPlayerActScreen>(_root, "WaitPlayerActScreen", kWaitOrder);
+  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "PlayBtn", "ZARVO GEARS"), screen, &WaitPlayerActScreen::OnClickPlayBtn);
+}
+
+void LevelScreens::BuildJoystick(SceneObject& _root) {
+  // No joystick on the gear board: an empty layer that catches nothing.
+  L::CreateScreen<JoystickScreen>(_root, "JoystickScreen", kJoystickOrder);
+}
+
+CompletedScreen& LevelScreens::BuildCompleted(SceneObject& _root) {
+  auto& screen = L::CreateScreen<CompletedScreen>(_root, "CompletedScreen", kEndOrder);
+  SceneObject& card = EndCard(*screen.GetContentRoot(), "LEVEL COMPLETE", Palette::kGood);
+  SceneObject* coin = nullptr;
+  screen.m_CurrencyBar = &CoinCounter(card, coin);
+  screen.m_RewardAnimator = &RewardFx(card, *coin);
+  // Where the reward multiplier goes once there is one.
+  L::Place(card, "ChanceMeter", kCentre, {0.0F, -150.0F}, {840.0F, 200.0F});
+  SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 130.0F}, {840.0F, 180.0F});
+  L::OnClick(L::Button(box, "NextBtn", kCentre, {0.0F, 0.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F), screen,
+             &CompletedScreen::OnClickNextBtn);
+  screen.m_RewardBox = &box;
+  // A launch build offers its own way on, outside the reward box.
+  const auto* variables = Data::LocalVariables::Instance();
+  if (variables != nullptr && variables->m_ProductionType == Data::LocalVariables::ProductionType::Launch)
+    L::OnClick(L::Button(card, "LaunchNextBtn", kBottom, {0.0F, 130.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F),
+               screen, &CompletedScreen::OnClickNextBtn);
+  return screen;
+}
+
+FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
+  auto& screen = L::CreateScreen<FailedScreen>(_root, "FailedScreen", kEndOrder);
+  SceneObject& card = EndCard(*screen.GetContentRoot(), "LEVEL FAILED", Palette::kBad);
+  SceneObject* coin = nullptr;
+  screen.m_CurrencyBar = &CoinCounter(card, coin);
+  screen.m_RewardAnimator = &RewardFx(card, *coin);
+  SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 220.0F}, {840.0F, 380.0F});
+  CoreButton& revive =
+      L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F}, Palette::kAccent, "\u25B6 REVIVE", 70.0F);
+  L::OnClick(revive, screen, &FailedScreen::OnClickReturnBtn);
+  L::OnClick(L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F),
+             screen, &FailedScreen::OnClickRestartBtn);
+  screen.m_RewardBox = &box;
+  return screen;
+}
+
+void LevelScreens::BuildDuel(SceneObject& _root) {
+  auto& screen = L::CreateScreen<DuelScreen>(_root, "DuelScreen", kDuelOrder);
+  Engine::UI::Image& banner =
+      L::Panel(*screen.GetContentRoot(), "Banner", kTop, {0.0F, -340.0F}, {420.0F, 110.0F}, Palette::kBad);
+  banner.m_RaycastTarget = false;
+  L::Label(banner.GetObject(), "Label", "DUEL", 70.0F, Palette::kText);
+}
+
+void LevelScreens::BuildView(SceneObject& _root) {
+  auto& screen = L::CreateScreen<ViewScreen>(_root, "ViewScreen", kViewOrder);
+  SceneObject& content = *screen.GetContentRoot();
+  Engine::UI::Image& banner = L::Panel(content, "Banner", kTop, {0.0F, -340.0F}, {620.0F, 110.0F}, Palette::kPanel);
+  banner.m_RaycastTarget = false;
+  L::Label(banner.GetObject(), "Label", "RIVAL'S BOARD", 60.0F, Palette::kText);
+  L::OnClick(L::Button(content, "CloseBtn", kBottom, {0.0F, 300.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "CLOSE", 70.0F),
+             screen, &ViewScreen::OnClickClose);
+}
+
+void LevelScreens::BuildTutorial(SceneObject& _root) {
+  // The tutorial controller and its hints go under the content root; until then it draws nothing.
+  L::CreateScreen<TutorialScreen>(_root, "TutorialScreen", kTutorialOrder);
+}
+
+}  // namespace Zarvo::UI

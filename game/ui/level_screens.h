@@ -1,0 +1,32 @@
+#pragma once
+
+namespace Engine {
+class SceneObject;
+}
+
+namespace Zarvo::UI {
+
+class CompletedScreen;
+class FailedScreen;
+class GameScreen;
+class SplashScreen;
+
+// The layouts of the level screens in "UIScene": each builder makes one screen under _root and binds
+// its buttons. Button objects carry the names input scripts press ("PlayBtn", "AddBtn", ...).
+struct LevelScreens {
+  // Every level screen.
+  static void Build(Engine::SceneObject& _root);
+
+  static SplashScreen& BuildSplash(Engine::SceneObject& _root);
+  static void BuildTapToPlay(Engine::SceneObject& _root);
+  static void BuildWaitPlayerAct(Engine::SceneObject& _root);
+  static GameScreen& BuildGame(Engine::SceneObject& _root);
+  static void BuildJoystick(Engine::SceneObject& _root);
+  static CompletedScreen& BuildCompleted(Engine::SceneObject& _root);
+  static FailedScreen& BuildFailed(Engine::SceneObject& _root);
+  static void BuildDuel(Engine::SceneObject& _root);
+  static void BuildView(Engine::SceneObject& _root);
+  static void BuildTutorial(Engine::SceneObject& _root);
+};
+
+}  // namespace Zarvo::UI

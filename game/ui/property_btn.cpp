@@ -1,0 +1,113 @@
+#include "game/ui/property_btn.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "game/core/utilities.h"
+#include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/publisher_service.h"
+#include "game/data/remote_variables.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/flow/game_manager.h"
+
+namespace Zarvo::UI {
+
+std::string PropertyBtn::DefaultNumber(float _value) {
+  char text[32];
+  const auto result = std::to_chars(text, text + sizeof(text), _value);
+  return std::string(text, result.ptr);
+}
+
+std::string PropertyBtn::WholeNumber(float _value) {
+  if (!std::isfinite(_value)) return "0";
+  return std::to_string(std::llround(static_cast<double>(_value)));
+}
+
+void PropertyBtn::WriteTexts(const Texts& _texts, const std::string& _text) {
+  for (const auto& ref : _texts)
+    if (Engine::UI::Text* text = ref.Get()) text->SetText(_text);
+}
+
+IncrementalIdle::IncrementalProperty* PropertyBtn::GetProperty() const {
+  auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  return manager != nullptr ? manager->GetProperty(m_PropertyId) : nullptr;
+}
+
+void PropertyBtn::OnStart() {
+  if (!m_AutoUpdate) UpdateState();
+  const auto* remote = Data::RemoteVariables::Instance();
+  const bool freeClick = remote != nullptr && remote->m_Parameters.m_isIncrementalFreeBtnClick;
+  if (Engine::UI::Graphic* background = m_FreeBtnMainBG.Get()) background->m_RaycastTarget = !freeClick;
+}
+
+void PropertyBtn::OnUpdate() {
+  if (m_AutoUpdate) UpdateState();
+}
+
+void PropertyBtn::UpdateState() {
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  if (property == nullptr) return;
+  CoreButton* button = m_Btn.Get();
+  const IncrementalIdle::IncrementalValue* next = property->GetNextValue();
+  const int level = property->m_CurrentValueIndex + 1;
+  if (next == nullptr) {
+    SetStates(m_MaxState.Get());
+    if (button != nullptr) button->SetInteractable(false);
+    return;
+  }
+  const Data::PlayerData* data = Data::PlayerData::Instance();
+  const std::int64_t coins = data != nullptr ? data->m_Data.m_Currencies.m_Coin.m_Value : 0;
+  Engine::SceneObject* look = m_InValidState.Get();
+  bool interactable = false;
+  if (coins >= next->m_Cost) {
+    look = m_ValidState.Get();
+    interactable = true;
+  } else if (m_isFreeActive) {
+    look = m_FreeState.Get();
+    interactable = true;
+  }
+  if (button != nullptr) button->SetInteractable(interactable);
+  SetStates(look);
+  UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost) : std::to_string(next->m_Cost));
+  UpdateValueTexts("+" + DefaultNumber(next->m_Value));
+  UpdateLevelTexts("Level " + std::to_string(level));
+}
+
+void PropertyBtn::SetStates(Engine::SceneObject* _stateObject) {
+  for (const auto& look : {m_ValidState, m_InValidState, m_FreeState, m_MaxState})
+    if (Engine::SceneObject* object = look.Get()) object->SetActive(object == _stateObject);
+}
+
+void PropertyBtn::UpdateCostTexts(const std::string& _text) { WriteTexts(m_CostTexts, m_PreFix + _text); }
+void PropertyBtn::UpdatePropertyNameTexts(const std::string& _text) { WriteTexts(m_PropertyNameTexts, _text); }
+void PropertyBtn::UpdateValueTexts(const std::string& _text) { WriteTexts(m_ValueTexts, _text); }
+void PropertyBtn::UpdateLevelTexts(const std::string& _text) { WriteTexts(m_LevelTexts, _text); }
+
+void PropertyBtn::OnClick() {
+  const Engine::SceneObject* free = m_FreeState.Get();
+  if (free == nullptr || !free->IsActiveSelf()) {
+    IncrementValue(false);
+    return;
+  }
+  // The video's result may come after this button is gone.
+  Managers::RewardedAds::Show("upgrade_" + m_PropertyId, std::nullopt,
+                              [self = Engine::Ref<PropertyBtn>(this)] {
+                                if (PropertyBtn* button = self.Get()) button->IncrementValue(true);
+                              },
+                              {}, {});
+}
+
+void PropertyBtn::IncrementValue(bool _isRewarded) {
+  auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  if (_isRewarded) {
+    if (manager != nullptr) manager->IncrementValueRewarded(m_PropertyId);
+  } else {
+    if (manager != nullptr) manager->IncrementValue(m_PropertyId);
+    // Sent whether or not the purchase went through.
+    Data::PublisherService::Event("upgrade_" + m_PropertyId, Managers::GameManager::m_CurrentLevelIndex() + 1);
+  }
+  if (!m_AutoUpdate) UpdateState();
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,71 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/scene_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/ui/core_button.h"
+
+namespace Zarvo::IncrementalIdle {
+struct IncrementalProperty;
+}
+
+namespace Zarvo::UI {
+
+// Sells the next level of one upgrade property: its price, value and level, in one of four looks
+// (affordable, not affordable, free for a rewarded video, highest level). Buys through the
+// incremental manager; the free look asks for the rewarded video "upgrade_" + the property id.
+class PropertyBtn : public Engine::Component {
+ public:
+  using Texts = std::vector<Engine::Ref<Engine::UI::Text>>;
+
+  Engine::Ref<CoreButton> m_Btn;
+  std::vector<Engine::Ref<Engine::UI::Image>> m_Icons;
+  Engine::Ref<Engine::SceneObject> m_ValidState;
+  Engine::Ref<Engine::SceneObject> m_InValidState;
+  Engine::Ref<Engine::SceneObject> m_FreeState;
+  Engine::Ref<Engine::SceneObject> m_MaxState;
+  // Catches touches exactly when the remote configuration does not make the free look clickable.
+  Engine::Ref<Engine::UI::Graphic> m_FreeBtnMainBG;
+  Texts m_CostTexts;
+  Texts m_PropertyNameTexts;
+  Texts m_ValueTexts;
+  Texts m_LevelTexts;
+  std::string m_PropertyId;
+  bool m_AutoUpdate = false;
+  bool m_PrettyValue = false;
+  bool m_isFreeActive = true;
+  std::string m_PreFix;
+
+  // Bound to the button's click.
+  virtual void OnClick();
+  virtual void IncrementValue(bool _isRewarded);
+  virtual void UpdateState();
+  // Shows exactly one of the four looks (valid, invalid, free, max).
+  virtual void SetStates(Engine::SceneObject* _stateObject);
+  // Price texts get m_PreFix in front.
+  virtual void UpdateCostTexts(const std::string& _text);
+  virtual void UpdatePropertyNameTexts(const std::string& _text);
+  virtual void UpdateValueTexts(const std::string& _text);
+  virtual void UpdateLevelTexts(const std::string& _text);
+
+  // A float as the default number form writes it: shortest digits, "10" for 10.
+  static std::string DefaultNumber(float _value);
+  // Rounded to a whole number (format "0").
+  static std::string WholeNumber(float _value);
+
+ protected:
+  void OnEnable() override {}
+  void OnDisable() override {}
+  void OnStart() override;
+  void OnUpdate() override;
+
+  IncrementalIdle::IncrementalProperty* GetProperty() const;
+  static void WriteTexts(const Texts& _texts, const std::string& _text);
+};
+
+}  // namespace Zarvo::UI

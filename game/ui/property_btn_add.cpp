@@ -1,0 +1,91 @@
+#include "game/ui/property_btn_add.h"
+
+#include "engine/ui/rect_transform.h"
+#include "game/gearboard/gear_packs.h"
+#include "game/data/incremental_property.h"
+#include "game/gearboard/gear_template.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/ui/palette.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+const Game::Map* ActiveMap() {
+  const Game::MapController* controller = Game::MapController::Find();
+  return controller != nullptr ? controller->GetActiveMap() : nullptr;
+}
+
+}  // namespace
+
+bool PropertyBtn_Add::HasRoomForGear() {
+  const Game::Map* map = ActiveMap();
+  const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+  return grid == nullptr || grid->GetEmptyMergeSlot() != nullptr;
+}
+
+void PropertyBtn_Add::OnStart() {
+  PropertyBtn::OnStart();
+  CheckNextCircle();
+}
+
+void PropertyBtn_Add::UpdateState() {
+  PropertyBtn::UpdateState();
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  // The highest level keeps its own look: it is final.
+  if (property == nullptr || property->GetNextValue() == nullptr || HasRoomForGear()) return;
+  if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
+  SetStates(m_InValidState.Get());
+}
+
+void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
+  PropertyBtn::IncrementValue(_isRewarded);
+  CheckNextCircle();
+}
+
+void PropertyBtn_Add::CheckNextCircle() {
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  if (next == nullptr) return;
+  const int level = static_cast<int>(next->m_Value);
+  const Game::Map* map = ActiveMap();
+  // The gear a purchase adds is entry (value - 1) of the active map's pack.
+  const Game::GearTemplate* gear = map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), level - 1) : nullptr;
+  if (gear != nullptr) CustomizeAllThemplates(gear);
+}
+
+void PropertyBtn_Add::CustomizeAllThemplates(const Game::GearTemplate* _gear) {
+  for (const auto& ref : m_SkinContainers)
+    if (Engine::SceneObject* container = ref.Get()) Customize(_gear, *container);
+}
+
+void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) {
+  for (std::size_t i = 0; i < _container.GetChildCount(); ++i) _container.GetChild(i).Destroy();
+}
+
+void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container) {
+  if (_gear == nullptr) return;
+  ClearCustomize(_container);
+  Engine::SceneObject& badge = _container.CreateChild("Preview");
+  badge.AddComponent<Engine::UI::RectTransform>().Stretch();
+  badge.GetTransform().SetLocalScale(glm::vec3(0.85F));
+  auto& disc = badge.AddComponent<Engine::UI::Image>();
+  disc.m_Shape = Engine::UI::Image::Shape::Circle;
+  disc.SetColor(_gear->GetData().m_Color);
+  disc.m_RaycastTarget = false;
+  Engine::SceneObject& label = badge.CreateChild("Level");
+  label.AddComponent<Engine::UI::RectTransform>().Stretch();
+  auto& text = label.AddComponent<Engine::UI::Text>();
+  text.SetText(std::to_string(_gear->GetLevel()));
+  text.SetFontSize(40.0F);
+  text.m_Bold = true;
+  text.SetColor(Palette::kBackground);
+  text.m_RaycastTarget = false;
+  // The button's current tint applies to the new badge too.
+  if (CoreButton* button = m_Btn.Get()) button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor
+                                                                                    : button->m_Colors.m_DisabledColor);
+}
+
+}  // namespace Zarvo::UI

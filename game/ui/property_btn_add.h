@@ -1,0 +1,37 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "game/ui/property_btn.h"
+
+namespace Zarvo::Game {
+class GearTemplate;
+}
+
+namespace Zarvo::UI {
+
+// The add-gear upgrade: disabled while the board has no free inventory slot for the gear it would
+// buy, and showing in its skin containers the gear that the next purchase adds.
+class PropertyBtn_Add : public PropertyBtn {
+ public:
+  std::vector<Engine::Ref<Engine::SceneObject>> m_SkinContainers;
+
+  void UpdateState() override;
+  void IncrementValue(bool _isRewarded) override;
+
+  // Shows the gear of the next purchase's level (the property's next value) in every container.
+  void CheckNextCircle();
+  void CustomizeAllThemplates(const Game::GearTemplate* _gear);
+  void ClearCustomize(Engine::SceneObject& _container);
+  // A badge of the gear: its colour and level.
+  void Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container);
+
+  // True when the active map's grid has a free inventory slot, or there is no board to ask.
+  static bool HasRoomForGear();
+
+ protected:
+  void OnStart() override;
+};
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,21 @@
+#include "game/ui/property_btn_income.h"
+
+#include "game/data/incremental_property.h"
+
+namespace Zarvo::UI {
+
+void PropertyBtn_Income::ShowRange(float _from, std::optional<float> _to) {
+  WriteTexts(m_ValueFroms, m_ValuePrefix + WholeNumber(_from));
+  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + WholeNumber(*_to));
+}
+
+void PropertyBtn_Income::OnUpdate() {
+  if (m_AutoUpdate) UpdateState();
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* current = property != nullptr ? property->GetCurrentValue() : nullptr;
+  if (current == nullptr) return;
+  const IncrementalIdle::IncrementalValue* next = property->GetNextValue();
+  ShowRange(current->m_Value, next != nullptr ? std::optional<float>(next->m_Value) : std::nullopt);
+}
+
+}  // namespace Zarvo::UI

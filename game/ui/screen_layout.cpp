@@ -1,0 +1,91 @@
+#include "game/ui/screen_layout.h"
+
+#include <algorithm>
+
+#include "game/ui/palette.h"
+
+namespace Zarvo::UI {
+
+using Engine::SceneObject;
+using Engine::UI::RectTransform;
+
+Engine::FeedbackSequence& ScreenLayout::Switch(SceneObject& _holder, const std::string& _name, SceneObject& _target,
+                                               bool _active) {
+  auto& feedback = _holder.CreateChild(_name).AddComponent<Engine::FeedbackSequence>();
+  auto& step = feedback.AddStep<Engine::FeedbackSetActive>();
+  step.m_TargetObject = &_target;
+  step.m_StateOnPlay = _active ? Engine::FeedbackSetActive::State::Active : Engine::FeedbackSetActive::State::Inactive;
+  return feedback;
+}
+
+SceneObject& ScreenLayout::Place(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                 const glm::vec2& _position, const glm::vec2& _size) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Place(_anchor, _position, _size);
+  return object;
+}
+
+Engine::UI::Image& ScreenLayout::Panel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                       const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
+                                       float _cornerRadius) {
+  auto& image = Place(_parent, _name, _anchor, _position, _size).AddComponent<Engine::UI::Image>();
+  image.SetColor(_color);
+  image.m_CornerRadius = _cornerRadius < 0.0F ? 0.5F * std::min(_size.x, _size.y) : _cornerRadius;
+  return image;
+}
+
+Engine::UI::Image& ScreenLayout::Backdrop(SceneObject& _parent, const glm::vec4& _color) {
+  SceneObject& object = _parent.CreateChild("Backdrop");
+  object.AddComponent<RectTransform>().Stretch();
+  auto& image = object.AddComponent<Engine::UI::Image>();
+  image.SetColor(_color);
+  return image;
+}
+
+Engine::UI::Text& ScreenLayout::Label(SceneObject& _parent, const std::string& _name, const std::string& _text,
+                                      float _fontSize, const glm::vec4& _color, bool _bold) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Stretch();
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  text.SetText(_text);
+  text.SetFontSize(_fontSize);
+  text.SetColor(_color);
+  text.m_Bold = _bold;
+  text.m_RaycastTarget = false;
+  return text;
+}
+
+Engine::UI::Text& ScreenLayout::Label(SceneObject& _parent, const std::string& _name, const std::string& _text,
+                                      float _fontSize, const glm::vec4& _color, const glm::vec2& _anchor,
+                                      const glm::vec2& _position, const glm::vec2& _size) {
+  Engine::UI::Text& text = Label(_parent, _name, _text, _fontSize, _color);
+  text.GetObject().GetComponent<RectTransform>()->Place(_anchor, _position, _size);
+  return text;
+}
+
+CoreButton& ScreenLayout::Button(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                 const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
+                                 const std::string& _label, float _fontSize) {
+  Engine::UI::Image& image = Panel(_parent, _name, _anchor, _position, _size, _color);
+  auto& button = image.GetObject().AddComponent<CoreButton>();
+  button.m_TargetGraphic = &image;
+  if (!_label.empty()) Label(image.GetObject(), "Label", _label, _fontSize, Palette::kText);
+  return button;
+}
+
+SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                const glm::vec2& _position, float _diameter) {
+  Engine::UI::Image& disc = Panel(_parent, _name, _anchor, _position, glm::vec2(_diameter), Palette::kCoin);
+  disc.m_Shape = Engine::UI::Image::Shape::Circle;
+  disc.m_RaycastTarget = false;
+  SceneObject& rim = disc.GetObject().CreateChild("Rim");
+  rim.AddComponent<RectTransform>().Stretch(0.12F * _diameter);
+  auto& ring = rim.AddComponent<Engine::UI::Image>();
+  ring.m_Shape = Engine::UI::Image::Shape::Ring;
+  ring.m_OutlineWidth = 0.07F * _diameter;
+  ring.SetColor(Palette::Hex(0xD9A21B));
+  ring.m_RaycastTarget = false;
+  return disc.GetObject();
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,24 @@
+#include "game/ui/tutorial_screen.h"
+
+#include "game/core/game_events.h"
+#include "game/data/player_data.h"
+
+namespace Zarvo::UI {
+
+TutorialScreen::TutorialScreen() { m_Events.Add(Events::PlayStart, this, &TutorialScreen::Show); }
+
+void TutorialScreen::OnEnable() {
+  Screen::OnEnable();
+  m_Events.StartListening();
+}
+
+void TutorialScreen::OnDisable() { m_Events.StopListening(); }
+
+void TutorialScreen::Show(const Managers::EventPayload& /*_payload*/) {
+  const Data::PlayerData* data = Data::PlayerData::Instance();
+  if (data != nullptr && !data->m_Data.m_isTutorialCompleted) Show();
+}
+
+void TutorialScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
+
+}  // namespace Zarvo::UI
