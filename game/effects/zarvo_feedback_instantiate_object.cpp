@@ -11,9 +11,10 @@ void ZarvoFeedbackInstantiateObject::OnInitialization(Engine::SceneObject& /*_ow
     old->GetObject().Destroy();
   }
   if (m_PoolName.empty()) m_PoolName = "FeedbackObjectPool";
-  Engine::SceneObject& holder = GetWorld().CreateObject(m_PoolName);
   Engine::World& world = GetWorld();
-  world.BeginSpawnBatch();  // the pooler fills itself when it comes to life, with its fields set
+  // The holder comes to life with the batch, so the pooler fills itself with its fields set.
+  world.BeginSpawnBatch();
+  Engine::SceneObject& holder = world.CreateObject(m_PoolName);
   auto& pooler = holder.AddComponent<Game::ObjectPooler>();
   pooler.ObjectToPool = ObjectToInstantiate;
   pooler.PoolSize = VfxObjectPoolSize;
