@@ -86,7 +86,7 @@ Engine::Routine RewardAnimator::DOSpawnCurrency(Action _onStart, Action _onCompl
   }
   // Without a single coin the reward still has to be handed out.
   if (burst.empty() && _onStart) _onStart();
-  if (*running > 0) co_await Engine::WaitUntil{[running] { return *running <= 0; }};
+  while (*running > 0) co_await Engine::NextFrame{};
   for (const auto& coin : burst)
     if (Engine::SceneObject* object = coin.Get()) object->SetActive(false);
   if (_onComplete) _onComplete();

@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "game/core/event_manager.h"
+#include "game/flow/actions/action_play.h"
+#include "game/flow/actions/action_wait_tap_to_play.h"
+#include "game/flow/level_manager.h"
+#include "game/ui/base_boost_controller.h"
+#include "game/ui/duel_screen.h"
+#include "game/ui/game_screen.h"
+#include "game/ui/joystick_screen.h"
+#include "game/ui/tap_to_play_screen.h"
+#include "game/ui/tutorial_screen.h"
+#include "game/ui/view_screen.h"
+#include "game/ui/wait_player_act_screen.h"
+#include "tests/screens/screens_fixture.h"
+
+using Zarvo::Managers::EventManager;
+using Zarvo::Managers::LevelManager;
+using Zarvo::Testing::ScreensFixture;
+namespace UI = Zarvo::UI;
+namespace Events = Zarvo::Events;
+
+namespace {
+
+template <class S>
+bool Shown() {
+  const S* screen = S::Instance();
+  return screen != nullptr && screen->m_State == S::State::Shown && screen->GetContentRoot()->IsActiveSelf();
+}
+
+// Counts its set-ups, in place of the boost buttons' controller.
+class CountingBoosts : public UI::BaseBoostController {
+ public:
+  int m_Setups = 0;
+  void Setup() override { ++m_Setups; }
+};
+
+TEST_F(ScreensFixture, TheFirstLevelWaitsForATapThenTheGameScreenTakesOver) {
+  Boot({}, false);
+  ASSERT_TRUE(InState(State::WaitingPlayerAct));
+  tw.StepSeconds(2.0);
+  EXPECT_EQ(Game().m_State, State::WaitingPlayerAct) << "no play without the player";
+  EXPECT_TRUE(Shown<UI::WaitPlayerActScreen>());
+  EXPECT_FALSE(Shown<UI::TapToPlayScreen>()) << "its state passed by itself";
+  EXPECT_FALSE(Shown<UI::GameScreen>());
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(InState(State::Playing, 5));
+  tw.StepFrame();
+  EXPECT_FALSE(Shown<UI::WaitPlayerActScreen>());
+  EXPECT_TRUE(Shown<UI::GameScreen>());
+  EXPECT_TRUE(Shown<UI::JoystickScreen>());
+  EXPECT_FALSE(Press("PlayBtn")) << "a hidden screen's button cannot be pressed";
+}
+
+TEST_F(ScreensFixture, TheTapToPlayButtonPassesItsWaitAndReports) {
+  BootAndPlay();
+  auto* wait = ActionOf<Zarvo::LevelLoop::ActionWaitTapToPlay>(Events::States::WaitTapToPlay);
+  ASSERT_NE(wait, nullptr);
+  wait->m_IsTapToPlayPassed = false;
+  UI::TapToPlayScreen::Instance()->OnClickPlayBtn();
+  EXPECT_TRUE(wait->m_IsTapToPlayPassed);
+  const auto reported = Analytics("event", "btn_taptoplay_tapped");
+  ASSERT_EQ(reported.size(), 1U);
+  EXPECT_EQ(reported[0].value("level", 0), 1);
+  EXPECT_EQ(Analytics("analytics_event", "btn_taptoplay_tapped").size(), 1U);
+
+  // With an action of another kind in the state, the button only reports.
+  auto* state = Zarvo::LevelLoop::LevelLoopStateDB::Instance()->GetItem("WaitTapToPlay");
+  const auto action = state->m_Action;
+  state->m_Action = std::make_shared<Zarvo::LevelLoop::ActionPlay>();
+  UI::TapToPlayScreen::Instance()->OnClickPlayBtn();
+  state->m_Action = action;
+  EXPECT_EQ(Analytics("event", "btn_taptoplay_tapped").size(), 2U);
+}
+
+TEST_F(ScreensFixture, TheDebugButtonsShowOnlyInDebugMode) {
+  BootAndPlay();
+  for (const bool debug : {false, true}) {
+    SCOPED_TRACE(debug ? "debug" : "release");
+    Remote().m_IsDebug = debug;
+    UI::GameScreen& screen = *UI::GameScreen::Instance();
+    screen.Hide();
+    screen.Show();
+    EXPECT_EQ(screen.m_DebugButtons->IsActiveSelf(), debug);
+    EXPECT_EQ(Press("DebugIncreaseCoinBtn"), debug);
+  }
+}
+
+TEST_F(ScreensFixture, DebugButtonsMoveTheInLevelCoinsAndEndTheLevel) {
+  BootAndPlay();
+  Remote().m_IsDebug = true;
+  UI::GameScreen::Instance()->Show(nullptr);
+  ASSERT_TRUE(Press("DebugIncreaseCoinBtn"));
+  ASSERT_TRUE(Press("DebugIncreaseCoinBtn"));
+  ASSERT_TRUE(Press("DebugDecreaseCoinBtn"));
+  EXPECT_EQ(InLevelCoins(), 10);
+  EXPECT_EQ(Transactions("ingame_coin", "debug_console"), (std::vector<std::int64_t>{10, 10, -10}));
+  EXPECT_TRUE(Transactions("coin", "debug_console").empty()) << "the player's coins are untouched";
+  ASSERT_TRUE(Press("DebugFinishBtn"));
+  EXPECT_EQ(Game().m_State, State::Finishing);
+  Game().m_State = State::Playing;
+  ASSERT_TRUE(Press("DebugFailBtn"));
+  EXPECT_EQ(Game().m_State, State::Failed);
+  Game().m_State = State::Playing;
+  ASSERT_TRUE(Press("DebugCompleteBtn"));
+  EXPECT_EQ(Game().m_State, State::Completed);
+}
+
+TEST_F(ScreensFixture, WithoutADuelControllerTheGameScreenOffersNoDuel) {
+  BootAndPlay();
+  EXPECT_FALSE(Press("DuelBtn"));
+  EXPECT_EQ(LevelManager::Instance()->m_CurrentState, LevelManager::State::Clicker);
+}
+
+TEST_F(ScreensFixture, ARivalsBoardSwapsTheScreensAndClosingItComesBack) {
+  BootAndPlay();
+  auto& boosts = tw.Scenes().FindLoaded("UIScene")->CreateObject("Boosts").AddComponent<CountingBoosts>();
+  UI::GameScreen::Instance()->m_BoostController = &boosts;
+  LevelManager::Instance()->SetState(LevelManager::State::View);
+  EventManager::TriggerEvent(Events::ViewModeActive, nullptr);
+  EXPECT_FALSE(Shown<UI::GameScreen>());
+  EXPECT_TRUE(Shown<UI::ViewScreen>());
+  ASSERT_TRUE(Press("CloseBtn"));
+  EXPECT_EQ(LevelManager::Instance()->m_CurrentState, LevelManager::State::Clicker);
+  EXPECT_FALSE(Shown<UI::ViewScreen>());
+  EXPECT_TRUE(Shown<UI::GameScreen>());
+  EXPECT_EQ(boosts.m_Setups, 1) << "the boosts are set up again";
+  UI::GameScreen::Instance()->Show(nullptr);
+  EXPECT_EQ(boosts.m_Setups, 2) << "also when the screen was already shown";
+}
+
+TEST_F(ScreensFixture, TheDuelScreenFollowsTheDuelAndHidesTheGameScreen) {
+  BootAndPlay();
+  struct Step {
+    std::string_view m_Event;
+    bool m_Duel;
+    bool m_Game;
+  };
+  const Step steps[] = {{Events::DuelStart, true, false},
+                        {Events::DuelEnd, false, false},
+                        {Events::DuelReturn, true, false},
+                        {Events::DuelEnd, false, false},
+                        {Events::PlayStart, false, true}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(std::string(step.m_Event));
+    EventManager::TriggerEvent(step.m_Event, nullptr);
+    EXPECT_EQ(Shown<UI::DuelScreen>(), step.m_Duel);
+    EXPECT_EQ(Shown<UI::GameScreen>(), step.m_Game);
+  }
+}
+
+TEST_F(ScreensFixture, TheTutorialScreenShowsAtPlayOnlyBeforeTheTutorialIsDone) {
+  BootAndPlay();
+  EXPECT_TRUE(Shown<UI::TutorialScreen>()) << "a new game";
+  UI::TutorialScreen::Instance()->Hide();
+  Data().m_Data.m_isTutorialCompleted = true;
+  EventManager::TriggerEvent(Events::PlayStart, nullptr);
+  EXPECT_FALSE(Shown<UI::TutorialScreen>());
+}
+
+TEST_F(ScreensFixture, TheJoystickWritesItsPositionToTheLog) {
+  BootAndPlay();
+  UI::JoystickScreen::Instance()->OnJoystickMove({0.25F, -1.0F});
+  EXPECT_TRUE(tw.Log().Contains("(0.25, -1.00)"));
+}
+
+}  // namespace

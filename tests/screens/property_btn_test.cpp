@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include "game/data/incremental_manager.h"
+#include "game/gearboard/gear.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/gearboard/merge_slot.h"
+#include "game/ui/incremental_pop_up.h"
+#include "game/ui/property_btn_add.h"
+#include "game/ui/property_btn_income.h"
+#include "game/ui/screen_layout.h"
+#include "tests/screens/screens_fixture.h"
+
+using Outcome = Zarvo::Managers::ScriptedRewardedAds::Outcome;
+using Zarvo::IncrementalIdle::IncrementalManager;
+using Zarvo::IncrementalIdle::IncrementalProperty;
+using Zarvo::Testing::ScreensFixture;
+namespace UI = Zarvo::UI;
+
+namespace {
+
+struct Upgrade {
+  const char* m_Button;
+  const char* m_Id;
+};
+// The upgrade cards of the game screen and the property each sells.
+const Upgrade kUpgrades[] = {{"AddBtn", "Add"}, {"IncomeBtn", "Income"}, {"SpeedBtn", "Speed"}, {"OfflineBtn", "OfflineEarning"}};
+
+struct UpgradeButtons : ScreensFixture {
+  void SetUp() override { BootAndPlay(); }
+
+  UI::PropertyBtn& Button(const std::string& _name) {
+    for (UI::PropertyBtn* button : tw.World().FindAllOfType<UI::PropertyBtn>())
+      if (button->GetObject().GetName() == _name) return *button;
+    ADD_FAILURE() << "no upgrade button " << _name;
+    return *tw.World().FindFirstOfType<UI::PropertyBtn>();
+  }
+  static IncrementalProperty& Property(const std::string& _id) { return *IncrementalManager::Instance()->GetProperty(_id); }
+  static std::int64_t NextCost(const std::string& _id) { return Property(_id).GetNextValue()->m_Cost; }
+  // The one look shown: "valid", "invalid", "free", "max", or "none"/"several".
+  static std::string Look(const UI::PropertyBtn& _button) {
+    std::string shown = "none";
+    int count = 0;
+    const std::pair<const char*, Engine::SceneObject*> looks[] = {{"valid", _button.m_ValidState.Get()},
+                                                                  {"invalid", _button.m_InValidState.Get()},
+                                                                  {"free", _button.m_FreeState.Get()},
+                                                                  {"max", _button.m_MaxState.Get()}};
+    for (const auto& [name, object] : looks)
+      if (object->IsActiveSelf()) {
+        shown = name;
+        ++count;
+      }
+    return count > 1 ? "several" : shown;
+  }
+  static bool Interactable(const UI::PropertyBtn& _button) { return _button.m_Btn->IsInteractable(); }
+  static std::string Text(const UI::PropertyBtn::Texts& _texts) { return _texts.at(0)->GetText(); }
+  Zarvo::Game::Grid& Grid() { return *Zarvo::Game::MapController::Find()->GetActiveMap()->m_Grid.Get(); }
+};
+
+TEST_F(UpgradeButtons, EachShowsTheLookOfWhatThePlayerCanDo) {
+  for (const Upgrade& upgrade : kUpgrades) {
+    SCOPED_TRACE(upgrade.m_Button);
+    UI::PropertyBtn& button = Button(upgrade.m_Button);
+    const std::int64_t cost = NextCost(upgrade.m_Id);
+    struct Case {
+      std::int64_t m_Coins;
+      bool m_FreeOffered;
+      const char* m_Look;
+      bool m_Interactable;
+    };
+    const Case cases[] = {{cost, true, "valid", true},
+                          {cost + 1, false, "valid", true},
+                          {cost - 1, true, "free", true},
+                          {cost - 1, false, "invalid", false},
+                          {0, false, "invalid", false}};
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << c.m_Coins << " coins, free offer " << c.m_FreeOffered);
+      Coins() = c.m_Coins;
+      button.m_isFreeActive = c.m_FreeOffered;
+      tw.StepFrame();
+      EXPECT_EQ(Look(button), c.m_Look);
+      EXPECT_EQ(Interactable(button), c.m_Interactable);
+      EXPECT_EQ(Text(button.m_CostTexts), std::to_string(cost)) << "small prices in full";
+      EXPECT_EQ(Text(button.m_LevelTexts), "Level 1");
+    }
+    IncrementalProperty& property = Property(upgrade.m_Id);
+    const int step = property.m_CurrentValueIndex;
+    property.m_CurrentValueIndex = static_cast<int>(property.m_Values.size()) - 1;
+    Coins() = 1'000'000'000;
+    tw.StepFrame();
+    EXPECT_EQ(Look(button), "max") << "the highest level, whatever the coins";
+    EXPECT_FALSE(Interactable(button));
+    property.m_CurrentValueIndex = step;
+    button.m_isFreeActive = true;
+  }
+}
+
+TEST_F(UpgradeButtons, EachBuysItsNextLevelWithCoinsAndReportsIt) {
+  for (const Upgrade& upgrade : kUpgrades) {
+    SCOPED_TRACE(upgrade.m_Button);
+    const std::int64_t cost = NextCost(upgrade.m_Id);
+    Coins() = cost + 5;
+    tw.StepFrame();
+    const std::size_t gears = Grid().m_Gears.size();
+    ASSERT_TRUE(Press(upgrade.m_Button));
+    EXPECT_EQ(Property(upgrade.m_Id).m_CurrentValueIndex, 1);
+    EXPECT_EQ(Coins(), 5);
+    EXPECT_EQ(Transactions("coin", std::string("incremental_") + upgrade.m_Id + "_payout"), std::vector<std::int64_t>{-cost});
+    const auto reported = Analytics("event", std::string("upgrade_") + upgrade.m_Id);
+    ASSERT_EQ(reported.size(), 1U);
+    EXPECT_EQ(reported[0].value("level", 0), 1);
+    EXPECT_EQ(Grid().m_Gears.size(), gears + (std::string(upgrade.m_Id) == "Add" ? 1U : 0U)) << "a gear only for Add";
+    tw.StepFrame();
+    EXPECT_EQ(Text(Button(upgrade.m_Button).m_LevelTexts), "Level 2");
+  }
+}
+
+TEST_F(UpgradeButtons, APurchaseThePlayerCannotPayIsRefusedAndStillReported) {
+  UI::PropertyBtn& button = Button("IncomeBtn");
+  const std::int64_t cost = NextCost("Income");
+  Coins() = cost - 1;
+  button.m_isFreeActive = false;
+  tw.StepFrame();
+  EXPECT_FALSE(Press("IncomeBtn")) << "the disabled look takes no press";
+  button.IncrementValue(false);  // a purchase made all the same
+  EXPECT_TRUE(tw.Log().Contains("Insufficient Coin (Income)"));
+  EXPECT_EQ(Property("Income").m_CurrentValueIndex, 0);
+  EXPECT_EQ(Coins(), cost - 1);
+  EXPECT_EQ(Analytics("event", "upgrade_Income").size(), 1U);
+}
+
+TEST_F(UpgradeButtons, TheFreeLookGrantsTheLevelOnlyForAWatchedVideo) {
+  for (const Outcome outcome : {Outcome::Skip, Outcome::Fail, Outcome::Success}) {
+    SCOPED_TRACE(static_cast<int>(outcome));
+    auto& ads = ScriptAds();
+    ads.m_Script = {outcome};
+    Coins() = 0;
+    tw.StepFrame();
+    ASSERT_EQ(Look(Button("SpeedBtn")), "free");
+    ASSERT_TRUE(Press("SpeedBtn"));
+    ASSERT_EQ(ads.m_Requests.size(), 1U);
+    EXPECT_EQ(ads.m_Requests[0].m_Placement, "upgrade_Speed");
+    EXPECT_FALSE(ads.m_Requests[0].m_Parameters.has_value());
+    EXPECT_EQ(Property("Speed").m_CurrentValueIndex, outcome == Outcome::Success ? 1 : 0);
+    EXPECT_EQ(Coins(), 0) << "a free level costs nothing";
+  }
+  EXPECT_TRUE(Analytics("event", "upgrade_Speed").empty()) << "only purchases report the upgrade event";
+}
+
+TEST_F(UpgradeButtons, TheAddButtonWaitsForAFreeInventorySlot) {
+  UI::PropertyBtn& add = Button("AddBtn");
+  Coins() = 1'000'000;
+  // Gears bought until the inventory is full.
+  std::vector<Zarvo::Game::MergeSlot*> filled;
+  for (std::size_t i = 0; i < Grid().m_MergeSlots.size(); ++i) {
+    filled.push_back(Grid().GetEmptyMergeSlot());
+    IncrementalManager::Instance()->IncrementValueRewarded("Add");
+  }
+  ASSERT_EQ(Grid().GetEmptyMergeSlot(), nullptr);
+  tw.StepFrame();
+  EXPECT_EQ(Look(add), "invalid") << "a bought gear would have nowhere to go";
+  EXPECT_FALSE(Interactable(add));
+  Zarvo::Game::Gear* gear = filled.back()->m_PlacedGear.Get();
+  filled.back()->EmptyIt();
+  Grid().RemoveGear(gear);
+  tw.StepFrames(2);
+  EXPECT_EQ(Look(add), "valid");
+  EXPECT_TRUE(Interactable(add));
+}
+
+TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
+  struct Case {
+    const char* m_Button;
+    const char* m_From;
+    const char* m_To;
+  };
+  const Case cases[] = {{"IncomeBtn", "%0", "%10"}, {"SpeedBtn", "135", "140"}, {"OfflineBtn", "%0", "%5"}};
+  tw.StepFrame();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Button);
+    auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button(c.m_Button));
+    EXPECT_EQ(Text(button.m_ValueFroms), c.m_From);
+    EXPECT_EQ(Text(button.m_ValueTos), c.m_To);
+  }
+  IncrementalProperty& income = Property("Income");
+  income.m_CurrentValueIndex = static_cast<int>(income.m_Values.size()) - 1;
+  tw.StepFrame();
+  auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button("IncomeBtn"));
+  EXPECT_EQ(Text(button.m_ValueFroms), "%" + UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value));
+  EXPECT_EQ(Text(button.m_ValueTos), "%10") << "at the top the next value keeps its last text";
+}
+
+TEST_F(UpgradeButtons, PricesAreAbbreviatedOnlyWhenAsked) {
+  UI::PropertyBtn& button = Button("IncomeBtn");
+  Property("Income").m_Values[1].m_Cost = 1250;
+  for (const bool pretty : {false, true}) {
+    button.m_PrettyValue = pretty;
+    tw.StepFrame();
+    EXPECT_EQ(Text(button.m_CostTexts), pretty ? "1.3K" : "1250");
+  }
+}
+
+TEST(IncrementalPopUp, ClosesWhenEnabledAndFollowsShowAndHide) {
+  Zarvo::Testing::TestWorld tw;
+  auto& feedbacks = tw.Create("Feedbacks");
+  auto& object = tw.Create("PopUp");
+  auto& panel = object.CreateChild("Panel");
+  auto& popUp = object.AddComponent<UI::IncrementalPopUp>();
+  popUp.m_ShowFeedbacks = &UI::ScreenLayout::Switch(feedbacks, "Show", panel, true);
+  popUp.m_HideFeedbacks = &UI::ScreenLayout::Switch(feedbacks, "Hide", panel, false);
+  object.SetActive(false);
+  object.SetActive(true);
+  tw.StepFrame();
+  EXPECT_FALSE(popUp.m_isShowed);
+  EXPECT_FALSE(panel.IsActiveSelf());
+  popUp.Show();
+  EXPECT_TRUE(popUp.m_isShowed);
+  EXPECT_TRUE(panel.IsActiveSelf());
+  popUp.Hide();
+  EXPECT_FALSE(popUp.m_isShowed);
+  EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+}  // namespace
