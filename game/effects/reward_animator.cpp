@@ -111,7 +111,8 @@ Engine::Routine RewardAnimator::DOMoveToRadius(Engine::Ref<Engine::SceneObject> 
     if (coin == nullptr) co_return;
     const float p = std::clamp(progress, 0.0F, 1.0F);
     coin->GetTransform().SetPosition(start + (target - start) * p);
-    coin->GetTransform().SetLocalEulerAngles({euler.x * (1.0F - p), euler.y * (1.0F - p), euler.z + (spin - euler.z) * p});
+    coin->GetTransform().SetLocalEulerAngles(
+        {euler.x * (1.0F - p), euler.y * (1.0F - p), euler.z + (spin - euler.z) * p});
     progress += FrameTime() * m_MoveRadiusSpeed;
     co_await Engine::NextFrame{};
   }

@@ -26,9 +26,10 @@ void CompletedScreen::OnEnable() {
   if (BaseChanceMeter* meter = m_ChanceMeter.Get()) {
     m_SubscribedMeter = meter;
     if (EndScreenReward::Production() != Production::Prototype)
-      m_ClaimedId = meter->onRewardClaimed.Add([this](std::int64_t _reward) { OnChanceMeterRewardClaimed(_reward); }, this);
-    m_CollectedId = meter->onRewardCollected.Add([this](std::int64_t _reward) { OnChanceMeterRewardCollected(_reward); },
-                                                 this);
+      m_ClaimedId =
+          meter->onRewardClaimed.Add([this](std::int64_t _reward) { OnChanceMeterRewardClaimed(_reward); }, this);
+    m_CollectedId =
+        meter->onRewardCollected.Add([this](std::int64_t _reward) { OnChanceMeterRewardCollected(_reward); }, this);
   }
 }
 
@@ -85,7 +86,8 @@ void CompletedScreen::StartReward(std::int64_t _reward) {
       m_RewardAnimator.Get(),
       [self, _reward] {
         const std::int64_t coins = EndScreenReward::PlayerCoins();
-        if (Data::PlayerData* data = Data::PlayerData::Instance()) data->m_Data.m_InGameCurrencies.m_Coin.m_Value = _reward;
+        if (Data::PlayerData* data = Data::PlayerData::Instance())
+          data->m_Data.m_InGameCurrencies.m_Coin.m_Value = _reward;
         Engine::Log::Info("reward: " + std::to_string(_reward) + " current Coin: " + std::to_string(coins));
         if (CompletedScreen* screen = self.Get()) EndScreenReward::CountBar(screen->m_CurrencyBar.Get(), _reward);
       },

@@ -20,7 +20,8 @@ constexpr const char* kRevivePlacement = "fail_revive";
 
 LevelLoop::ActionReturnDuel* ReturnAction() {
   const auto* states = LevelLoop::LevelLoopStateDB::Instance();
-  const Core::LevelLoop::State* state = states != nullptr ? states->GetItem(std::string(Events::States::ReturnDuel)) : nullptr;
+  const Core::LevelLoop::State* state =
+      states != nullptr ? states->GetItem(std::string(Events::States::ReturnDuel)) : nullptr;
   return state != nullptr ? dynamic_cast<LevelLoop::ActionReturnDuel*>(state->m_Action.get()) : nullptr;
 }
 
@@ -77,7 +78,8 @@ void FailedScreen::OnClickReturnBtn() {
 void FailedScreen::Revive() {
   if (!IsFailed()) return;
   if (LevelLoop::ActionReturnDuel* action = ReturnAction()) action->m_ReturnActive = true;
-  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->m_State = Managers::GameManager::State::Playing;
+  if (Managers::GameManager* game = Managers::GameManager::Instance())
+    game->m_State = Managers::GameManager::State::Playing;
   Core::Utilities::Utilities::DelayedCall(kDuelReturnDelay, [] {
     if (BaseDuelController* duel = BaseDuelController::Find()) duel->DuelReturn();
   });

@@ -45,7 +45,8 @@ SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4&
 // A card selling one upgrade: name and level at the top, the effect in the middle, the price
 // (or the free offer, or "MAX") at the foot.
 template <class T>
-T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::string& _title, const std::string& _propertyId) {
+T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::string& _title,
+        const std::string& _propertyId) {
   const float step = kCardSize.x + kCardGap;
   const float x = (static_cast<float>(_slot) - 1.5F) * step;
   Engine::UI::Image& background = L::Panel(_bar, _name, kCentre, {x, 0.0F}, kCardSize, Palette::kPanel, 34.0F);
@@ -112,7 +113,8 @@ SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
                            {"DebugFinishBtn", "FINISH", &GameScreen::OnClickFinishLevel}};
   float y = 225.0F;
   for (const Entry& entry : entries) {
-    L::OnClick(L::Button(column, entry.m_Name, kCentre, {0.0F, y}, {160.0F, 96.0F}, Palette::kPanelLight, entry.m_Label, 36.0F),
+    L::OnClick(L::Button(column, entry.m_Name, kCentre, {0.0F, y}, {160.0F, 96.0F}, Palette::kPanelLight, entry.m_Label,
+                         36.0F),
                _screen, entry.m_Method);
     y -= 112.0F;
   }

@@ -50,7 +50,8 @@ CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, c
   auto& button = backdrop.GetObject().AddComponent<CoreButton>();
   button.m_TargetGraphic = &backdrop;
   SceneObject& object = backdrop.GetObject();
-  if (!_title.empty()) L::Label(object, "Title", _title, 120.0F, Palette::kText, kCentre, {0.0F, 380.0F}, {1000.0F, 160.0F});
+  if (!_title.empty())
+    L::Label(object, "Title", _title, 120.0F, Palette::kText, kCentre, {0.0F, 380.0F}, {1000.0F, 160.0F});
   Engine::UI::Image& pill = L::Panel(object, "Prompt", kCentre, {0.0F, -120.0F}, {720.0F, 170.0F}, Palette::kGood);
   pill.m_RaycastTarget = false;
   L::Label(pill.GetObject(), "Label", "TAP TO PLAY", 76.0F, Palette::kText);
@@ -62,15 +63,16 @@ CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, c
 // A centred card for the end screens, with a title; returns the card.
 SceneObject& EndCard(SceneObject& _content, const std::string& _title, const glm::vec4& _titleColor) {
   L::Backdrop(_content, kDim);
-  SceneObject& card = L::Panel(_content, "Card", kCentre, {0.0F, 60.0F}, {920.0F, 1040.0F}, Palette::kPanel, 48.0F)
-                          .GetObject();
+  SceneObject& card =
+      L::Panel(_content, "Card", kCentre, {0.0F, 60.0F}, {920.0F, 1040.0F}, Palette::kPanel, 48.0F).GetObject();
   L::Label(card, "Title", _title, 96.0F, _titleColor, kTop, {0.0F, -110.0F}, {880.0F, 130.0F});
   return card;
 }
 
 // The player's coins on an end card: counted by the screen, not following the save data.
 CurrencyBar& CoinCounter(SceneObject& _card, SceneObject*& _coin) {
-  SceneObject& bar = L::Panel(_card, "CurrencyBar", kTop, {0.0F, -270.0F}, {520.0F, 120.0F}, Palette::kPanelLight).GetObject();
+  SceneObject& bar =
+      L::Panel(_card, "CurrencyBar", kTop, {0.0F, -270.0F}, {520.0F, 120.0F}, Palette::kPanelLight).GetObject();
   _coin = &L::Coin(bar, "CoinIcon", {0.0F, 0.5F}, {64.0F, 0.0F}, 84.0F);
   Engine::UI::Text& text = L::Label(bar, "CoinText", "0", 64.0F, Palette::kText);
   text.GetObject().GetComponent<RectTransform>()->Stretch().m_SizeDelta = {-120.0F, 0.0F};
@@ -97,8 +99,9 @@ Game::RewardAnimator& RewardFx(SceneObject& _card, const SceneObject& _coin) {
   const glm::vec2 barAt(bar.GetTransform().GetLocalPosition());
   const glm::vec2 coinAt(_coin.GetTransform().GetLocalPosition());
   SceneObject& spawn = L::Place(fx, "SpawnPoint", kCentre, {0.0F, -40.0F}, glm::vec2(10.0F));
-  SceneObject& target = L::Place(fx, "TargetPoint", kCentre, {barAt.x - 0.5F * barSize.x + coinAt.x,
-                                                              0.5F * cardSize.y + barAt.y + coinAt.y}, glm::vec2(10.0F));
+  SceneObject& target =
+      L::Place(fx, "TargetPoint", kCentre,
+               {barAt.x - 0.5F * barSize.x + coinAt.x, 0.5F * cardSize.y + barAt.y + coinAt.y}, glm::vec2(10.0F));
   Engine::UI::Text& amount =
       L::Label(fx, "RewardAmount", "", 110.0F, Palette::kCoin, kCentre, {0.0F, 90.0F}, {800.0F, 150.0F});
 
@@ -158,8 +161,8 @@ SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
   hub.m_Shape = Engine::UI::Image::Shape::Circle;
   L::Label(content, "Title", "ZARVO GEARS", 120.0F, Palette::kText, kCentre, {0.0F, -10.0F}, {1000.0F, 160.0F});
 
-  SceneObject& track = L::Panel(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F}, Palette::kPanelLight)
-                           .GetObject();
+  SceneObject& track =
+      L::Panel(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F}, Palette::kPanelLight).GetObject();
   auto& slider = track.AddComponent<Engine::UI::Slider>();
   slider.SetInteractable(false);
   SceneObject& area = track.CreateChild("FillArea");
@@ -174,12 +177,14 @@ SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
 
 void LevelScreens::BuildTapToPlay(SceneObject& _root) {
   auto& screen = L::CreateScreen<TapToPlayScreen>(_root, "TapToPlayScreen", kWaitOrder);
-  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "TapToPlayBtn", "ZARVO GEARS"), screen, &TapToPlayScreen::OnClickPlayBtn);
+  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "TapToPlayBtn", "ZARVO GEARS"), screen,
+             &TapToPlayScreen::OnClickPlayBtn);
 }
 
 void LevelScreens::BuildWaitPlayerAct(SceneObject& _root) {
   auto& screen = L::CreateScreen<WaitPlayerActScreen>(_root, "WaitPlayerActScreen", kWaitOrder);
-  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "PlayBtn", "ZARVO GEARS"), screen, &WaitPlayerActScreen::OnClickPlayBtn);
+  L::OnClick(TapAnywhere(*screen.GetContentRoot(), "PlayBtn", "ZARVO GEARS"), screen,
+             &WaitPlayerActScreen::OnClickPlayBtn);
 }
 
 void LevelScreens::BuildJoystick(SceneObject& _root) {
@@ -202,8 +207,9 @@ CompletedScreen& LevelScreens::BuildCompleted(SceneObject& _root) {
   // A launch build offers its own way on, outside the reward box.
   const auto* variables = Data::LocalVariables::Instance();
   if (variables != nullptr && variables->m_ProductionType == Data::LocalVariables::ProductionType::Launch)
-    L::OnClick(L::Button(card, "LaunchNextBtn", kBottom, {0.0F, 130.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F),
-               screen, &CompletedScreen::OnClickNextBtn);
+    L::OnClick(
+        L::Button(card, "LaunchNextBtn", kBottom, {0.0F, 130.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F),
+        screen, &CompletedScreen::OnClickNextBtn);
   return screen;
 }
 
@@ -217,8 +223,9 @@ FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
   CoreButton& revive =
       L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F}, Palette::kAccent, "\u25B6 REVIVE", 70.0F);
   L::OnClick(revive, screen, &FailedScreen::OnClickReturnBtn);
-  L::OnClick(L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F),
-             screen, &FailedScreen::OnClickRestartBtn);
+  L::OnClick(
+      L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F),
+      screen, &FailedScreen::OnClickRestartBtn);
   screen.m_RewardBox = &box;
   return screen;
 }
@@ -237,8 +244,9 @@ void LevelScreens::BuildView(SceneObject& _root) {
   Engine::UI::Image& banner = L::Panel(content, "Banner", kTop, {0.0F, -340.0F}, {620.0F, 110.0F}, Palette::kPanel);
   banner.m_RaycastTarget = false;
   L::Label(banner.GetObject(), "Label", "RIVAL'S BOARD", 60.0F, Palette::kText);
-  L::OnClick(L::Button(content, "CloseBtn", kBottom, {0.0F, 300.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "CLOSE", 70.0F),
-             screen, &ViewScreen::OnClickClose);
+  L::OnClick(
+      L::Button(content, "CloseBtn", kBottom, {0.0F, 300.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "CLOSE", 70.0F),
+      screen, &ViewScreen::OnClickClose);
 }
 
 void LevelScreens::BuildTutorial(SceneObject& _root) {

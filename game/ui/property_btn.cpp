@@ -69,7 +69,8 @@ void PropertyBtn::UpdateState() {
   }
   if (button != nullptr) button->SetInteractable(interactable);
   SetStates(look);
-  UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost) : std::to_string(next->m_Cost));
+  UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost)
+                                : std::to_string(next->m_Cost));
   UpdateValueTexts("+" + DefaultNumber(next->m_Value));
   UpdateLevelTexts("Level " + std::to_string(level));
 }

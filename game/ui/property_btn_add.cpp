@@ -1,8 +1,8 @@
 #include "game/ui/property_btn_add.h"
 
 #include "engine/ui/rect_transform.h"
-#include "game/gearboard/gear_packs.h"
 #include "game/data/incremental_property.h"
+#include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -52,7 +52,8 @@ void PropertyBtn_Add::CheckNextCircle() {
   const int level = static_cast<int>(next->m_Value);
   const Game::Map* map = ActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
-  const Game::GearTemplate* gear = map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), level - 1) : nullptr;
+  const Game::GearTemplate* gear =
+      map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), level - 1) : nullptr;
   if (gear != nullptr) CustomizeAllThemplates(gear);
 }
 
@@ -84,8 +85,8 @@ void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneOb
   text.SetColor(Palette::kBackground);
   text.m_RaycastTarget = false;
   // The button's current tint applies to the new badge too.
-  if (CoreButton* button = m_Btn.Get()) button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor
-                                                                                    : button->m_Colors.m_DisabledColor);
+  if (CoreButton* button = m_Btn.Get())
+    button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor : button->m_Colors.m_DisabledColor);
 }
 
 }  // namespace Zarvo::UI

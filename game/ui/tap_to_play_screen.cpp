@@ -26,9 +26,11 @@ void TapToPlayScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide();
 void TapToPlayScreen::OnClickPlayBtn() {
   SettingsBar::Report("btn_taptoplay_tapped");
   const auto* states = LevelLoop::LevelLoopStateDB::Instance();
-  const Core::LevelLoop::State* state = states != nullptr ? states->GetItem(std::string(Events::States::WaitTapToPlay)) : nullptr;
+  const Core::LevelLoop::State* state =
+      states != nullptr ? states->GetItem(std::string(Events::States::WaitTapToPlay)) : nullptr;
   if (state == nullptr) return;
-  if (auto* wait = dynamic_cast<LevelLoop::ActionWaitTapToPlay*>(state->m_Action.get())) wait->m_IsTapToPlayPassed = true;
+  if (auto* wait = dynamic_cast<LevelLoop::ActionWaitTapToPlay*>(state->m_Action.get()))
+    wait->m_IsTapToPlayPassed = true;
 }
 
 }  // namespace Zarvo::UI

@@ -57,7 +57,8 @@ struct EndScreens : ScreensFixture {
   }
   std::string BarText(UI::CurrencyBar* _bar) { return _bar->m_CurrencyText->GetText(); }
   bool BankedAndNext(std::int64_t _coins) {
-    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; }, 600);
+    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; },
+                        600);
   }
   Zarvo::LevelLoop::ActionReturnDuel& ReturnAction() {
     return *ActionOf<Zarvo::LevelLoop::ActionReturnDuel>(Zarvo::Events::States::ReturnDuel);
@@ -175,7 +176,8 @@ TEST_F(EndScreens, ARevivesVideoDecidesBetweenPlayAgainAndARestart) {
     EXPECT_EQ(Coins(), c.m_Revived ? 1000 : 1120) << "a restart banks the level's coins";
     if (c.m_Revived) {
       const auto starts = Zarvo::Testing::LinesOfKind(Analytics(), "level_started").size();
-      ASSERT_TRUE(tw.StepUntil([&] { return Zarvo::Testing::LinesOfKind(Analytics(), "level_started").size() > starts; }, 120))
+      ASSERT_TRUE(
+          tw.StepUntil([&] { return Zarvo::Testing::LinesOfKind(Analytics(), "level_started").size() > starts; }, 120))
           << "play starts again";
       EXPECT_FALSE(Shown(Failed()));
       EXPECT_EQ(Game().m_State, State::Playing) << "on the same board, without a new set-up";

@@ -25,7 +25,8 @@ struct Upgrade {
   const char* m_Id;
 };
 // The upgrade cards of the game screen and the property each sells.
-const Upgrade kUpgrades[] = {{"AddBtn", "Add"}, {"IncomeBtn", "Income"}, {"SpeedBtn", "Speed"}, {"OfflineBtn", "OfflineEarning"}};
+const Upgrade kUpgrades[] = {
+    {"AddBtn", "Add"}, {"IncomeBtn", "Income"}, {"SpeedBtn", "Speed"}, {"OfflineBtn", "OfflineEarning"}};
 
 struct UpgradeButtons : ScreensFixture {
   void SetUp() override { BootAndPlay(); }
@@ -36,7 +37,9 @@ struct UpgradeButtons : ScreensFixture {
     ADD_FAILURE() << "no upgrade button " << _name;
     return *tw.World().FindFirstOfType<UI::PropertyBtn>();
   }
-  static IncrementalProperty& Property(const std::string& _id) { return *IncrementalManager::Instance()->GetProperty(_id); }
+  static IncrementalProperty& Property(const std::string& _id) {
+    return *IncrementalManager::Instance()->GetProperty(_id);
+  }
   static std::int64_t NextCost(const std::string& _id) { return Property(_id).GetNextValue()->m_Cost; }
   // The one look shown: "valid", "invalid", "free", "max", or "none"/"several".
   static std::string Look(const UI::PropertyBtn& _button) {
@@ -106,7 +109,8 @@ TEST_F(UpgradeButtons, EachBuysItsNextLevelWithCoinsAndReportsIt) {
     ASSERT_TRUE(Press(upgrade.m_Button));
     EXPECT_EQ(Property(upgrade.m_Id).m_CurrentValueIndex, 1);
     EXPECT_EQ(Coins(), 5);
-    EXPECT_EQ(Transactions("coin", std::string("incremental_") + upgrade.m_Id + "_payout"), std::vector<std::int64_t>{-cost});
+    EXPECT_EQ(Transactions("coin", std::string("incremental_") + upgrade.m_Id + "_payout"),
+              std::vector<std::int64_t>{-cost});
     const auto reported = Analytics("event", std::string("upgrade_") + upgrade.m_Id);
     ASSERT_EQ(reported.size(), 1U);
     EXPECT_EQ(reported[0].value("level", 0), 1);

@@ -119,7 +119,8 @@ TEST(Session, ANewPlayersScriptedSessionIsPlayedSavedAndRestored) {
     EXPECT_EQ(Count(lines, "event", "rw_upgrade_Add_tap"), 2);
     EXPECT_EQ(Count(lines, "event", "rw_upgrade_Add_success"), 2);
     EXPECT_EQ(Count(lines, "analytics_event", "rw_upgrade_Add_success"), 0) << "analytics-service lines carry no level";
-    for (const char* upgrade : {"upgrade_Add", "upgrade_Income", "upgrade_Speed"}) EXPECT_EQ(Count(lines, "event", upgrade), 1) << upgrade;
+    for (const char* upgrade : {"upgrade_Add", "upgrade_Income", "upgrade_Speed"})
+      EXPECT_EQ(Count(lines, "event", upgrade), 1) << upgrade;
     // Every coin came from a turning gear or went to an upgrade, and they add up to the balance.
     std::map<std::string, std::vector<std::int64_t>> bySource;
     std::int64_t sum = 0;
@@ -148,7 +149,8 @@ TEST(Session, ANewPlayersScriptedSessionIsPlayedSavedAndRestored) {
   const SavedGame save = ReadSave(saved);
   EXPECT_EQ(Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value, save.m_Coins);
   auto* upgrades = Zarvo::IncrementalIdle::IncrementalManager::Instance();
-  for (const char* id : {"Add", "Income", "Speed"}) EXPECT_EQ(upgrades->GetProperty(id)->m_CurrentValueIndex, save.m_Steps.at(id)) << id;
+  for (const char* id : {"Add", "Income", "Speed"})
+    EXPECT_EQ(upgrades->GetProperty(id)->m_CurrentValueIndex, save.m_Steps.at(id)) << id;
   ASSERT_TRUE(Engine::UI::Button::PressByName(tw.World(), "PlayBtn"));
   tw.StepFrames(3);
   const Zarvo::Game::Grid& grid = *Zarvo::Game::MapController::Find()->GetActiveMap()->m_Grid.Get();
@@ -159,8 +161,9 @@ TEST(Session, ANewPlayersScriptedSessionIsPlayedSavedAndRestored) {
   std::map<std::string, std::string> levels;
   for (const auto* button : tw.World().FindAllOfType<Zarvo::UI::PropertyBtn>())
     levels[button->GetObject().GetName()] = button->m_LevelTexts.at(0)->GetText();
-  EXPECT_EQ(levels, (std::map<std::string, std::string>{
-                        {"AddBtn", "Level 4"}, {"IncomeBtn", "Level 2"}, {"SpeedBtn", "Level 2"}, {"OfflineBtn", "Level 1"}}));
+  EXPECT_EQ(levels,
+            (std::map<std::string, std::string>{
+                {"AddBtn", "Level 4"}, {"IncomeBtn", "Level 2"}, {"SpeedBtn", "Level 2"}, {"OfflineBtn", "Level 1"}}));
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ struct SplashWorld {
     tw.World().EndSpawnBatch();
     tw.StepFrame();
   }
-  bool Visible() const { return splash->m_State == SplashScreen::State::Shown && splash->GetContentRoot()->IsActiveSelf(); }
+  bool Visible() const {
+    return splash->m_State == SplashScreen::State::Shown && splash->GetContentRoot()->IsActiveSelf();
+  }
   // A level load as the loop announces it: the old level cleared, then the new one set up.
   static void Clear() { EventManager::TriggerEvent(Zarvo::Events::LevelClearStart, nullptr); }
   static void SetUpDone() { EventManager::TriggerEvent(Zarvo::Events::LevelSetupEnd, nullptr); }
