@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/physics/layer_mask.h"
+
 namespace Engine {
 class SceneObject;
 }
@@ -15,7 +17,9 @@ class Gear;
 class ContactRay {
  public:
   // The gear touched, or null (nothing hit, an untagged ball, no gear above it, or _self).
-  static Gear* Cast(const Engine::SceneObject& _ball, float _distance, const Gear* _self);
+  // _ballLayers is the "GearBall" layer of the ball's world (BoardLayers::GearBallMask).
+  static Gear* Cast(const Engine::SceneObject& _ball, float _distance, Engine::LayerMask _ballLayers,
+                    const Gear* _self);
 };
 
 }  // namespace Zarvo::Game

@@ -11,6 +11,7 @@
 #include "game/economy/ad_notifications.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/board_layers.h"
 #include "game/gearboard/contact_ray.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
@@ -179,10 +180,11 @@ void Gear::CheckRay() {
   if (!m_isRotating || m_State != State::Placed) return;
   const Engine::SceneObject* ball = m_Ball.Get();
   if (ball == nullptr) return;
-  if (Gear* touched = ContactRay::Cast(*ball, m_RayDistance, this)) touched->Turn();
+  if (Gear* touched = ContactRay::Cast(*ball, m_RayDistance, m_BallLayers, this)) touched->Turn();
 }
 
 void Gear::OnEnable() {
+  m_BallLayers = BoardLayers::GearBallMask(GetWorld());
   using Managers::EventListener;
   using Managers::EventManager;
   EventManager::StartListening(Events::BoostActive_Income, EventListener::Of(this, &Gear::OnBoostActiveIncome));

@@ -9,6 +9,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "engine/physics/layer_mask.h"
 #include "engine/render/drawable.h"
 #include "game/core/event_payload.h"
 
@@ -87,6 +88,7 @@ class Gear : public Engine::Component {
   void OnBoostDeActiveIncome(const Managers::EventPayload& _payload);
   Map* GetMap() const;
 
+  Engine::LayerMask m_BallLayers;  // the "GearBall" layer, found when enabled
   std::uint64_t m_InterstitialSubscription = 0;
   std::uint64_t m_RewardedSubscription = 0;
 };

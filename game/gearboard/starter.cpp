@@ -7,12 +7,14 @@
 #include "game/data/incremental_manager.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/board_layers.h"
 #include "game/gearboard/contact_ray.h"
 #include "game/gearboard/gear.h"
 
 namespace Zarvo::Game {
 
 void Starter::OnEnable() {
+  m_BallLayers = BoardLayers::GearBallMask(GetWorld());
   if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
     m_UpgradeSubscription = upgrades->onPropertyUpgraded.Add(
         [this](const std::string& _id, IncrementalIdle::IncrementalValue _value) { OnPropertyUpgraded(_id, _value); },
@@ -54,7 +56,7 @@ void Starter::OnFixedUpdate() { CheckRay(); }
 void Starter::CheckRay() {
   const Engine::SceneObject* ball = m_Ball.Get();
   if (ball == nullptr) return;
-  Gear* gear = ContactRay::Cast(*ball, m_RayDistance, nullptr);
+  Gear* gear = ContactRay::Cast(*ball, m_RayDistance, m_BallLayers, nullptr);
   if (gear == nullptr) return;
   gear->Turn();
   const auto now = static_cast<float>(GetWorld().GetTime().RealTime());

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "engine/physics/layer_mask.h"
 #include "game/data/incremental_value.h"
 
 namespace Zarvo::Game {
@@ -37,6 +38,7 @@ class Starter : public Engine::Component {
  private:
   void UpdateRevolutionLength();
 
+  Engine::LayerMask m_BallLayers;  // the "GearBall" layer, found when enabled
   std::uint64_t m_UpgradeSubscription = 0;
 };
 

@@ -166,7 +166,9 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& map = object.AddComponent<Map>();
   map.m_Id = _layout.m_Id;
   map.m_GearPackList = std::move(_pack);
-  auto& container = object.CreateChild("Container");
+  // The map's object is its container: one level less for every piece of the board, whose
+  // colliders follow their objects through the tree at every physics step.
+  auto& container = object;
   container.SetActive(false);
   map.m_Container = &container;
   auto& view = container.CreateChild("VirtualCamera");
@@ -175,8 +177,8 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   camera.SetOrthographicSize(_layout.m_CameraSize);
   map.m_VCam = &camera;
 
-  auto& gridObject = container.CreateChild("Grid");
-  auto& grid = gridObject.AddComponent<Grid>();
+  // The grid sits on the container and its pieces straight below it.
+  auto& grid = container.AddComponent<Grid>();
   grid.m_GridSize = _layout.m_GridSize;
   grid.m_SlotSpace = _layout.m_SlotSpace;
   grid.m_MergeSlotCount = static_cast<int>(_layout.m_MergeSlots.size());
@@ -185,9 +187,8 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
 
   std::map<std::string, GridSlot*> byId;
   int heads = 0;
-  auto& slots = gridObject.CreateChild("Slots");
   for (const MapLayout::Slot& entry : _layout.m_Slots) {
-    auto& slot = BuildSlot<GridSlot>(slots, entry.m_Id, _layout.PositionOf(entry.m_Coordinate));
+    auto& slot = BuildSlot<GridSlot>(container, entry.m_Id, _layout.PositionOf(entry.m_Coordinate));
     slot.m_Coordinate = entry.m_Coordinate;
     slot.m_isHeadSlot = entry.m_isHeadSlot;
     if (entry.m_IncomeMultiplier != 1.0F) slot.m_Modifier->m_IncomeMultiplier = entry.m_IncomeMultiplier;
@@ -201,13 +202,11 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   if (heads != 1)
     Engine::Log::Warning("Map \"" + _layout.m_Id + "\" has " + std::to_string(heads) + " head slots; one is expected");
 
-  auto& mergeSlots = gridObject.CreateChild("MergeSlots");
   for (const MapLayout::MergeSlot& entry : _layout.m_MergeSlots)
-    grid.m_MergeSlots.emplace_back(&BuildSlot<MergeSlot>(mergeSlots, entry.m_Id, entry.m_Position));
+    grid.m_MergeSlots.emplace_back(&BuildSlot<MergeSlot>(container, entry.m_Id, entry.m_Position));
 
-  auto& lines = gridObject.CreateChild("LineMultipliers");
   for (const MapLayout::LineMultiplier& entry : _layout.m_LineMultipliers) {
-    auto& lineObject = lines.CreateChild(entry.m_Id);
+    auto& lineObject = container.CreateChild(entry.m_Id);
     auto& line = lineObject.AddComponent<GridLineMultiplier>();
     line.m_Id = entry.m_Id;
     line.m_Prefix = entry.m_Prefix;
@@ -235,9 +234,8 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     grid.m_LineMultipliers.emplace_back(&line);
   }
 
-  auto& groups = gridObject.CreateChild("GroupUnlockers");
   for (const MapLayout::GroupUnLocker& entry : _layout.m_GroupUnLockers) {
-    auto& groupObject = groups.CreateChild(entry.m_Id);
+    auto& groupObject = container.CreateChild(entry.m_Id);
     auto& group = groupObject.AddComponent<GroupUnLocker>();
     group.m_Id = entry.m_Id;
     group.m_StartState = static_cast<GroupUnLocker::State>(entry.m_StartState);

@@ -1,0 +1,128 @@
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/content_locator.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "game/core/game_events.h"
+#include "game/core/level_loop_state_db.h"
+#include "game/data/player_data.h"
+#include "game/flow/actions/action_wait_player_act.h"
+#include "game/flow/game_manager.h"
+#include "game/gearboard/gear_packs.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/grid_slot.h"
+#include "game/gearboard/group_un_locker.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/scenes/game_launcher.h"
+
+namespace {
+
+constexpr float kFrame = 1.0F / 60.0F;
+
+std::filesystem::path ContentDir() {
+  std::error_code ec;
+  const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
+  std::string error;
+  return Engine::FindContentDir(executable, {}, error).value_or(std::filesystem::path("content"));
+}
+
+// The game booted headless into its first level, with every group of the first map open and a
+// gear on each of its 40 grid slots, run until the whole serpentine turns with the starter.
+class FullBoard {
+ public:
+  explicit FullBoard(bool _drawn) : m_DataDir(MakeDataDir()), m_World(Settings(m_DataDir)) {
+    Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
+    std::string error;
+    m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
+    SkipTheWaitForThePlayer();
+    // As a headless run does: nobody looks, so no pictures are built.
+    Engine::Renderer::Of(m_World).SetEnabled(_drawn);
+    for (int frame = 0; frame < 600 && m_Ready && !Playing(); ++frame) m_World.Step(kFrame);
+    const auto* controller = Zarvo::Game::MapController::Find();
+    Zarvo::Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+    m_Ready = m_Ready && Playing() && map != nullptr;
+    if (!m_Ready) return;
+    Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
+    m_Grid = map->m_Grid.Get();
+    for (const auto& group : m_Grid->m_GroupUnLockers) {
+      group->SetState(Zarvo::Game::GroupUnLocker::State::Hide);
+      group->UnlockAll();
+    }
+    int i = 0;
+    for (const auto& slot : m_Grid->m_Slots) {
+      const int gearLevel = 1 + (i++ % 8);
+      slot->CreateAndPlace(Zarvo::Game::GearPacks::TemplateAt(map->m_GearPackList.get(), gearLevel - 1)->GetId());
+    }
+    for (int frame = 0; frame < 60 * 30; ++frame) m_World.Step(kFrame);
+  }
+  ~FullBoard() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_DataDir, ec);
+  }
+
+  bool IsReady() const { return m_Ready; }
+  int Turning() const {
+    int turning = 0;
+    for (const auto& gear : m_Grid->m_Gears) turning += gear->m_isRotating ? 1 : 0;
+    return turning;
+  }
+  Engine::World& World() { return m_World; }
+
+ private:
+  // As if the player pressed play at once.
+  static void SkipTheWaitForThePlayer() {
+    const auto* states = Zarvo::LevelLoop::LevelLoopStateDB::Instance();
+    const auto* state = states != nullptr ? states->GetItem(std::string(Zarvo::Events::States::WaitPlayerAct)) : nullptr;
+    if (auto* wait = state ? dynamic_cast<Zarvo::LevelLoop::ActionWaitPlayerAct*>(state->m_Action.get()) : nullptr)
+      wait->m_IsActive = false;
+  }
+  static bool Playing() {
+    const auto* game = Zarvo::Managers::GameManager::Instance();
+    return game != nullptr && game->m_State == Zarvo::Managers::GameManager::State::Playing;
+  }
+  static std::filesystem::path MakeDataDir() {
+    auto dir = std::filesystem::temp_directory_path() / ("zarvo-board-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    return dir;
+  }
+  static Engine::World::Settings Settings(const std::filesystem::path& _dataDir) {
+    Engine::World::Settings settings;
+    settings.m_ContentDir = ContentDir();
+    settings.m_DataDir = _dataDir;
+    return settings;
+  }
+
+  std::filesystem::path m_DataDir;
+  Engine::World m_World;
+  Zarvo::Game::Grid* m_Grid = nullptr;
+  bool m_Ready = false;
+};
+
+// One frame of the game on a full default board at 60 frames a second: 40 gears turning, casting
+// their contact rays and paying, the starter casting its rays at 50 physics steps a second. The
+// whole headless game runs (interface, ads, level loop); with the argument 1 the frame's picture is
+// also built.
+void BM_FullBoardFrame(benchmark::State& _state) {
+  FullBoard board(_state.range(0) != 0);
+  if (!board.IsReady()) {
+    _state.SkipWithError("the game did not reach its first level");
+    return;
+  }
+  int turning = 0;
+  int frames = 0;
+  for (auto _ : _state) {
+    board.World().Step(kFrame);
+    turning += board.Turning();
+    ++frames;
+  }
+  _state.counters["turning_gears"] = static_cast<double>(turning) / static_cast<double>(frames);
+}
+BENCHMARK(BM_FullBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
