@@ -115,10 +115,11 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
 }
 
 Gear* GearBuilder::Spawn(const GearTemplate& _template, BaseGridSlot& _slot) {
-  Engine::SceneObject* container = _slot.m_PlacementContainer.Get();
-  if (container == nullptr) container = &_slot.GetObject();
-  Engine::SceneObject& copy = _template.Instantiate(_slot.GetWorld(), container);
-  copy.GetTransform().SetPosition(container->GetTransform().GetPosition());
+  // Made beside the container, not in it: only a placement puts a gear there, so a copy that a
+  // full slot refuses does not pass for its occupant.
+  const Engine::SceneObject* container = _slot.m_PlacementContainer.Get();
+  Engine::SceneObject& copy = _template.Instantiate(_slot.GetWorld(), &_slot.GetObject());
+  if (container != nullptr) copy.GetTransform().SetPosition(container->GetTransform().GetPosition());
   return copy.GetComponent<Gear>();
 }
 

@@ -16,7 +16,8 @@ class GearBuilder {
   // Fills a template's new copy: Gear, body collider, direction and rotate nodes, ball, level text
   // and income popup.
   static void Build(Engine::SceneObject& _root, const GearTemplate& _template);
-  // A copy of the template at the world position of the slot's placement container; not yet placed.
+  // A copy of the template at the world position of the slot's placement container, below the
+  // slot; not yet placed.
   static Gear* Spawn(const GearTemplate& _template, BaseGridSlot& _slot);
 };
 
