@@ -34,7 +34,7 @@ void CameraResizer::OnSlotStateUnlock(const Managers::EventPayload& _payload) {
   if (slot == nullptr) return;
   const Trigger* trigger = GetTrigger(slot->GetUnlockedSlotId());
   if (trigger == nullptr) return;
-  m_GroupFramingSize = trigger->m_CameraGroupFramingSize;
+  if (Engine::VirtualCamera* camera = m_VCam.Get()) camera->SetGroupFramingSize(trigger->m_CameraGroupFramingSize);
   if (Engine::SceneObject* background = M_BG.Get()) {
     glm::vec3 to = background->GetTransform().GetLocalPosition();
     to.y = trigger->m_bgPosY;

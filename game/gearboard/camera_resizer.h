@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/core/event_payload.h"
@@ -27,10 +28,9 @@ class CameraResizer : public Engine::Component {
   };
 
   std::vector<Trigger> m_Triggers;
-  Engine::Ref<Engine::SceneObject> m_VCam;
+  // Frames the camera's target group; each trigger sets its framing share.
+  Engine::Ref<Engine::VirtualCamera> m_VCam;
   Engine::Ref<Engine::SceneObject> M_BG;
-  // The share of the screen the camera's target group fills; the virtual camera's composer reads it.
-  float m_GroupFramingSize = 0.5F;
 
   bool IsAvailableTrigger(const std::string& _id) const { return GetTrigger(_id) != nullptr; }
   const Trigger* GetTrigger(const std::string& _id) const;

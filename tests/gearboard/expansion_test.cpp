@@ -161,6 +161,9 @@ class ShapeSlot final : public Engine::Component, public Zarvo::Game::UnlockedSl
 
 TEST_F(ExpansionTest, TheCameraResizerStepsOnlyOnItsShapeBoardSlots) {
   auto& resizer = level->CreateChild("CameraResizer").AddComponent<CameraResizer>();
+  auto& view = level->CreateChild("ShapeBoardCamera").AddComponent<Engine::VirtualCamera>();
+  view.SetGroupFramingSize(0.5F);
+  resizer.m_VCam = &view;
   auto& background = level->CreateChild("Background");
   resizer.M_BG = &background;
   resizer.m_Triggers.push_back({"Slot_7", 0.65F, 3.0F});
@@ -173,11 +176,11 @@ TEST_F(ExpansionTest, TheCameraResizerStepsOnlyOnItsShapeBoardSlots) {
   shape.m_Id = "Slot_3";
   unlock(&shape);
   unlock(Slot(3, 2));  // a grid slot, whatever its id
-  EXPECT_FLOAT_EQ(resizer.m_GroupFramingSize, 0.5F);
+  EXPECT_FLOAT_EQ(view.GetGroupFramingSize(), 0.5F);
   EXPECT_FLOAT_EQ(background.GetTransform().GetLocalPosition().y, 0.0F);
   shape.m_Id = "Slot_7";
   unlock(&shape);
-  EXPECT_FLOAT_EQ(resizer.m_GroupFramingSize, 0.65F);
+  EXPECT_FLOAT_EQ(view.GetGroupFramingSize(), 0.65F);
   EXPECT_FLOAT_EQ(background.GetTransform().GetLocalPosition().y, 3.0F);
 }
 
