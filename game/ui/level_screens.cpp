@@ -43,6 +43,17 @@ const glm::vec2 kTop{0.5F, 1.0F};
 const glm::vec2 kBottom{0.5F, 0.0F};
 const glm::vec4 kDim = Palette::Hex(0x000000, 0.6F);
 
+// The game's sign: a grey gear ring round a gold hub.
+void Logo(SceneObject& _parent, const glm::vec2& _position) {
+  Engine::UI::Image& ring = L::Panel(_parent, "Logo", kCentre, _position, glm::vec2(300.0F), Palette::kStarter);
+  ring.m_Shape = Engine::UI::Image::Shape::Ring;
+  ring.m_OutlineWidth = 70.0F;
+  ring.m_RaycastTarget = false;
+  Engine::UI::Image& hub = L::Panel(_parent, "Hub", kCentre, _position, glm::vec2(90.0F), Palette::kCoin);
+  hub.m_Shape = Engine::UI::Image::Shape::Circle;
+  hub.m_RaycastTarget = false;
+}
+
 // The big "tap to play" layer: a full-screen button, so a tap anywhere plays.
 CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, const std::string& _title) {
   Engine::UI::Image& backdrop = L::Backdrop(_content, Palette::Hex(0x000000, 0.45F));
@@ -50,8 +61,9 @@ CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, c
   auto& button = backdrop.GetObject().AddComponent<CoreButton>();
   button.m_TargetGraphic = &backdrop;
   SceneObject& object = backdrop.GetObject();
+  Logo(object, {0.0F, 520.0F});
   if (!_title.empty())
-    L::Label(object, "Title", _title, 120.0F, Palette::kText, kCentre, {0.0F, 380.0F}, {1000.0F, 160.0F});
+    L::Label(object, "Title", _title, 120.0F, Palette::kText, kCentre, {0.0F, 260.0F}, {1000.0F, 160.0F});
   Engine::UI::Image& pill = L::Panel(object, "Prompt", kCentre, {0.0F, -120.0F}, {720.0F, 170.0F}, Palette::kGood);
   pill.m_RaycastTarget = false;
   L::Label(pill.GetObject(), "Label", "TAP TO PLAY", 76.0F, Palette::kText);
@@ -65,7 +77,7 @@ SceneObject& EndCard(SceneObject& _content, const std::string& _title, const glm
   L::Backdrop(_content, kDim);
   SceneObject& card =
       L::Panel(_content, "Card", kCentre, {0.0F, 60.0F}, {920.0F, 1040.0F}, Palette::kPanel, 48.0F).GetObject();
-  L::Label(card, "Title", _title, 96.0F, _titleColor, kTop, {0.0F, -110.0F}, {880.0F, 130.0F});
+  L::Label(card, "Title", _title, 84.0F, _titleColor, kTop, {0.0F, -110.0F}, {880.0F, 130.0F});
   return card;
 }
 
@@ -154,11 +166,7 @@ SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
   auto& screen = L::CreateScreen<SplashScreen>(_root, "SplashScreen", kSplashOrder);
   SceneObject& content = *screen.GetContentRoot();
   L::Backdrop(content, Palette::kBackground);
-  Engine::UI::Image& gear = L::Panel(content, "Logo", kCentre, {0.0F, 260.0F}, glm::vec2(300.0F), Palette::kStarter);
-  gear.m_Shape = Engine::UI::Image::Shape::Ring;
-  gear.m_OutlineWidth = 70.0F;
-  Engine::UI::Image& hub = L::Panel(content, "Hub", kCentre, {0.0F, 260.0F}, glm::vec2(90.0F), Palette::kCoin);
-  hub.m_Shape = Engine::UI::Image::Shape::Circle;
+  Logo(content, {0.0F, 260.0F});
   L::Label(content, "Title", "ZARVO GEARS", 120.0F, Palette::kText, kCentre, {0.0F, -10.0F}, {1000.0F, 160.0F});
 
   SceneObject& track =
