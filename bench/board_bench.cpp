@@ -78,7 +78,8 @@ class FullBoard {
   // As if the player pressed play at once.
   static void SkipTheWaitForThePlayer() {
     const auto* states = Zarvo::LevelLoop::LevelLoopStateDB::Instance();
-    const auto* state = states != nullptr ? states->GetItem(std::string(Zarvo::Events::States::WaitPlayerAct)) : nullptr;
+    const auto* state =
+        states != nullptr ? states->GetItem(std::string(Zarvo::Events::States::WaitPlayerAct)) : nullptr;
     if (auto* wait = state ? dynamic_cast<Zarvo::LevelLoop::ActionWaitPlayerAct*>(state->m_Action.get()) : nullptr)
       wait->m_IsActive = false;
   }

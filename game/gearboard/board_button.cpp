@@ -19,8 +19,9 @@ void BoardButton::OnFingerTap(const Engine::Finger& _finger) {
 }
 
 void BoardButton::OnEnable() {
-  m_TapId = Engine::GestureInput::Of(GetWorld()).FingerTap().Connect(
-      this, [this](const Engine::Finger& _finger) { OnFingerTap(_finger); });
+  m_TapId = Engine::GestureInput::Of(GetWorld()).FingerTap().Connect(this, [this](const Engine::Finger& _finger) {
+    OnFingerTap(_finger);
+  });
 }
 
 void BoardButton::OnDisable() { Engine::GestureInput::Of(GetWorld()).FingerTap().Disconnect(m_TapId); }

@@ -29,8 +29,8 @@ void CameraResizer::OnDisable() {
 }
 
 void CameraResizer::OnSlotStateUnlock(const Managers::EventPayload& _payload) {
-  const auto* slot = dynamic_cast<const UnlockedSlotInfo*>(Managers::GetObject<Engine::Object>(
-      _payload, std::string(Events::Keys::Slot)));
+  const auto* slot = dynamic_cast<const UnlockedSlotInfo*>(
+      Managers::GetObject<Engine::Object>(_payload, std::string(Events::Keys::Slot)));
   if (slot == nullptr) return;
   const Trigger* trigger = GetTrigger(slot->GetUnlockedSlotId());
   if (trigger == nullptr) return;

@@ -6,8 +6,8 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/physics/layer_mask.h"
 #include "engine/input/finger.h"
+#include "engine/physics/layer_mask.h"
 
 namespace Zarvo::Game {
 

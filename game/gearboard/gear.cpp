@@ -89,9 +89,7 @@ void Gear::SetColor() {
   }
 }
 
-void Gear::FindState() {
-  m_State = GetTransform().GetLocalPosition().z == 0.0F ? State::Placed : State::Dragging;
-}
+void Gear::FindState() { m_State = GetTransform().GetLocalPosition().z == 0.0F ? State::Placed : State::Dragging; }
 
 void Gear::CalculateIncome() {
   float income = 0.0F;
@@ -119,8 +117,8 @@ void Gear::SyncDirection(bool _reverse) {
   const GridSlot* best = slot->GetBestGridSlot(_reverse);
   if (best == nullptr) return;
   const Engine::SceneObject* container = best->m_PlacementContainer.Get();
-  const glm::vec3 target = container != nullptr ? container->GetTransform().GetPosition()
-                                                : best->GetTransform().GetPosition();
+  const glm::vec3 target =
+      container != nullptr ? container->GetTransform().GetPosition() : best->GetTransform().GetPosition();
   const glm::vec3 own = GetTransform().GetPosition();
   Direction direction;
   if (best->m_Coordinate.x == slot->m_Coordinate.x) {

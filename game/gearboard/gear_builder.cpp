@@ -8,7 +8,6 @@
 #include "engine/feedback/feedback_wait.h"
 #include "engine/physics/circle_collider.h"
 #include "engine/render/drawables.h"
-#include "game/ui/palette.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/board_layers.h"
@@ -16,6 +15,7 @@
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/income.h"
 #include "game/gearboard/level_indicator.h"
+#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

@@ -168,7 +168,8 @@ void Grid::CreateAndPlace(const std::string& _gearId, BaseGridSlot* _slot) {
 
 void Grid::CreateAndPlace(int _index, BaseGridSlot* _slot) {
   const Map* map = m_ParentMap.Get();
-  const GearTemplate* gearTemplate = map != nullptr ? GearPacks::TemplateAt(map->m_GearPackList.get(), _index) : nullptr;
+  const GearTemplate* gearTemplate =
+      map != nullptr ? GearPacks::TemplateAt(map->m_GearPackList.get(), _index) : nullptr;
   if (gearTemplate == nullptr) return;
   CreateAndPlace(gearTemplate->GetId(), _slot);
 }

@@ -90,12 +90,11 @@ void GridLineMultiplier::SetState(State _state) {
 
 void GridLineMultiplier::OnClickUnlockBtn() {
   Engine::Ref<GridLineMultiplier> self(this);
-  Managers::RewardedAds::Show(
-      kPlacement, Managers::RewardedAds::Params::New().Set(kParameterId, m_Id),
-      [self] {
-        if (GridLineMultiplier* line = self.Get()) line->SetState(State::Unlocked);
-      },
-      {}, {});
+  Managers::RewardedAds::Show(kPlacement, Managers::RewardedAds::Params::New().Set(kParameterId, m_Id),
+                              [self] {
+                                if (GridLineMultiplier* line = self.Get()) line->SetState(State::Unlocked);
+                              },
+                              {}, {});
 }
 
 void GridLineMultiplier::OnStart() { Setup(); }

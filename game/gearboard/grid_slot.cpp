@@ -53,14 +53,16 @@ bool GridSlot::IsPrioritySlotPowerActive() const {
 
 GridSlot* GridSlot::GetBestGridSlot(bool /*_reverse*/) const {
   using Direction = Gear::Direction;
-  static constexpr std::array<Direction, 4> kOddRow{Direction::Left, Direction::Bottom, Direction::Right, Direction::Up};
+  static constexpr std::array<Direction, 4> kOddRow{Direction::Left, Direction::Bottom, Direction::Right,
+                                                    Direction::Up};
   static constexpr std::array<Direction, 4> kEvenRow{Direction::Right, Direction::Bottom, Direction::Left,
                                                      Direction::Up};
   const bool odd = std::fmod(m_Coordinate.y, 2.0F) != 0.0F;
   for (const Direction direction : odd ? kOddRow : kEvenRow)
     for (const NeightbootSlot& neighbour : m_NeightboorSlots) {
       GridSlot* slot = neighbour.m_Slot.Get();
-      if (neighbour.m_Direction == direction && slot != nullptr && slot->m_PowerState == PowerState::Active) return slot;
+      if (neighbour.m_Direction == direction && slot != nullptr && slot->m_PowerState == PowerState::Active)
+        return slot;
     }
   return nullptr;
 }

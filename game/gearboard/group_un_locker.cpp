@@ -52,15 +52,14 @@ void GroupUnLocker::OnClickActionBtn_CoinMethod() {
 
 void GroupUnLocker::OnClickActionFreeBtn_FreeMethod() {
   Engine::Ref<GroupUnLocker> self(this);
-  Managers::RewardedAds::Show(
-      m_Id, std::nullopt,
-      [self] {
-        if (GroupUnLocker* group = self.Get()) {
-          group->SetState(State::Hide);
-          group->UnlockAll();
-        }
-      },
-      {}, {});
+  Managers::RewardedAds::Show(m_Id, std::nullopt,
+                              [self] {
+                                if (GroupUnLocker* group = self.Get()) {
+                                  group->SetState(State::Hide);
+                                  group->UnlockAll();
+                                }
+                              },
+                              {}, {});
 }
 
 void GroupUnLocker::OnStart() {

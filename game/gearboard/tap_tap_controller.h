@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/feedback/feedback_sequence.h"
-#include "game/core/singleton_component.h"
 #include "engine/input/finger.h"
+#include "game/core/singleton_component.h"
 
 namespace Zarvo::Game {
 

@@ -44,9 +44,7 @@ int LevelAt(const BaseGridSlot& _slot) { return _slot.m_PlacedGear ? _slot.m_Pla
 struct BoardEndToEnd : BootFixture {
   GestureDriver finger{tw};
 
-  void BuyGear() {
-    ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
-  }
+  void BuyGear() { ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add")); }
 };
 
 // A new game: gears bought with the add upgrade, dragged onto the board and merged by a finger; the

@@ -67,7 +67,9 @@ struct BoardFixture : ::testing::Test {
     for (int y = 1; y <= _height; ++y)
       for (int x = 1; x <= _width; ++x)
         layout.m_Slots.push_back({"Slot_" + std::to_string(x) + "_" + std::to_string(y),
-                                  {static_cast<float>(x), static_cast<float>(y)}, x == 1 && y == 1, 1.0F});
+                                  {static_cast<float>(x), static_cast<float>(y)},
+                                  x == 1 && y == 1,
+                                  1.0F});
     for (int i = 0; i < _mergeSlots; ++i)
       layout.m_MergeSlots.push_back({"Slot_M" + std::to_string(i + 1), {1.25F * static_cast<float>(i), -2.0F}});
     return layout;

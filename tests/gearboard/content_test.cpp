@@ -4,8 +4,8 @@
 
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/gear_template.h"
-#include "game/gearboard/group_un_locker.h"
 #include "game/gearboard/grid_line_multiplier.h"
+#include "game/gearboard/group_un_locker.h"
 #include "tests/gearboard/board_fixture.h"
 
 using Zarvo::Game::GearPacks;

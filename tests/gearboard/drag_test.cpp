@@ -120,8 +120,10 @@ TEST_F(DragTest, RefusedDropsSendTheGearBackAndChangeNothing) {
   Slot(2, 2)->CreateAndPlace(top->GetId());
   Gear* topGear = Slot(2, 2)->m_PlacedGear.Get();
   const std::vector<std::pair<const char*, glm::vec3>> drops{
-      {"its own slot", At(Slot(1, 1))},   {"a locked slot", At(Slot(4, 3))},
-      {"a hidden slot", At(Slot(3, 3))},  {"empty space", {-6.0F, 3.0F, 0.0F}},
+      {"its own slot", At(Slot(1, 1))},
+      {"a locked slot", At(Slot(4, 3))},
+      {"a hidden slot", At(Slot(3, 3))},
+      {"empty space", {-6.0F, 3.0F, 0.0F}},
   };
   Gear* gear = Put(Slot(1, 1), 4);
   tw.StepFrame();

@@ -169,8 +169,9 @@ TEST_F(ExpansionTest, TheCameraResizerStepsOnlyOnItsShapeBoardSlots) {
   resizer.m_Triggers.push_back({"Slot_7", 0.65F, 3.0F});
   auto& shape = level->CreateChild("ShapeSlot").AddComponent<ShapeSlot>();
   auto unlock = [&](Engine::Object* _slot) {
-    Managers::EventManager::TriggerEvent(Events::SlotStateUnlock,
-                                         Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(_slot)}}));
+    Managers::EventManager::TriggerEvent(
+        Events::SlotStateUnlock,
+        Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(_slot)}}));
     tw.StepSeconds(0.3);
   };
   shape.m_Id = "Slot_3";

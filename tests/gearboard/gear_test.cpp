@@ -27,7 +27,8 @@ struct GearTest : BoardFixture {
   void StopStarter() { Starter().m_Ball.Reset(); }
   void SetIncomeUpgrade(float _value) {
     for (auto& property : Zarvo::Data::RemoteVariables::Instance()->m_IncrementalData.m_List)
-      if (property.m_Id == "Income") property.m_Values[static_cast<std::size_t>(property.m_CurrentValueIndex)].m_Value = _value;
+      if (property.m_Id == "Income")
+        property.m_Values[static_cast<std::size_t>(property.m_CurrentValueIndex)].m_Value = _value;
   }
   std::string PopupText(const Gear& _gear) { return _gear.m_IncomeComponent->m_Text->GetText(); }
   float TurnSeconds() { return Starter().m_TurnedPerSecond; }  // with the default tap multiplier of 2
@@ -52,10 +53,11 @@ TEST_F(GearTest, IncomeAddsTheUpgradePercentOnceOutsideTheBoostAndSlotFactors) {
 }
 
 TEST_F(GearTest, NeighbouringSlotsTurnInOppositeSenses) {
-  const std::vector<std::pair<glm::vec2, float>> cases{{{1, 1}, -360.0F}, {{2, 1}, 360.0F}, {{1, 2}, 360.0F},
-                                                       {{2, 2}, -360.0F}, {{3, 1}, -360.0F}};
+  const std::vector<std::pair<glm::vec2, float>> cases{
+      {{1, 1}, -360.0F}, {{2, 1}, 360.0F}, {{1, 2}, 360.0F}, {{2, 2}, -360.0F}, {{3, 1}, -360.0F}};
   for (const auto& [coordinate, sense] : cases)
-    EXPECT_EQ(Put(Slot(coordinate.x, coordinate.y), 1)->GetRotateDirection(), sense) << coordinate.x << "," << coordinate.y;
+    EXPECT_EQ(Put(Slot(coordinate.x, coordinate.y), 1)->GetRotateDirection(), sense)
+        << coordinate.x << "," << coordinate.y;
 }
 
 TEST_F(GearTest, ATurningGearIsNotRestartedAndTheNextContactAfterItStartsAnother) {
@@ -103,8 +105,8 @@ TEST_F(GearTest, AnUnpoweredGearTurnsWhenTouchedAndPaysNothing) {
 }
 
 TEST_F(GearTest, APaidIncomeShowsOneDecimalAndCreditsTheWholeCoins) {
-  const std::vector<std::pair<float, std::string>> forms{{1.9F, "+1.9"}, {0.0F, "+0.0"}, {33.5F, "+33.5"},
-                                                         {6250000.0F, "+6250000.0"}};
+  const std::vector<std::pair<float, std::string>> forms{
+      {1.9F, "+1.9"}, {0.0F, "+0.0"}, {33.5F, "+33.5"}, {6250000.0F, "+6250000.0"}};
   for (const auto& [income, text] : forms) EXPECT_EQ(Income::FormatIncome(income), text);
   Gear* gear = Put(Slot(1, 1), 1);
   const std::int64_t start = Coins();

@@ -39,7 +39,7 @@ TEST_F(GridPowerTest, NeighboursAreFoundOnTheBoardOnlyInRightBottomLeftUpOrder) 
   std::vector<Gear::Direction> middle;
   for (const auto& n : Slot(2, 2)->m_NeightboorSlots) middle.push_back(n.m_Direction);
   EXPECT_EQ(middle, (std::vector<Gear::Direction>{Gear::Direction::Right, Gear::Direction::Bottom,
-                                                   Gear::Direction::Left, Gear::Direction::Up}));
+                                                  Gear::Direction::Left, Gear::Direction::Up}));
 }
 
 // Gears on (1,1), (1,2) and (2,2): power reaches (2,2) only by the backward walk, because (2,2)

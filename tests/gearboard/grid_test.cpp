@@ -18,7 +18,7 @@ namespace Managers = Zarvo::Managers;
 namespace {
 
 struct GridTest : BoardFixture {
-  std::vector<std::string> added;  // template ids of "AddGear"
+  std::vector<std::string> added;   // template ids of "AddGear"
   std::vector<std::string> merged;  // template ids of "MergeGears"
 
   void SetUp() override {
