@@ -3,7 +3,16 @@
 #include "game/core/event_manager.h"
 #include "game/flow/actions/action_play.h"
 #include "game/flow/actions/action_wait_tap_to_play.h"
+#include "engine/camera/camera_system.h"
+#include "engine/ui/event_system.h"
+#include "engine/ui/rect_transform.h"
 #include "game/flow/level_manager.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/grid_slot.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/gearboard/merge_slot.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/base_boost_controller.h"
 #include "game/ui/duel_screen.h"
 #include "game/ui/game_screen.h"
@@ -156,6 +165,30 @@ TEST_F(ScreensFixture, TheTutorialScreenShowsAtPlayOnlyBeforeTheTutorialIsDone) 
   Data().m_Data.m_isTutorialCompleted = true;
   EventManager::TriggerEvent(Events::PlayStart, nullptr);
   EXPECT_FALSE(Shown<UI::TutorialScreen>());
+}
+
+TEST_F(ScreensFixture, TheUpgradeCardsLeaveTheBoardAndTheInventoryFreeToTouch) {
+  BootAndPlay();
+  tw.StepSeconds(1.0);  // the board's camera has settled
+  auto& events = Engine::UI::EventSystem::Of(tw.World());
+  const float height = Engine::CameraSystem::Of(tw.World()).GetScreenSize().y;
+  const Engine::Camera& camera = *Game().m_MainCam.Get();
+  // A board piece's point in canvas pixels (top-left origin).
+  auto canvasPoint = [&](const Engine::SceneObject& _piece) {
+    const glm::vec3 screen = camera.WorldToScreenPoint(_piece.GetTransform().GetPosition());
+    return glm::vec2(screen.x, height - screen.y);
+  };
+  const Zarvo::Game::Grid& grid = *Zarvo::Game::MapController::Find()->GetActiveMap()->m_Grid.Get();
+  for (const auto& slot : grid.m_MergeSlots)
+    EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  for (const auto& slot : grid.m_Slots)
+    EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  for (const auto* button : tw.World().FindAllOfType<UI::PropertyBtn>()) {
+    const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
+    const glm::vec2 centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+    EXPECT_EQ(events.ControlAt(centre), button->m_Btn.Get()) << button->GetObject().GetName() << " takes its touches";
+    EXPECT_GT(centre.y, 0.75F * height) << "at the bottom";
+  }
 }
 
 TEST_F(ScreensFixture, TheJoystickWritesItsPositionToTheLog) {
