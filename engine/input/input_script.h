@@ -17,8 +17,8 @@
 //   3.2  move  150 250                shape; a last number picks the finger (0 to 9, default 0) for
 //   3.4  up    150 250                several fingers at once
 //   4.0  down  900 900 1
-//   5.0  press TapToPlayBtn         presses the interface button on the active object of that name
-//                                    (the word AddPressCommand of press_command.h adds)
+//   5.0  press PlayBtn              presses the interface button on the active object of that name
+//                                    (a word that AddPressCommand of press_command.h adds)
 //
 // Arguments that hold spaces go in double quotes ("Play Button"). The command words are a table:
 // the players of later subsystems add their own words with their argument counts. A line that
