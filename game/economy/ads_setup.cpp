@@ -19,6 +19,7 @@
 #include "game/economy/controller_analytics.h"
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/ui/palette.h"
+#include "game/ui/screen_layout.h"
 
 namespace Zarvo::Economy {
 
@@ -49,18 +50,6 @@ using Engine::UI::RectTransform;
 constexpr int kAdsScreenOrder = 40;
 constexpr int kAdBreakOrder = 45;
 
-Engine::UI::Text& AddText(SceneObject& _parent, const std::string& _name, const std::string& _text, float _size,
-                          const glm::vec4& _color) {
-  SceneObject& object = _parent.CreateChild(_name);
-  object.AddComponent<RectTransform>().Stretch();
-  auto& text = object.AddComponent<Engine::UI::Text>();
-  text.SetText(_text);
-  text.SetFontSize(_size);
-  text.SetColor(_color);
-  text.m_Bold = true;
-  text.m_RaycastTarget = false;
-  return text;
-}
 
 // A panel that shows but lets the finger through to the game.
 SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
@@ -97,7 +86,7 @@ void BuildAdsScreen(SceneObject& _root) {
   noticeObject.AddComponent<RectTransform>().Stretch();
   auto& notice = noticeObject.AddComponent<UI::RewardedStatePopUp>();
   SceneObject& noticeContainer = AddPanel(noticeObject, "Container", {0.5F, 0.5F}, {0.0F, -300.0F}, {820.0F, 170.0F});
-  AddText(noticeContainer, "Text", "No video available right now", 52.0F, UI::Palette::kText);
+  UI::ScreenLayout::Label(noticeContainer, "Text", "No video available right now", 52.0F, UI::Palette::kText);
   noticeContainer.SetActive(false);
   notice.m_Container = &noticeContainer;
 
@@ -111,9 +100,9 @@ void BuildAdBreak(SceneObject& _root) {
   auto& adBreak = breakObject.AddComponent<UI::AdBreak>();
   SceneObject& container = AddCanvas(breakObject.CreateChild("Container"), kAdBreakOrder);
   SceneObject& panel = AddPanel(container, "Panel", {0.5F, 0.5F}, {0.0F, 420.0F}, {760.0F, 330.0F});
-  AddText(panel, "Title", "AD BREAK", 64.0F, UI::Palette::kAccent).GetObject().GetTransform().SetLocalPosition({0.0F, 95.0F, 0.0F});
-  AddText(panel, "Subtitle", "An ad is coming up. Your bonus:", 40.0F, UI::Palette::kTextDim);
-  auto& income = AddText(panel, "IncomeText", "+0.0", 76.0F, UI::Palette::kCoin);
+  UI::ScreenLayout::Label(panel, "Title", "AD BREAK", 64.0F, UI::Palette::kAccent).GetObject().GetTransform().SetLocalPosition({0.0F, 95.0F, 0.0F});
+  UI::ScreenLayout::Label(panel, "Subtitle", "An ad is coming up. Your bonus:", 40.0F, UI::Palette::kTextDim);
+  auto& income = UI::ScreenLayout::Label(panel, "IncomeText", "+0.0", 76.0F, UI::Palette::kCoin);
   income.GetObject().GetTransform().SetLocalPosition({0.0F, -90.0F, 0.0F});
   adBreak.m_IncomeText = &income;
   adBreak.m_Container = &container;
