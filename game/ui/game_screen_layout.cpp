@@ -128,8 +128,9 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   SceneObject& content = *screen.GetContentRoot();
   UpgradeBar(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
-  CoreButton& duel = L::Button(content, "DuelBtn", {1.0F, 0.0F}, {-150.0F, kBarBottom + kCardSize.y + 90.0F},
-                               {240.0F, 120.0F}, Palette::kBad, "DUEL", 56.0F);
+  // Under the level bar, left of the board.
+  CoreButton& duel =
+      L::Button(content, "DuelBtn", {0.0F, 1.0F}, {150.0F, -420.0F}, {240.0F, 120.0F}, Palette::kBad, "DUEL", 56.0F);
   L::OnClick(duel, screen, &GameScreen::OnClickDuel);
   screen.m_DuelButton = &duel.GetObject();
   // The boost buttons and their indicators go here once there are boosts.

@@ -32,7 +32,7 @@ namespace {
 // come free for videos (no coins yet), the second one stays where the tutorial wants it, so the
 // first one is merged onto it; the level-2 gear then earns the income, speed and third-gear
 // upgrades.
-constexpr const char* kSession = R"(# time  step
+constexpr const char* kFirstMinutes = R"(# time  step
 3    press PlayBtn              # tap to play
 4    press AddBtn               # a free gear for a video (10 s)
 16   press AddBtn               # and a second one
@@ -93,12 +93,12 @@ int Count(const std::vector<Engine::Json>& _lines, const std::string& _kind, con
   return n;
 }
 
-TEST(Session, ANewPlayersScriptedSessionIsPlayedSavedAndRestored) {
+TEST(FirstMinutes, ANewPlayersScriptedPlayIsSavedAndRestoredAtTheNextLaunch) {
   std::string saved;
   {
     TestWorld tw(Bare());
-    const auto script = tw.DataDir() / "session.txt";
-    std::ofstream(script) << kSession;
+    const auto script = tw.DataDir() / "first-minutes.txt";
+    std::ofstream(script) << kFirstMinutes;
     SetUpGame(tw, script);
     tw.StepSeconds(185.0);
     tw.Quit();  // as the app quits: the quit save
