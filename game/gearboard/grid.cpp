@@ -223,6 +223,9 @@ void Grid::OnPropertyUpgraded(const std::string& _id, IncrementalIdle::Increment
 }
 
 void Grid::OnEnable() {
+  // The map is known from the first moment the grid listens, so an upgrade bought before the
+  // grid's first frame still finds its gear pack.
+  if (!m_ParentMap) m_ParentMap = GetObject().GetComponentInParent<Map>();
   using Managers::EventListener;
   using Managers::EventManager;
   EventManager::StartListening(Events::PlacedSlot, EventListener::Of(this, &Grid::OnPlacedOrMerged));

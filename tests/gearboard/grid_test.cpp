@@ -131,3 +131,12 @@ TEST_F(GridTest, OnlyTheActiveMapsGridHearsTheUpgrades) {
 }
 
 }  // namespace
+
+TEST_F(BoardFixture, AnAddBoughtBeforeTheGridsFirstFrameStillCreatesItsGear) {
+  BuildMap(Rectangle(4, 3));
+  Activate();  // the board is shown, but no frame has run: the grid has not started
+  Save().IncreaseCoin(50, "test");
+  ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
+  ASSERT_TRUE(MergeSlot(0).m_PlacedGear) << "the coins were taken, so the gear must come";
+  EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Level, 1);
+}
