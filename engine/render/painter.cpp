@@ -30,6 +30,7 @@ void Painter::Begin(RenderDevice* _device) {
   m_Cull = {-1e9F, -1e9F, 1e9F, 1e9F};
   m_Vertices.clear();
   m_Indices.clear();
+  m_Rects.clear();
   m_Commands.clear();
   m_Texts.clear();
 }
@@ -49,9 +50,20 @@ int Painter::AddVertex(const glm::vec2& _p, Packed _color, const glm::vec2& _uv)
   return static_cast<int>(m_Vertices.size()) - 1;
 }
 
-void Painter::UseTexture(std::uint32_t _texture) {
-  if (m_Commands.empty() || m_Commands.back().m_Texture != _texture)
-    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Indices.size()), 0});
+void Painter::UseBatch(std::uint32_t _texture, bool _blend) {
+  if (m_Commands.empty() || m_Commands.back().m_Kind != DrawCommand::Kind::Triangles ||
+      m_Commands.back().m_Texture != _texture || m_Commands.back().m_Blend != _blend)
+    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Indices.size()), 0, _blend});
+}
+
+void Painter::AddImage(std::uint32_t _texture, const glm::vec2& _min, const glm::vec2& _max, Packed _color) {
+  if (_max.x <= _min.x || _max.y <= _min.y) return;
+  const bool blend = _texture != 0 || _color.m_A < 255;
+  const DrawCommand* last = m_Commands.empty() ? nullptr : &m_Commands.back();
+  if (last == nullptr || last->m_Kind != DrawCommand::Kind::Rects || last->m_Texture != _texture || last->m_Blend != blend)
+    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Rects.size()), 0, blend, DrawCommand::Kind::Rects});
+  m_Rects.push_back({_min, _max, _color.m_R, _color.m_G, _color.m_B, _color.m_A});
+  ++m_Commands.back().m_IndexCount;
 }
 
 void Painter::AddTriangle(int _a, int _b, int _c) {
@@ -67,18 +79,31 @@ bool Painter::Culled(const Affine2D& _at, float _radius) const {
   return c.x + r < m_Cull.x || c.y + r < m_Cull.y || c.x - r > m_Cull.z || c.y - r > m_Cull.w;
 }
 
-void Painter::Fan(const glm::vec2& _center, const std::vector<glm::vec2>& _outline, Packed _color) {
-  UseTexture(0);
-  const int centre = AddVertex(_center, _color);
+void Painter::FillConvex(const std::vector<glm::vec2>& _outline, Packed _color) {
+  const int n = static_cast<int>(_outline.size());
+  if (n < 3) return;
+  UseBatch(0, _color.m_A < 255);
   const int first = static_cast<int>(m_Vertices.size());
   for (const auto& p : _outline) AddVertex(p, _color);
-  const int n = static_cast<int>(_outline.size());
-  for (int i = 0; i < n; ++i) AddTriangle(centre, first + i, first + (i + 1) % n);
+  // A zigzag between the two sides of the outline rather than a fan from the centre: its thin
+  // triangles' bounding boxes add up to about twice the shape's area, where a fan's long spokes add
+  // up to many times it, and a software rasteriser walks every pixel of each box. (Upright boxes do
+  // not come here: SDL's software renderer redraws two neighbouring triangles that make an upright
+  // rectangle as a rectangle of its own, a pixel off and over the first of them.)
+  int left = 0;
+  int right = n - 1;
+  while (right - left >= 2) {
+    AddTriangle(first + left, first + left + 1, first + right);
+    ++left;
+    if (right - left < 2) break;
+    AddTriangle(first + left, first + right - 1, first + right);
+    --right;
+  }
 }
 
 void Painter::Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::vec2>& _inner, bool _closed,
                    Packed _color) {
-  UseTexture(0);
+  UseBatch(0, _color.m_A < 255);
   const int n = static_cast<int>(std::min(_outer.size(), _inner.size()));
   if (n < 2) return;
   const int first = static_cast<int>(m_Vertices.size());
@@ -98,7 +123,7 @@ void Painter::Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::
 void Painter::Disc(const Affine2D& _at, float _radius, const glm::vec4& _color) {
   if (_radius <= 0.0F || _color.a <= 0.0F || Culled(_at, _radius)) return;
   CirclePoints(_at, _radius, CircleSegments(_radius * _at.MaxScale()), 0.0F, kTwoPi, true, m_ScratchA);
-  Fan(_at.m_Origin, m_ScratchA, Pack(_color));
+  FillConvex(m_ScratchA, Pack(_color));
 }
 
 void Painter::Ring(const Affine2D& _at, float _radius, float _thickness, float _fill, const glm::vec4& _color) {
@@ -126,7 +151,7 @@ void Painter::Gear(const Affine2D& _at, const GearShape& _gear, const glm::vec4&
     Band(m_ScratchA, m_ScratchB, true, color);
   } else if (_gear.m_RootRadius > 0.0F) {
     CirclePoints(_at, _gear.m_RootRadius, segments, 0.0F, kTwoPi, true, m_ScratchA);
-    Fan(_at.m_Origin, m_ScratchA, color);
+    FillConvex(m_ScratchA, color);
   }
   if (teeth == 0 || outer <= _gear.m_RootRadius) return;
   // Each tooth is a trapezoid from just inside the body (so no seam shows) out to the tips.
@@ -134,7 +159,7 @@ void Painter::Gear(const Affine2D& _at, const GearShape& _gear, const glm::vec4&
   const float baseHalf = 0.5F * 0.55F * pitch;
   const float tipHalf = 0.5F * std::clamp(_gear.m_TipFraction, 0.0F, 0.55F) * pitch;
   const float root = _gear.m_RootRadius * 0.97F;
-  UseTexture(0);
+  UseBatch(0, color.m_A < 255);
   for (int i = 0; i < teeth; ++i) {
     const float a = pitch * static_cast<float>(i) + kHalfPi;
     const int v0 = AddVertex(_at.Apply({root * std::cos(a - baseHalf), root * std::sin(a - baseHalf)}), color);
@@ -162,6 +187,38 @@ void Painter::RoundedOutline(const Affine2D& _at, const glm::vec2& _half, float 
   }
 }
 
+void Painter::AxisRoundedRect(const Affine2D& _at, const glm::vec2& _half, float _radius, int _cornerSegments,
+                              Packed _color) {
+  // In whole canvas pixels, so that the rectangles and the corner fans meet on pixel edges, where
+  // both fill exactly up to the line and a translucent box is blended once everywhere: the box, and
+  // the corner radius along each axis.
+  const glm::vec2 centre = _at.m_Origin;
+  const glm::vec2 extent(std::abs(_at.m_X.x) * _half.x, std::abs(_at.m_Y.y) * _half.y);
+  const glm::vec2 lo = glm::round(centre - extent);
+  const glm::vec2 hi = glm::round(centre + extent);
+  const glm::vec2 r = glm::min(glm::round(glm::vec2(std::abs(_at.m_X.x), std::abs(_at.m_Y.y)) * _radius),
+                               glm::floor(0.5F * (hi - lo)));
+  if (_cornerSegments == 0 || r.x < 1.0F || r.y < 1.0F) {
+    AddImage(0, lo, hi, _color);
+    return;
+  }
+  AddImage(0, {lo.x + r.x, lo.y}, {hi.x - r.x, hi.y}, _color);
+  AddImage(0, {lo.x, lo.y + r.y}, {lo.x + r.x, hi.y - r.y}, _color);
+  AddImage(0, {hi.x - r.x, lo.y + r.y}, {hi.x, hi.y - r.y}, _color);
+  const glm::vec2 corners[4] = {{hi.x - r.x, lo.y + r.y}, {lo.x + r.x, lo.y + r.y}, {lo.x + r.x, hi.y - r.y},
+                                {hi.x - r.x, hi.y - r.y}};
+  for (int corner = 0; corner < 4; ++corner) {
+    m_ScratchA.clear();
+    m_ScratchA.push_back(corners[corner]);
+    for (int i = 0; i <= _cornerSegments; ++i) {
+      // Canvas y runs down: corner 0 is the top right, then counter-clockwise on the screen.
+      const float a = kHalfPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(_cornerSegments));
+      m_ScratchA.push_back(corners[corner] + glm::vec2(r.x * std::cos(a), -r.y * std::sin(a)));
+    }
+    FillConvex(m_ScratchA, _color);
+  }
+}
+
 void Painter::RoundedRect(const Affine2D& _at, const glm::vec2& _size, float _radius, float _outline,
                           const glm::vec4& _color) {
   const glm::vec2 half = glm::abs(_size) * 0.5F;
@@ -169,9 +226,15 @@ void Painter::RoundedRect(const Affine2D& _at, const glm::vec2& _size, float _ra
   const float radius = std::clamp(_radius, 0.0F, std::min(half.x, half.y));
   const int corner = radius * _at.MaxScale() < 1.0F ? 0 : std::max(1, CircleSegments(radius * _at.MaxScale()) / 4);
   const Packed color = Pack(_color);
+  const bool filled = _outline <= 0.0F || _outline >= std::min(half.x, half.y);
+  const float straight = 1e-4F * _at.MaxScale();
+  if (filled && std::abs(_at.m_X.y) < straight && std::abs(_at.m_Y.x) < straight) {
+    AxisRoundedRect(_at, half, radius, corner, color);
+    return;
+  }
   RoundedOutline(_at, half, radius, corner, m_ScratchA);
-  if (_outline <= 0.0F || _outline >= std::min(half.x, half.y)) {
-    Fan(_at.m_Origin, m_ScratchA, color);
+  if (filled) {
+    FillConvex(m_ScratchA, color);
     return;
   }
   RoundedOutline(_at, half - glm::vec2(_outline), std::max(0.0F, radius - _outline), corner, m_ScratchB);
@@ -182,7 +245,9 @@ void Painter::Ribbon(const std::vector<glm::vec2>& _points, const std::vector<fl
                      const std::vector<glm::vec4>& _colors, bool _loop) {
   const std::size_t n = _points.size();
   if (n < 2 || _widths.size() < n || _colors.size() < n) return;
-  UseTexture(0);
+  const bool blend = std::any_of(_colors.begin(), _colors.begin() + static_cast<std::ptrdiff_t>(n),
+                                 [](const glm::vec4& _c) { return ToByte(_c.a) < 255; });
+  UseBatch(0, blend);
   const int first = static_cast<int>(m_Vertices.size());
   for (std::size_t i = 0; i < n; ++i) {
     const glm::vec2 prev = (i > 0) ? _points[i - 1] : (_loop ? _points[n - 1] : _points[i]);
@@ -226,8 +291,14 @@ void Painter::Text(const Affine2D& _at, const std::string& _text, float _height,
   const glm::vec2 hi = glm::max(glm::max(_at.Apply(corners[0]), _at.Apply(corners[1])),
                                 glm::max(_at.Apply(corners[2]), _at.Apply(corners[3])));
   if (hi.x < m_Cull.x || hi.y < m_Cull.y || lo.x > m_Cull.z || lo.y > m_Cull.w) return;
-  UseTexture(image.m_Texture);
   const Packed color = Pack(_color);
+  const float straight = 1e-4F * _at.MaxScale();
+  if (std::abs(_at.m_X.y) < straight && std::abs(_at.m_Y.x) < straight && _at.m_X.x > 0.0F && _at.m_Y.y < 0.0F) {
+    // Upright: a copy of the picture into its box, far cheaper to rasterise than two triangles.
+    AddImage(image.m_Texture, lo, hi, color);
+    return;
+  }
+  UseBatch(image.m_Texture, true);
   const glm::vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   const int v0 = static_cast<int>(m_Vertices.size());
   for (int i = 0; i < 4; ++i) AddVertex(_at.Apply(corners[i]), color, uvs[i]);

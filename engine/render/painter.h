@@ -57,6 +57,7 @@ class Painter {
   // The draw batches of the frame so far.
   const std::vector<RenderVertex>& Vertices() const { return m_Vertices; }
   const std::vector<int>& Indices() const { return m_Indices; }
+  const std::vector<RectFill>& Rects() const { return m_Rects; }
   const std::vector<DrawCommand>& Commands() const { return m_Commands; }
   const std::vector<DrawnText>& Texts() const { return m_Texts; }
   std::size_t TriangleCount() const { return m_Indices.size() / 3; }
@@ -71,11 +72,18 @@ class Painter {
   // The final colour of a shape, adjusted once for all its vertices.
   Packed Pack(const glm::vec4& _color) const;
   int AddVertex(const glm::vec2& _p, Packed _color, const glm::vec2& _uv = glm::vec2(0.0F));
-  void UseTexture(std::uint32_t _texture);
+  // Continues the last batch, or starts one, for triangles of a texture (0: plain colour) that are
+  // blended or, all opaque, simply written.
+  void UseBatch(std::uint32_t _texture, bool _blend);
+  // An upright box of canvas pixels: a plain colour (texture 0) or a texture's picture tinted.
+  void AddImage(std::uint32_t _texture, const glm::vec2& _min, const glm::vec2& _max, Packed _color);
+  // A filled rounded rectangle whose sides run along the canvas axes: rectangles for its body and
+  // small fans for its corners, which a software rasteriser fills far faster than long triangles.
+  void AxisRoundedRect(const Affine2D& _at, const glm::vec2& _half, float _radius, int _cornerSegments, Packed _color);
   void AddTriangle(int _a, int _b, int _c);
   bool Culled(const Affine2D& _at, float _radius) const;
-  // A closed convex outline filled from its first point.
-  void Fan(const glm::vec2& _center, const std::vector<glm::vec2>& _outline, Packed _color);
+  // A closed convex outline, filled.
+  void FillConvex(const std::vector<glm::vec2>& _outline, Packed _color);
   void Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::vec2>& _inner, bool _closed, Packed _color);
   void RoundedOutline(const Affine2D& _at, const glm::vec2& _half, float _radius, int _cornerSegments,
                       std::vector<glm::vec2>& _out) const;
@@ -85,6 +93,7 @@ class Painter {
   glm::vec4 m_Cull{-1e9F, -1e9F, 1e9F, 1e9F};
   std::vector<RenderVertex> m_Vertices;
   std::vector<int> m_Indices;
+  std::vector<RectFill> m_Rects;
   std::vector<DrawCommand> m_Commands;
   std::vector<DrawnText> m_Texts;
   std::vector<glm::vec2> m_ScratchA;

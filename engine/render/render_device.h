@@ -10,6 +10,8 @@
 
 namespace Engine {
 
+class Painter;
+
 // Where a frame's triangles go: a window's renderer, or nothing at all (headless). The renderer
 // builds every frame as plain vertex batches and hands them over here.
 class RenderDevice {
@@ -21,8 +23,8 @@ class RenderDevice {
   virtual glm::ivec2 GetCanvasSize() const = 0;
   // Clears the whole output (letterbox bars included) and the canvas to _color.
   virtual void BeginFrame(const glm::vec4& _color) = 0;
-  virtual void Draw(const std::vector<RenderVertex>& _vertices, const std::vector<int>& _indices,
-                    const std::vector<DrawCommand>& _commands) = 0;
+  // Draws a frame's batches (Painter::Commands, over its vertices, indices and rectangles).
+  virtual void Draw(const Painter& _frame) = 0;
   // The texture of a line (or lines, split at '\n') of white text at this pixel height.
   virtual TextImage GetText(const std::string& _text, int _pixelSize, bool _bold) = 0;
   virtual void EndFrame() {}
@@ -39,8 +41,7 @@ class NullRenderDevice final : public RenderDevice {
   glm::ivec2 GetCanvasSize() const override { return m_Size; }
   void SetCanvasSize(glm::ivec2 _size) { m_Size = _size; }
   void BeginFrame(const glm::vec4& /*_color*/) override {}
-  void Draw(const std::vector<RenderVertex>& /*_vertices*/, const std::vector<int>& /*_indices*/,
-            const std::vector<DrawCommand>& /*_commands*/) override {}
+  void Draw(const Painter& /*_frame*/) override {}
   TextImage GetText(const std::string& _text, int _pixelSize, bool _bold) override;
 
  private:

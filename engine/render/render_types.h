@@ -14,11 +14,26 @@ struct RenderVertex {
   glm::vec2 m_Uv{0.0F};
 };
 
-// A run of triangles drawn with one texture (0: none, plain colour).
+// An axis-aligned rectangle in canvas pixels: filled with its colour, or, in a run with a texture,
+// showing the texture's picture tinted by it.
+struct RectFill {
+  glm::vec2 m_Min{0.0F};
+  glm::vec2 m_Max{0.0F};
+  std::uint8_t m_R = 255, m_G = 255, m_B = 255, m_A = 255;
+};
+
+// A run of the frame's triangles drawn with one texture (0: none, plain colour), or a run of its
+// rectangles (m_FirstIndex and m_IndexCount then count rectangles), filled or textured the same way. Plain-colour runs whose colours
+// are all opaque are written without blending, which a software rasteriser does several times
+// faster; a texture (text) is always blended.
 struct DrawCommand {
+  enum class Kind : std::uint8_t { Triangles, Rects };
+
   std::uint32_t m_Texture = 0;
   std::uint32_t m_FirstIndex = 0;
   std::uint32_t m_IndexCount = 0;
+  bool m_Blend = true;
+  Kind m_Kind = Kind::Triangles;
 };
 
 // A 2D affine map: point = m_Origin + m_X * x + m_Y * y. Shapes are built in their own units and

@@ -96,7 +96,7 @@ void Renderer::RenderFrame() {
   PaintLayers(RenderLayer::Stage::Overlay);
 
   m_Device->BeginFrame(clear);
-  m_Device->Draw(m_Painter.Vertices(), m_Painter.Indices(), m_Painter.Commands());
+  m_Device->Draw(m_Painter);
   m_Device->EndFrame();
   ++m_Frames;
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
+#include "engine/render/painter.h"
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ namespace {
 constexpr std::uint64_t kKeepUnusedFrames = 120;
 constexpr std::size_t kMaxCachedTexts = 4000;
 constexpr const char* kFontFamily = "DejaVu Sans";
+// SDL's software fill writes each row in runs of 16 pixels with streaming stores, and a row that
+// ends part-way through a run costs it many times more; rectangles are filled as their whole runs
+// and, apart, the rest.
+constexpr int kFillRun = 16;
 }  // namespace
 
 void SdlRenderDevice::FontDeleter::operator()(_TTF_Font* _font) const { TTF_CloseFont(_font); }
@@ -39,6 +44,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer& _renderer, glm::ivec2 _aspect)
       Log::Warning("Text is off: no \"DejaVu Sans\" font is installed (Debian package fonts-dejavu-core)");
   }
   SDL_SetRenderDrawBlendMode(m_Renderer, SDL_BLENDMODE_BLEND);
+  m_Blending = true;
   UpdateCanvas();
 }
 
@@ -67,34 +73,101 @@ void SdlRenderDevice::UpdateCanvas() {
 
 void SdlRenderDevice::BeginFrame(const glm::vec4& _color) {
   ++m_Frame;
+  auto byte = [](float _v) { return static_cast<Uint8>(std::lround(std::clamp(_v, 0.0F, 1.0F) * 255.0F)); };
+  SetBlending(false);  // opaque: written, not blended
   SDL_RenderSetViewport(m_Renderer, nullptr);
   SDL_RenderSetClipRect(m_Renderer, nullptr);
-  SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
-  SDL_RenderClear(m_Renderer);
+  if (m_Origin != glm::ivec2(0)) {  // the letterbox bars are black
+    int w = 1;
+    int h = 1;
+    SDL_GetRendererOutputSize(m_Renderer, &w, &h);
+    SDL_SetRenderDrawColor(m_Renderer, 0, 0, 0, 255);
+    FillFast({0, 0, w, h});
+  }
   const SDL_Rect canvas{m_Origin.x, m_Origin.y, m_Size.x, m_Size.y};
   SDL_RenderSetViewport(m_Renderer, &canvas);
   const SDL_Rect local{0, 0, m_Size.x, m_Size.y};
   SDL_RenderSetClipRect(m_Renderer, &local);
-  auto byte = [](float _v) { return static_cast<Uint8>(std::lround(std::clamp(_v, 0.0F, 1.0F) * 255.0F)); };
   SDL_SetRenderDrawColor(m_Renderer, byte(_color.r), byte(_color.g), byte(_color.b), 255);
-  SDL_RenderFillRect(m_Renderer, &local);
+  FillFast(local);
 }
 
-void SdlRenderDevice::Draw(const std::vector<RenderVertex>& _vertices, const std::vector<int>& _indices,
-                           const std::vector<DrawCommand>& _commands) {
-  if (_vertices.empty()) return;
-  const auto* vertices = reinterpret_cast<const SDL_Vertex*>(_vertices.data());
-  const int vertexCount = static_cast<int>(_vertices.size());
-  for (const DrawCommand& command : _commands) {
+void SdlRenderDevice::SplitForFill(const SDL_Rect& _rect, std::vector<SDL_Rect>& _out) {
+  if (_rect.w <= 0 || _rect.h <= 0) return;
+  const int tail = _rect.w > kFillRun ? _rect.w % kFillRun : 0;
+  _out.push_back({_rect.x, _rect.y, _rect.w - tail, _rect.h});
+  if (tail > 0) _out.push_back({_rect.x + _rect.w - tail, _rect.y, tail, _rect.h});
+}
+
+void SdlRenderDevice::FillFast(const SDL_Rect& _rect) {
+  m_RectScratch.clear();
+  SplitForFill(_rect, m_RectScratch);
+  if (!m_RectScratch.empty()) SDL_RenderFillRects(m_Renderer, m_RectScratch.data(), static_cast<int>(m_RectScratch.size()));
+}
+
+void SdlRenderDevice::SetBlending(bool _blend) {
+  if (m_Blending == _blend) return;
+  m_Blending = _blend;
+  SDL_SetRenderDrawBlendMode(m_Renderer, _blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+}
+
+void SdlRenderDevice::Draw(const Painter& _frame) {
+  const std::vector<RenderVertex>& vertices = _frame.Vertices();
+  const std::vector<int>& indices = _frame.Indices();
+  const std::vector<RectFill>& rects = _frame.Rects();
+  const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
+  const int vertexCount = static_cast<int>(vertices.size());
+  for (const DrawCommand& command : _frame.Commands()) {
     if (command.m_IndexCount == 0) continue;
     SDL_Texture* texture = nullptr;
     if (command.m_Texture != 0) {
       auto it = m_TexturesById.find(command.m_Texture);
       if (it == m_TexturesById.end()) continue;
       texture = it->second;
+    } else {
+      SetBlending(command.m_Blend);  // plain colours take the renderer's mode, textures their own
     }
-    SDL_RenderGeometry(m_Renderer, texture, vertices, vertexCount, _indices.data() + command.m_FirstIndex,
+    if (command.m_Kind == DrawCommand::Kind::Rects) {
+      DrawRects(texture, rects.data() + command.m_FirstIndex, command.m_IndexCount);
+      continue;
+    }
+    SDL_RenderGeometry(m_Renderer, texture, sdlVertices, vertexCount, indices.data() + command.m_FirstIndex,
                        static_cast<int>(command.m_IndexCount));
+  }
+}
+
+void SdlRenderDevice::DrawRects(SDL_Texture* _texture, const RectFill* _rects, std::uint32_t _count) {
+  // Whole pixels, as the triangles are filled, so that the edges of both agree.
+  auto pixels = [](const RectFill& _r) {
+    const int x = static_cast<int>(std::lround(_r.m_Min.x));
+    const int y = static_cast<int>(std::lround(_r.m_Min.y));
+    return SDL_Rect{x, y, static_cast<int>(std::lround(_r.m_Max.x)) - x, static_cast<int>(std::lround(_r.m_Max.y)) - y};
+  };
+  auto sameColour = [](const RectFill& _a, const RectFill& _b) {
+    return _a.m_R == _b.m_R && _a.m_G == _b.m_G && _a.m_B == _b.m_B && _a.m_A == _b.m_A;
+  };
+  m_RectScratch.clear();
+  for (std::uint32_t i = 0; i < _count; ++i) {
+    const RectFill& rect = _rects[i];
+    const SDL_Rect area = pixels(rect);
+    if (_texture != nullptr) {
+      if (area.w > 0 && area.h > 0) m_RectScratch.push_back(area);
+      if (!m_RectScratch.empty()) {
+        SDL_SetTextureColorMod(_texture, rect.m_R, rect.m_G, rect.m_B);
+        SDL_SetTextureAlphaMod(_texture, rect.m_A);
+        SDL_RenderCopy(m_Renderer, _texture, nullptr, &m_RectScratch.back());
+      }
+      m_RectScratch.clear();
+      continue;
+    }
+    SplitForFill(area, m_RectScratch);
+    // One call for each run of a colour.
+    if (i + 1 < _count && sameColour(rect, _rects[i + 1])) continue;
+    if (!m_RectScratch.empty()) {
+      SDL_SetRenderDrawColor(m_Renderer, rect.m_R, rect.m_G, rect.m_B, rect.m_A);
+      SDL_RenderFillRects(m_Renderer, m_RectScratch.data(), static_cast<int>(m_RectScratch.size()));
+    }
+    m_RectScratch.clear();
   }
 }
 
@@ -152,7 +225,11 @@ void SdlRenderDevice::EvictUnused() {
   }
 }
 
-void SdlRenderDevice::EndFrame() {}
+void SdlRenderDevice::EndFrame() {
+  // SDL queues draws until a present or a read; frames that are never presented (tests, benchmarks,
+  // the frames before a screenshot) would pile up and all be drawn at the next read.
+  SDL_RenderFlush(m_Renderer);
+}
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& _rgba, glm::ivec2& _size) {
   _size = m_Size;

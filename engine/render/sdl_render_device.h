@@ -10,6 +10,7 @@
 
 #include "engine/render/render_device.h"
 
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Texture;
 struct _TTF_Font;
@@ -36,8 +37,7 @@ class SdlRenderDevice final : public RenderDevice {
   bool HasFont() const { return !m_FontFiles[0].empty(); }
 
   void BeginFrame(const glm::vec4& _color) override;
-  void Draw(const std::vector<RenderVertex>& _vertices, const std::vector<int>& _indices,
-            const std::vector<DrawCommand>& _commands) override;
+  void Draw(const Painter& _frame) override;
   TextImage GetText(const std::string& _text, int _pixelSize, bool _bold) override;
   void EndFrame() override;
   bool ReadPixels(std::vector<std::uint8_t>& _rgba, glm::ivec2& _size) override;
@@ -57,6 +57,11 @@ class SdlRenderDevice final : public RenderDevice {
   };
 
   _TTF_Font* Font(int _pixelSize, bool _bold);
+  void SetBlending(bool _blend);
+  void DrawRects(SDL_Texture* _texture, const RectFill* _rects, std::uint32_t _count);
+  // Fills in the draw colour and mode, split as SDL's software fill is fastest (see the source).
+  void FillFast(const SDL_Rect& _rect);
+  static void SplitForFill(const SDL_Rect& _rect, std::vector<SDL_Rect>& _out);
   void EvictUnused();
 
   SDL_Renderer* m_Renderer;  // not owned
@@ -70,6 +75,8 @@ class SdlRenderDevice final : public RenderDevice {
   std::uint32_t m_NextTextureId = 1;
   std::uint64_t m_Frame = 0;
   bool m_TtfStarted = false;
+  std::vector<SDL_Rect> m_RectScratch;
+  bool m_Blending = true;  // the renderer's draw blend mode, kept to skip needless changes
 };
 
 }  // namespace Engine

@@ -23,7 +23,7 @@ inline constexpr glm::vec4 kWaiting = Hex(0xF28C38);
 inline constexpr glm::vec4 kStarter = Hex(0xC0C6D0);
 inline constexpr glm::vec4 kBall = Hex(0xF4F4F4);
 
-inline constexpr glm::vec4 kPanel = Hex(0x262A33, 0.92F);
+inline constexpr glm::vec4 kPanel = Hex(0x262A33);
 inline constexpr glm::vec4 kPanelLight = Hex(0x363B47);
 inline constexpr glm::vec4 kText = Hex(0xFFFFFF);
 inline constexpr glm::vec4 kTextDim = Hex(0xA9B0BD);
