@@ -49,13 +49,33 @@ SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm:
   return object;
 }
 
+// A round button with a symbol; _symbolScale is the symbol's height over the button's.
 UI::CoreButton& AddButton(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
-                          const glm::vec2& _position, const glm::vec2& _size, const std::string& _label) {
+                          const glm::vec2& _position, const glm::vec2& _size, const std::string& _symbol,
+                          float _symbolScale) {
   SceneObject& object = AddPanel(_parent, _name, _anchor, _position, _size, Palette::kPanelLight);
   auto& button = object.AddComponent<UI::CoreButton>();
   button.m_TargetGraphic = object.GetComponent<Engine::UI::Image>();
-  if (!_label.empty()) AddText(object, "Label", _label, 0.42F * _size.y, Palette::kText);
+  AddText(object, "Label", _symbol, _symbolScale * _size.y, Palette::kText);
   return button;
+}
+
+// Laid over a switch while it is off: a red ring with a slash across it.
+SceneObject& AddOffMark(UI::CoreButton& _button) {
+  SceneObject& off = _button.GetObject().CreateChild("Off");
+  off.AddComponent<RectTransform>().Stretch(6.0F);
+  auto& ring = off.AddComponent<Engine::UI::Image>();
+  ring.m_Shape = Engine::UI::Image::Shape::Ring;
+  ring.m_OutlineWidth = 8.0F;
+  ring.SetColor(Palette::kBad);
+  ring.m_RaycastTarget = false;
+  SceneObject& slash = off.CreateChild("Slash");
+  slash.AddComponent<RectTransform>().Place({0.5F, 0.5F}, {0.0F, 0.0F}, {8.0F, 84.0F});
+  slash.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 45.0F});
+  auto& line = slash.AddComponent<Engine::UI::Image>();
+  line.SetColor(Palette::kBad);
+  line.m_RaycastTarget = false;
+  return off;
 }
 
 }  // namespace
@@ -71,8 +91,9 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   hud.AddComponent<Engine::UI::Canvas>().m_SortingOrder = 10;
   hud.AddComponent<Engine::UI::CanvasScaler>();
 
-  // Coins, top centre.
-  SceneObject& coins = AddPanel(hud, "CurrencyBar", {0.5F, 1.0F}, {0.0F, -110.0F}, {460.0F, 120.0F}, Palette::kPanel);
+  // Along the top, in reference pixels of 1080 across: the level (30 to 290), the coins (340 to 740)
+  // with the income per second below them, the settings button (915 to 1025).
+  SceneObject& coins = AddPanel(hud, "CurrencyBar", {0.5F, 1.0F}, {0.0F, -110.0F}, {400.0F, 120.0F}, Palette::kPanel);
   SceneObject& coinIcon = AddPanel(coins, "CoinIcon", {0.0F, 0.5F}, {60.0F, 0.0F}, {84.0F, 84.0F}, Palette::kCoin);
   coinIcon.GetComponent<Engine::UI::Image>()->m_Shape = Engine::UI::Image::Shape::Circle;
   auto& coinText = AddText(coins, "CoinText", "0", 64.0F, Palette::kText);
@@ -83,8 +104,7 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   currency.m_PrettyValue = true;
   currency.m_IncreaseSpeed = 0.25F;
 
-  // Level, top left; income per second below the coins.
-  SceneObject& level = AddPanel(hud, "LevelBar", {0.0F, 1.0F}, {170.0F, -110.0F}, {260.0F, 100.0F}, Palette::kPanel);
+  SceneObject& level = AddPanel(hud, "LevelBar", {0.0F, 1.0F}, {160.0F, -110.0F}, {260.0F, 100.0F}, Palette::kPanel);
   auto& levelText = AddText(level, "LevelText", "Level 1", 48.0F, Palette::kText);
   level.AddComponent<UI::LevelBar>().m_LevelText = &levelText;
   SceneObject& income = AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
@@ -95,23 +115,13 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   SceneObject& settings = hud.CreateChild("SettingsBar");
   settings.AddComponent<RectTransform>().Stretch();
   auto& bar = settings.AddComponent<UI::SettingsBar>();
-  auto& open = AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699");
+  auto& open = AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699", 0.6F);
   SceneObject& panel = AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-110.0F, -330.0F}, {130.0F, 300.0F}, Palette::kPanel);
   panel.GetComponent<Engine::UI::Image>()->m_CornerRadius = 40.0F;
-  auto& sound = AddButton(panel, "SoundButton", {0.5F, 1.0F}, {0.0F, -80.0F}, {100.0F, 100.0F}, "\u266A");
-  auto& haptic = AddButton(panel, "HapticButton", {0.5F, 0.0F}, {0.0F, 80.0F}, {100.0F, 100.0F}, "\u2248");
-  auto cross = [](UI::CoreButton& _button) -> SceneObject& {
-    SceneObject& off = _button.GetObject().CreateChild("Off");
-    off.AddComponent<RectTransform>().Stretch(6.0F);
-    auto& ring = off.AddComponent<Engine::UI::Image>();
-    ring.m_Shape = Engine::UI::Image::Shape::Ring;
-    ring.m_OutlineWidth = 8.0F;
-    ring.SetColor(Palette::kBad);
-    ring.m_RaycastTarget = false;
-    return off;
-  };
-  bar.m_SoundDisableIcon = &cross(sound);
-  bar.m_HapticDisableIcon = &cross(haptic);
+  auto& sound = AddButton(panel, "SoundButton", {0.5F, 1.0F}, {0.0F, -80.0F}, {100.0F, 100.0F}, "\u266A", 0.5F);
+  auto& haptic = AddButton(panel, "HapticButton", {0.5F, 0.0F}, {0.0F, 80.0F}, {100.0F, 100.0F}, "\u2248", 0.5F);
+  bar.m_SoundDisableIcon = &AddOffMark(sound);
+  bar.m_HapticDisableIcon = &AddOffMark(haptic);
   panel.SetActive(false);
   auto& show = settings.AddComponent<Engine::FeedbackSequence>();
   auto& showStep = show.AddStep<Engine::FeedbackSetActive>();
