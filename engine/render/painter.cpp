@@ -8,6 +8,10 @@
 namespace Engine {
 
 namespace {
+// kQuadSafeOrder: SDL's software renderer takes two neighbouring triangles of a draw call that
+// share an edge and make an upright rectangle for a rectangle, and fills that with its corners cut
+// to whole pixels: a row or a column of the shape is lost. Shapes therefore list their triangles so
+// that neighbours in the list never share an edge.
 constexpr float kTwoPi = 6.28318530718F;
 constexpr float kHalfPi = 1.57079632679F;
 
@@ -87,17 +91,18 @@ void Painter::FillConvex(const std::vector<glm::vec2>& _outline, Packed _color) 
   for (const auto& p : _outline) AddVertex(p, _color);
   // A zigzag between the two sides of the outline rather than a fan from the centre: its thin
   // triangles' bounding boxes add up to about twice the shape's area, where a fan's long spokes add
-  // up to many times it, and a software rasteriser walks every pixel of each box. (Upright boxes do
-  // not come here: SDL's software renderer redraws two neighbouring triangles that make an upright
-  // rectangle as a rectangle of its own, a pixel off and over the first of them.)
-  int left = 0;
-  int right = n - 1;
-  while (right - left >= 2) {
-    AddTriangle(first + left, first + left + 1, first + right);
-    ++left;
-    if (right - left < 2) break;
-    AddTriangle(first + left, first + right - 1, first + right);
-    --right;
+  // up to many times it, and a software rasteriser walks every pixel of each box. The triangles
+  // leaning one way come first, then the others (see kQuadSafeOrder).
+  for (int pass = 0; pass < 2; ++pass) {
+    int left = 0;
+    int right = n - 1;
+    while (right - left >= 2) {
+      if (pass == 0) AddTriangle(first + left, first + left + 1, first + right);
+      ++left;
+      if (right - left < 2) break;
+      if (pass == 1) AddTriangle(first + left, first + right - 1, first + right);
+      --right;
+    }
   }
 }
 
@@ -112,11 +117,13 @@ void Painter::Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::
     AddVertex(_inner[static_cast<std::size_t>(i)], _color);
   }
   const int quads = _closed ? n : n - 1;
-  for (int i = 0; i < quads; ++i) {
-    const int a = first + 2 * i;
-    const int b = first + 2 * ((i + 1) % n);
-    AddTriangle(a, b, a + 1);
-    AddTriangle(a + 1, b, b + 1);
+  for (int half = 0; half < 2; ++half) {  // first halves, then second halves (see kQuadSafeOrder)
+    for (int i = 0; i < quads; ++i) {
+      const int a = first + 2 * i;
+      const int b = first + 2 * ((i + 1) % n);
+      if (half == 0) AddTriangle(a, b, a + 1);
+      else AddTriangle(a + 1, b, b + 1);
+    }
   }
 }
 
@@ -160,14 +167,19 @@ void Painter::Gear(const Affine2D& _at, const GearShape& _gear, const glm::vec4&
   const float tipHalf = 0.5F * std::clamp(_gear.m_TipFraction, 0.0F, 0.55F) * pitch;
   const float root = _gear.m_RootRadius * 0.97F;
   UseBatch(0, color.m_A < 255);
+  const int first = static_cast<int>(m_Vertices.size());
   for (int i = 0; i < teeth; ++i) {
     const float a = pitch * static_cast<float>(i) + kHalfPi;
-    const int v0 = AddVertex(_at.Apply({root * std::cos(a - baseHalf), root * std::sin(a - baseHalf)}), color);
+    AddVertex(_at.Apply({root * std::cos(a - baseHalf), root * std::sin(a - baseHalf)}), color);
     AddVertex(_at.Apply({outer * std::cos(a - tipHalf), outer * std::sin(a - tipHalf)}), color);
     AddVertex(_at.Apply({outer * std::cos(a + tipHalf), outer * std::sin(a + tipHalf)}), color);
     AddVertex(_at.Apply({root * std::cos(a + baseHalf), root * std::sin(a + baseHalf)}), color);
-    AddTriangle(v0, v0 + 1, v0 + 2);
-    AddTriangle(v0, v0 + 2, v0 + 3);
+  }
+  for (int half = 0; half < 2; ++half) {  // first halves, then second halves (see kQuadSafeOrder)
+    for (int i = 0; i < teeth; ++i) {
+      const int v0 = first + 4 * i;
+      AddTriangle(v0, v0 + 1 + half, v0 + 2 + half);
+    }
   }
 }
 
@@ -261,11 +273,13 @@ void Painter::Ribbon(const std::vector<glm::vec2>& _points, const std::vector<fl
     AddVertex(_points[i] - normal * (0.5F * _widths[i]), color);
   }
   const std::size_t quads = _loop ? n : n - 1;
-  for (std::size_t i = 0; i < quads; ++i) {
-    const int a = first + 2 * static_cast<int>(i);
-    const int b = first + 2 * static_cast<int>((i + 1) % n);
-    AddTriangle(a, b, a + 1);
-    AddTriangle(a + 1, b, b + 1);
+  for (int half = 0; half < 2; ++half) {  // first halves, then second halves (see kQuadSafeOrder)
+    for (std::size_t i = 0; i < quads; ++i) {
+      const int a = first + 2 * static_cast<int>(i);
+      const int b = first + 2 * static_cast<int>((i + 1) % n);
+      if (half == 0) AddTriangle(a, b, a + 1);
+      else AddTriangle(a + 1, b, b + 1);
+    }
   }
 }
 

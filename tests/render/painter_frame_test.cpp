@@ -75,6 +75,31 @@ TEST_F(PainterFrameTest, AnUprightBoxFillsItsRoundedShapeWithoutSeamsOrCorners) 
   }
 }
 
+TEST_F(PainterFrameTest, AFilledCircleHasNoGapAtAnyTurn) {
+  // A turning gear's body passes through every angle; at some, pairs of its triangles line up as
+  // upright rectangles.
+  const glm::vec4 colour(0.9F, 0.3F, 0.2F, 1.0F);
+  for (int segmentsRadius : {14, 23, 40}) {
+    for (int degrees = 0; degrees < 360; degrees += 10) {
+      SCOPED_TRACE(std::to_string(segmentsRadius) + " px at " + std::to_string(degrees) + " degrees");
+      painter.Begin(&window.Get().GetDevice());
+      const float a = glm::radians(static_cast<float>(degrees));
+      const float k = static_cast<float>(segmentsRadius);
+      // Exact at the quarter turns, where a gear at rest stands.
+      const float c = degrees % 90 == 0 ? std::round(std::cos(a)) : std::cos(a);
+      const float s = degrees % 90 == 0 ? std::round(std::sin(a)) : std::sin(a);
+      painter.Disc({{k * c, -k * s}, {-k * s, -k * c}, {270.0F, 480.0F}}, 1.0F, colour);
+      Show();
+      int gaps = 0;
+      for (int y = 480 - segmentsRadius; y < 480 + segmentsRadius; ++y)
+        for (int x = 270 - segmentsRadius; x < 270 + segmentsRadius; ++x)
+          if (glm::length(glm::vec2(x + 0.5F, y + 0.5F) - glm::vec2(270.0F, 480.0F)) < k - 2.0F)
+            gaps += Near(window.At(x, y), Rgb(colour)) ? 0 : 1;
+      EXPECT_EQ(gaps, 0);
+    }
+  }
+}
+
 TEST_F(PainterFrameTest, UprightAndTurnedTextBothReachTheScreen) {
   const glm::vec4 white(1.0F);
   auto lit = [&](const glm::vec2& _lo, const glm::vec2& _hi) {
