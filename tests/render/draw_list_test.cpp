@@ -2,7 +2,11 @@
 
 #include <algorithm>
 
+#include "engine/camera/camera.h"
+#include "engine/camera/camera_system.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/renderer.h"
 #include "engine/render/drawables.h"
 #include "tests/support/test_world.h"
 
@@ -55,6 +59,23 @@ TEST(Trail, RecordsMovementAndForgetsOldPoints) {
   trail.m_Emitting = false;
   tw.StepSeconds(0.2);
   EXPECT_TRUE(trail.GetPoints().empty());
+}
+
+// The rig places the world camera before the frame is drawn, so the picture shows where the camera
+// is in that frame, not where it was in the last.
+TEST(Renderer, DrawsTheFrameFromWhereTheRigPutTheCameraThatFrame) {
+  TestWorld tw;
+  Engine::Renderer::Of(tw.World());  // the renderer first: the rig must still come before it
+  tw.Create("Main Camera").AddComponent<Engine::Camera>(Engine::Camera::Kind::World);
+  Engine::CameraSystem::Of(tw.World()).SetBlendSeconds(0.0F);
+  auto& view = tw.Create("View");
+  view.AddComponent<Engine::VirtualCamera>().SetOrthographicSize(4.0F);
+  tw.StepFrame();
+  for (const glm::vec3& at : {glm::vec3(1.0F, 2.0F, -10.0F), glm::vec3(-3.0F, 0.5F, -10.0F)}) {
+    view.GetTransform().SetPosition(at);
+    tw.StepFrame();
+    EXPECT_EQ(Engine::Renderer::Of(tw.World()).GetView().m_CameraPosition, at);
+  }
 }
 
 }  // namespace
