@@ -64,7 +64,8 @@ void Painter::AddImage(std::uint32_t _texture, const glm::vec2& _min, const glm:
   if (_max.x <= _min.x || _max.y <= _min.y) return;
   const bool blend = _texture != 0 || _color.m_A < 255;
   const DrawCommand* last = m_Commands.empty() ? nullptr : &m_Commands.back();
-  if (last == nullptr || last->m_Kind != DrawCommand::Kind::Rects || last->m_Texture != _texture || last->m_Blend != blend)
+  if (last == nullptr || last->m_Kind != DrawCommand::Kind::Rects || last->m_Texture != _texture ||
+      last->m_Blend != blend)
     m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Rects.size()), 0, blend, DrawCommand::Kind::Rects});
   m_Rects.push_back({_min, _max, _color.m_R, _color.m_G, _color.m_B, _color.m_A});
   ++m_Commands.back().m_IndexCount;
@@ -121,8 +122,10 @@ void Painter::Band(const std::vector<glm::vec2>& _outer, const std::vector<glm::
     for (int i = 0; i < quads; ++i) {
       const int a = first + 2 * i;
       const int b = first + 2 * ((i + 1) % n);
-      if (half == 0) AddTriangle(a, b, a + 1);
-      else AddTriangle(a + 1, b, b + 1);
+      if (half == 0)
+        AddTriangle(a, b, a + 1);
+      else
+        AddTriangle(a + 1, b, b + 1);
     }
   }
 }
@@ -208,8 +211,8 @@ void Painter::AxisRoundedRect(const Affine2D& _at, const glm::vec2& _half, float
   const glm::vec2 extent(std::abs(_at.m_X.x) * _half.x, std::abs(_at.m_Y.y) * _half.y);
   const glm::vec2 lo = glm::round(centre - extent);
   const glm::vec2 hi = glm::round(centre + extent);
-  const glm::vec2 r = glm::min(glm::round(glm::vec2(std::abs(_at.m_X.x), std::abs(_at.m_Y.y)) * _radius),
-                               glm::floor(0.5F * (hi - lo)));
+  const glm::vec2 r =
+      glm::min(glm::round(glm::vec2(std::abs(_at.m_X.x), std::abs(_at.m_Y.y)) * _radius), glm::floor(0.5F * (hi - lo)));
   if (_cornerSegments == 0 || r.x < 1.0F || r.y < 1.0F) {
     AddImage(0, lo, hi, _color);
     return;
@@ -217,14 +220,15 @@ void Painter::AxisRoundedRect(const Affine2D& _at, const glm::vec2& _half, float
   AddImage(0, {lo.x + r.x, lo.y}, {hi.x - r.x, hi.y}, _color);
   AddImage(0, {lo.x, lo.y + r.y}, {lo.x + r.x, hi.y - r.y}, _color);
   AddImage(0, {hi.x - r.x, lo.y + r.y}, {hi.x, hi.y - r.y}, _color);
-  const glm::vec2 corners[4] = {{hi.x - r.x, lo.y + r.y}, {lo.x + r.x, lo.y + r.y}, {lo.x + r.x, hi.y - r.y},
-                                {hi.x - r.x, hi.y - r.y}};
+  const glm::vec2 corners[4] = {
+      {hi.x - r.x, lo.y + r.y}, {lo.x + r.x, lo.y + r.y}, {lo.x + r.x, hi.y - r.y}, {hi.x - r.x, hi.y - r.y}};
   for (int corner = 0; corner < 4; ++corner) {
     m_ScratchA.clear();
     m_ScratchA.push_back(corners[corner]);
     for (int i = 0; i <= _cornerSegments; ++i) {
       // Canvas y runs down: corner 0 is the top right, then counter-clockwise on the screen.
-      const float a = kHalfPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(_cornerSegments));
+      const float a =
+          kHalfPi * (static_cast<float>(corner) + static_cast<float>(i) / static_cast<float>(_cornerSegments));
       m_ScratchA.push_back(corners[corner] + glm::vec2(r.x * std::cos(a), -r.y * std::sin(a)));
     }
     FillConvex(m_ScratchA, _color);
@@ -277,8 +281,10 @@ void Painter::Ribbon(const std::vector<glm::vec2>& _points, const std::vector<fl
     for (std::size_t i = 0; i < quads; ++i) {
       const int a = first + 2 * static_cast<int>(i);
       const int b = first + 2 * static_cast<int>((i + 1) % n);
-      if (half == 0) AddTriangle(a, b, a + 1);
-      else AddTriangle(a + 1, b, b + 1);
+      if (half == 0)
+        AddTriangle(a, b, a + 1);
+      else
+        AddTriangle(a + 1, b, b + 1);
     }
   }
 }
@@ -295,8 +301,8 @@ void Painter::Text(const Affine2D& _at, const std::string& _text, float _height,
   float left = 0.0F;
   if (_align == TextAlignment::Center) left = -0.5F * size.x;
   if (_align == TextAlignment::Right) left = -size.x;
-  const glm::vec2 corners[4] = {{left, 0.5F * size.y}, {left + size.x, 0.5F * size.y},
-                                {left + size.x, -0.5F * size.y}, {left, -0.5F * size.y}};
+  const glm::vec2 corners[4] = {
+      {left, 0.5F * size.y}, {left + size.x, 0.5F * size.y}, {left + size.x, -0.5F * size.y}, {left, -0.5F * size.y}};
   const glm::vec2 centre = _at.Apply({left + 0.5F * size.x, 0.0F});
   m_Texts.push_back({_text, centre, image.m_Size, _color});
   if (image.m_Texture == 0) return;

@@ -23,9 +23,9 @@ struct RectFill {
 };
 
 // A run of the frame's triangles drawn with one texture (0: none, plain colour), or a run of its
-// rectangles (m_FirstIndex and m_IndexCount then count rectangles), filled or textured the same way. Plain-colour runs whose colours
-// are all opaque are written without blending, which a software rasteriser does several times
-// faster; a texture (text) is always blended.
+// rectangles (m_FirstIndex and m_IndexCount then count rectangles), filled or textured the same
+// way. Plain-colour runs whose colours are all opaque are written without blending, which a
+// software rasteriser does several times faster; a texture (text) is always blended.
 struct DrawCommand {
   enum class Kind : std::uint8_t { Triangles, Rects };
 

@@ -102,7 +102,8 @@ void SdlRenderDevice::SplitForFill(const SDL_Rect& _rect, std::vector<SDL_Rect>&
 void SdlRenderDevice::FillFast(const SDL_Rect& _rect) {
   m_RectScratch.clear();
   SplitForFill(_rect, m_RectScratch);
-  if (!m_RectScratch.empty()) SDL_RenderFillRects(m_Renderer, m_RectScratch.data(), static_cast<int>(m_RectScratch.size()));
+  if (!m_RectScratch.empty())
+    SDL_RenderFillRects(m_Renderer, m_RectScratch.data(), static_cast<int>(m_RectScratch.size()));
 }
 
 void SdlRenderDevice::SetBlending(bool _blend) {

@@ -68,7 +68,7 @@ class SdlRenderDevice final : public RenderDevice {
   glm::ivec2 m_Aspect;
   glm::ivec2 m_Origin{0};
   glm::ivec2 m_Size{1};
-  std::filesystem::path m_FontFiles[2];  // regular, bold
+  std::filesystem::path m_FontFiles[2];                            // regular, bold
   std::map<int, std::unique_ptr<_TTF_Font, FontDeleter>> m_Fonts;  // key: size * 2 + bold
   std::unordered_map<std::string, CachedText> m_Texts;
   std::unordered_map<std::uint32_t, SDL_Texture*> m_TexturesById;  // not owning: the cache owns them

@@ -28,23 +28,36 @@ void ZarvoFeedbackInstantiateObject::OnInitialization(Engine::SceneObject& /*_ow
 glm::vec3 ZarvoFeedbackInstantiateObject::GetPosition(const glm::vec3& _position) const {
   glm::vec3 p = _position;
   switch (PositionMode) {
-    case PositionModes::FeedbackPosition: p = GetTransform().GetPosition(); break;
-    case PositionModes::Transform: if (TargetTransform) p = TargetTransform->GetTransform().GetPosition(); break;
-    case PositionModes::WorldPosition: p = TargetPosition; break;
-    case PositionModes::LocalPosition: if (m_Parent) p = m_Parent->GetTransform().GetPosition(); break;
-    case PositionModes::Script: break;
+    case PositionModes::FeedbackPosition:
+      p = GetTransform().GetPosition();
+      break;
+    case PositionModes::Transform:
+      if (TargetTransform) p = TargetTransform->GetTransform().GetPosition();
+      break;
+    case PositionModes::WorldPosition:
+      p = TargetPosition;
+      break;
+    case PositionModes::LocalPosition:
+      if (m_Parent) p = m_Parent->GetTransform().GetPosition();
+      break;
+    case PositionModes::Script:
+      break;
   }
   return p + VfxPositionOffset;
 }
 
 glm::vec3 ZarvoFeedbackInstantiateObject::GetRotation(const glm::vec3& _rotation) const {
   switch (m_RotationMode) {
-    case RotationModes::FeedbackPosition: return GetTransform().GetEulerAngles();
-    case RotationModes::Transform: return TargetTransform ? TargetTransform->GetTransform().GetEulerAngles() : _rotation;
-    case RotationModes::WorldPosition: return m_TargetRotation;
+    case RotationModes::FeedbackPosition:
+      return GetTransform().GetEulerAngles();
+    case RotationModes::Transform:
+      return TargetTransform ? TargetTransform->GetTransform().GetEulerAngles() : _rotation;
+    case RotationModes::WorldPosition:
+      return m_TargetRotation;
     case RotationModes::LocalPosition:
       return (m_Parent ? m_Parent->GetTransform().GetEulerAngles() : glm::vec3(0.0F)) + m_TargetRotation;
-    case RotationModes::Script: return _rotation;
+    case RotationModes::Script:
+      return _rotation;
   }
   return _rotation;
 }

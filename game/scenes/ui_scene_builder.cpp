@@ -39,8 +39,8 @@ Engine::UI::Text& AddText(SceneObject& _parent, const std::string& _name, const 
   return text;
 }
 
-SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor, const glm::vec2& _position,
-                      const glm::vec2& _size, const glm::vec4& _color) {
+SceneObject& AddPanel(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                      const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color) {
   SceneObject& object = _parent.CreateChild(_name);
   object.AddComponent<RectTransform>().Place(_anchor, _position, _size);
   auto& image = object.AddComponent<Engine::UI::Image>();
@@ -107,7 +107,8 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   SceneObject& level = AddPanel(hud, "LevelBar", {0.0F, 1.0F}, {160.0F, -110.0F}, {260.0F, 100.0F}, Palette::kPanel);
   auto& levelText = AddText(level, "LevelText", "Level 1", 48.0F, Palette::kText);
   level.AddComponent<UI::LevelBar>().m_LevelText = &levelText;
-  SceneObject& income = AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
+  SceneObject& income =
+      AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
   auto& incomeText = AddText(income, "IncomeText", "0.0/s", 44.0F, Palette::kCoin);
   income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
 
@@ -115,8 +116,10 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   SceneObject& settings = hud.CreateChild("SettingsBar");
   settings.AddComponent<RectTransform>().Stretch();
   auto& bar = settings.AddComponent<UI::SettingsBar>();
-  auto& open = AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699", 0.6F);
-  SceneObject& panel = AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-110.0F, -330.0F}, {130.0F, 300.0F}, Palette::kPanel);
+  auto& open =
+      AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699", 0.6F);
+  SceneObject& panel =
+      AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-110.0F, -330.0F}, {130.0F, 300.0F}, Palette::kPanel);
   panel.GetComponent<Engine::UI::Image>()->m_CornerRadius = 40.0F;
   auto& sound = AddButton(panel, "SoundButton", {0.5F, 1.0F}, {0.0F, -80.0F}, {100.0F, 100.0F}, "\u266A", 0.5F);
   auto& haptic = AddButton(panel, "HapticButton", {0.5F, 0.0F}, {0.0F, 80.0F}, {100.0F, 100.0F}, "\u2248", 0.5F);
@@ -135,9 +138,15 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   bar.m_ShowFeedback = &show;
   bar.m_HideFeedback = &hide;
   Engine::Ref<UI::SettingsBar> barRef(&bar);
-  open.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtn(); });
-  sound.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtnSound(); });
-  haptic.m_OnClick.Connect(&bar, [barRef] { if (barRef) barRef->OnClickBtnHaptic(); });
+  open.m_OnClick.Connect(&bar, [barRef] {
+    if (barRef) barRef->OnClickBtn();
+  });
+  sound.m_OnClick.Connect(&bar, [barRef] {
+    if (barRef) barRef->OnClickBtnSound();
+  });
+  haptic.m_OnClick.Connect(&bar, [barRef] {
+    if (barRef) barRef->OnClickBtnHaptic();
+  });
 }
 
 }  // namespace Zarvo::Game

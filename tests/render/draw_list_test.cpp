@@ -6,8 +6,8 @@
 #include "engine/camera/camera_system.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/renderer.h"
 #include "engine/render/drawables.h"
+#include "engine/render/renderer.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -38,7 +38,8 @@ class OffscreenWindow {
   glm::ivec2 Size() const { return m_Size; }
   // RGBA of a canvas pixel (top-left origin) of the last Read().
   glm::ivec4 At(int _x, int _y) const {
-    const std::size_t i = (static_cast<std::size_t>(_y) * static_cast<std::size_t>(m_Size.x) + static_cast<std::size_t>(_x)) * 4U;
+    const std::size_t i =
+        (static_cast<std::size_t>(_y) * static_cast<std::size_t>(m_Size.x) + static_cast<std::size_t>(_x)) * 4U;
     return {m_Pixels[i], m_Pixels[i + 1], m_Pixels[i + 2], m_Pixels[i + 3]};
   }
   glm::ivec4 At(const glm::vec2& _p) const { return At(static_cast<int>(_p.x), static_cast<int>(_p.y)); }
@@ -53,7 +54,8 @@ class OffscreenWindow {
 
 // Whether two colours match within a tolerance per channel (RGB only).
 inline bool Near(const glm::ivec4& _a, const glm::ivec4& _b, int _tolerance = 8) {
-  return std::abs(_a.r - _b.r) <= _tolerance && std::abs(_a.g - _b.g) <= _tolerance && std::abs(_a.b - _b.b) <= _tolerance;
+  return std::abs(_a.r - _b.r) <= _tolerance && std::abs(_a.g - _b.g) <= _tolerance &&
+         std::abs(_a.b - _b.b) <= _tolerance;
 }
 inline glm::ivec4 Rgb(const glm::vec4& _c) {
   return {static_cast<int>(_c.r * 255.0F + 0.5F), static_cast<int>(_c.g * 255.0F + 0.5F),

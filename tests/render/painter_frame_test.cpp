@@ -51,7 +51,7 @@ TEST_F(PainterFrameTest, AnUprightBoxFillsItsRoundedShapeWithoutSeamsOrCorners) 
   const float radius = 24.0F;
   const glm::vec4 colour(0.2F, 0.6F, 0.9F, 1.0F);
   for (const Case& c : {Case{"opaque", 1.0F, 0.0F}, Case{"translucent", 0.5F, 0.0F}, Case{"quarter turn", 1.0F, 90.0F},
-                      Case{"translucent quarter turn", 0.5F, 90.0F}}) {
+                        Case{"translucent quarter turn", 0.5F, 90.0F}}) {
     SCOPED_TRACE(c.m_Name);
     painter.Begin(&window.Get().GetDevice());
     const float a = glm::radians(c.m_Turn);

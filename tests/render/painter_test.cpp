@@ -25,11 +25,23 @@ TEST(Painter, NeighbouringTrianglesNeverShareAnEdge) {
   const std::vector<glm::vec4> colours(points.size(), colour);
   const std::vector<std::pair<std::string, std::function<void(Painter&)>>> shapes = {
       {"disc", [&](Painter& _p) { _p.Disc(upright, 1.0F, colour); }},
-      {"gear", [&](Painter& _p) { _p.Gear(turned, {8, 0.55F, 0.45F, 0.0F, 0.3F}, colour); }},
-      {"gear with a hole", [&](Painter& _p) { _p.Gear(upright, {10, 0.55F, 0.45F, 0.12F, 0.3F}, colour); }},
+      {"gear",
+       [&](Painter& _p) {
+         _p.Gear(turned, {8, 0.55F, 0.45F, 0.0F, 0.3F}, colour);
+       }},
+      {"gear with a hole",
+       [&](Painter& _p) {
+         _p.Gear(upright, {10, 0.55F, 0.45F, 0.12F, 0.3F}, colour);
+       }},
       {"ring", [&](Painter& _p) { _p.Ring(upright, 1.0F, 0.2F, 1.0F, colour); }},
-      {"turned box", [&](Painter& _p) { _p.RoundedRect(turned, {3.0F, 2.0F}, 0.3F, 0.0F, colour); }},
-      {"outline", [&](Painter& _p) { _p.RoundedRect(upright, {3.0F, 2.0F}, 0.3F, 0.1F, colour); }},
+      {"turned box",
+       [&](Painter& _p) {
+         _p.RoundedRect(turned, {3.0F, 2.0F}, 0.3F, 0.0F, colour);
+       }},
+      {"outline",
+       [&](Painter& _p) {
+         _p.RoundedRect(upright, {3.0F, 2.0F}, 0.3F, 0.1F, colour);
+       }},
       {"line", [&](Painter& _p) { _p.Ribbon(points, widths, colours, false); }},
   };
   for (const auto& [name, draw] : shapes) {

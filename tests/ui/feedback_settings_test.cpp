@@ -44,7 +44,9 @@ struct FeedbackSettingsTest : ::testing::Test {
     auto& step = sequence.AddStep<Step>();
     return {&sequence, &step};
   }
-  std::shared_ptr<Engine::AudioClip> Clip(const std::string& _name) { return Engine::SoundBank::Of(tw.World()).Get(_name); }
+  std::shared_ptr<Engine::AudioClip> Clip(const std::string& _name) {
+    return Engine::SoundBank::Of(tw.World()).Get(_name);
+  }
   std::uint64_t Plays() { return Engine::AudioService::Of(tw.World()).PlayCount(); }
 };
 

@@ -20,7 +20,8 @@ TEST(ScreenFit, PhonesMatchWidthAndTabletsHeight) {
     float m_Dpi;
     float m_Match;
   };
-  const Case cases[] = {{{1080, 1920}, 440, 0.0F}, {{1600, 2560}, 320, 1.0F}, {{450, 600}, 100, 1.0F}, {{540, 960}, 0, 0.0F}};
+  const Case cases[] = {
+      {{1080, 1920}, 440, 0.0F}, {{1600, 2560}, 320, 1.0F}, {{450, 600}, 100, 1.0F}, {{540, 960}, 0, 0.0F}};
   for (const Case& c : cases) EXPECT_EQ(ScreenFit::MatchValue(c.m_Pixels, c.m_Dpi), c.m_Match) << c.m_Pixels.x;
 }
 

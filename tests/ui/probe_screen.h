@@ -35,7 +35,8 @@ struct ProbeScreenParts {
   }
 
   // The parts must stay where they are while the screen lives (the feedbacks count into them).
-  void Build(Engine::SceneObject& _object, UI::Screen<ProbeScreen>::State _state = UI::Screen<ProbeScreen>::State::Hidden) {
+  void Build(Engine::SceneObject& _object,
+             UI::Screen<ProbeScreen>::State _state = UI::Screen<ProbeScreen>::State::Hidden) {
     _object.SetActive(false);  // the screen is created when it is first activated, whole
     m_Content = &_object.CreateChild("Content");
     m_Content->AddComponent<Engine::UI::Canvas>();

@@ -56,8 +56,8 @@ struct SettingsBarTest : ::testing::Test {
   std::vector<std::string> EventNames() {
     Zarvo::Data::LocalPublisher::Find()->GetAnalyticsFile().Flush();
     std::vector<std::string> names;
-    for (const auto& line : Zarvo::Testing::LinesOfKind(
-             Zarvo::Testing::ReadJsonLines(tw.DataDir() / "analytics.jsonl"), "event"))
+    for (const auto& line :
+         Zarvo::Testing::LinesOfKind(Zarvo::Testing::ReadJsonLines(tw.DataDir() / "analytics.jsonl"), "event"))
       names.push_back(line.value("name", ""));
     return names;
   }
@@ -93,9 +93,9 @@ TEST_F(SettingsBarTest, EachSwitchFlipsItsSettingAndReportsTheNewState) {
   bar->OnClickBtnHaptic();
   bar->OnClickBtnSound();
   bar->OnClickBtnSound();
-  EXPECT_EQ(EventNames(), (std::vector<std::string>{"btn_settingson_tapped", "btn_settingsoff_tapped",
-                                                    "btn_hapticoff_tapped", "btn_hapticon_tapped",
-                                                    "btn_soundoff_tapped", "btn_soundon_tapped"}));
+  EXPECT_EQ(EventNames(),
+            (std::vector<std::string>{"btn_settingson_tapped", "btn_settingsoff_tapped", "btn_hapticoff_tapped",
+                                      "btn_hapticon_tapped", "btn_soundoff_tapped", "btn_soundon_tapped"}));
 }
 
 }  // namespace
