@@ -91,18 +91,18 @@ InputScript::Result InputScript::Parse(std::string_view _text, const std::vector
       fail("a command word should follow the time");
       continue;
     }
-    auto spec = std::find_if(_specs.begin(), _specs.end(), [&](const CommandSpec& _s) { return _s.m_Name == words[1]; });
-    if (spec == _specs.end()) {
+    auto form = std::find_if(_specs.begin(), _specs.end(), [&](const CommandSpec& _s) { return _s.m_Name == words[1]; });
+    if (form == _specs.end()) {
       fail("unknown command '" + words[1] + "'");
       continue;
     }
     Command command{number, *time, words[1], {words.begin() + 2, words.end()}};
-    if (command.m_Arguments.size() < spec->m_MinArguments || command.m_Arguments.size() > spec->m_MaxArguments) {
-      fail("'" + command.m_Name + "' takes " + ArgumentCount(*spec) + ", not " +
+    if (command.m_Arguments.size() < form->m_MinArguments || command.m_Arguments.size() > form->m_MaxArguments) {
+      fail("'" + command.m_Name + "' takes " + ArgumentCount(*form) + ", not " +
            std::to_string(command.m_Arguments.size()));
       continue;
     }
-    if (spec->m_Numeric) {
+    if (form->m_Numeric) {
       auto bad = std::find_if(command.m_Arguments.begin(), command.m_Arguments.end(),
                               [](const std::string& _a) { return !ParseNumber(_a); });
       if (bad != command.m_Arguments.end()) {
@@ -110,8 +110,8 @@ InputScript::Result InputScript::Parse(std::string_view _text, const std::vector
         continue;
       }
     }
-    if (spec->m_Check) {
-      if (std::string why = spec->m_Check(command); !why.empty()) {
+    if (form->m_Check) {
+      if (std::string why = form->m_Check(command); !why.empty()) {
         fail(why);
         continue;
       }
