@@ -6,7 +6,7 @@
 //
 //   auto& wheel = object.AddComponent<Engine::GearWheel>();
 //   wheel.m_Teeth = 12; wheel.m_OuterRadius = 0.5F; wheel.m_RootRadius = 0.42F;
-//   wheel.m_Color = Palette::Level(3);
+//   wheel.m_Color = {0.95F, 0.35F, 0.27F, 1.0F};
 //
 // Every drawable (Engine::Drawable) has
 //   m_Color          material colour, RGBA 0..1, straight alpha (alpha 0 draws nothing visible)

@@ -6,7 +6,8 @@
 
 namespace Zarvo::UI::Palette {
 
-// The game's colours, defined once: every screen, bar and board piece takes its colour from here.
+// The game's colours, defined once: every screen, bar and board piece takes its colour from here
+// (a gear's own colour is its template's, in the gear packs).
 constexpr glm::vec4 Hex(std::uint32_t _rgb, float _alpha = 1.0F) {
   return {static_cast<float>((_rgb >> 16U) & 0xFFU) / 255.0F, static_cast<float>((_rgb >> 8U) & 0xFFU) / 255.0F,
           static_cast<float>(_rgb & 0xFFU) / 255.0F, _alpha};
@@ -32,16 +33,5 @@ inline constexpr glm::vec4 kAccent = Hex(0x4FC3F7);
 inline constexpr glm::vec4 kGood = Hex(0x6CCB5F);
 inline constexpr glm::vec4 kBad = Hex(0xE5534B);
 inline constexpr glm::vec4 kDisabled = Hex(0x6B7080);
-
-// Gear colours by level, 1 first; they cycle past the last.
-inline constexpr glm::vec4 kLevels[] = {Hex(0xF4D03F), Hex(0xF39C12), Hex(0xE67E22), Hex(0xE74C3C), Hex(0xEC407A),
-                                         Hex(0xAB47BC), Hex(0x7E57C2), Hex(0x5C6BC0), Hex(0x42A5F5), Hex(0x26C6DA),
-                                         Hex(0x26A69A), Hex(0x66BB6A), Hex(0x9CCC65), Hex(0xD4E157)};
-
-constexpr glm::vec4 Level(int _level) {
-  constexpr int count = static_cast<int>(sizeof(kLevels) / sizeof(kLevels[0]));
-  const int index = _level < 1 ? 0 : (_level - 1) % count;
-  return kLevels[index];
-}
 
 }  // namespace Zarvo::UI::Palette
