@@ -72,8 +72,8 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   if (!picture && !HasDisplay()) {
     std::fprintf(stderr,
-                 "zarvo-gears: no display to open a window on; try --headless --seconds 30, or "
-                 "--screenshot out.png --at-frame 120\n");
+                 "zarvo-gears: no display to open a window on; try --headless --seconds 30 --input "
+                 "docs/press-play.txt, or --screenshot out.png --at-frame 120\n");
     return 2;
   }
   Engine::Window::Settings settings;
@@ -82,7 +82,7 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   std::string error;
   auto window = Engine::Window::Open(_world, settings, error);
   if (!window) {
-    std::fprintf(stderr, "zarvo-gears: cannot open a window (%s); try --headless --seconds 30\n", error.c_str());
+    std::fprintf(stderr, "zarvo-gears: cannot open a window (%s); try --headless --seconds 30 --input docs/press-play.txt\n", error.c_str());
     return 2;
   }
   if (!picture) Engine::AudioService::Of(_world);  // the sound device opens with the window
