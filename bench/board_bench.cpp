@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_world.h"
+
 #include <unistd.h>
 #include <filesystem>
 #include <string>
@@ -25,18 +27,12 @@ namespace {
 
 constexpr float kFrame = 1.0F / 60.0F;
 
-std::filesystem::path ContentDir() {
-  std::error_code ec;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::string error;
-  return Engine::FindContentDir(executable, {}, error).value_or(std::filesystem::path("content"));
-}
-
 // The game booted headless into its first level, with every group of the first map open and a
 // gear on each of its 40 grid slots, run until the whole serpentine turns with the starter.
 class FullBoard {
  public:
-  explicit FullBoard(bool _drawn) : m_DataDir(MakeDataDir()), m_World(Settings(m_DataDir)) {
+  explicit FullBoard(bool _drawn) : m_DataDir(Zarvo::Bench::MakeDataDir("board-bench")),
+        m_World(Zarvo::Bench::Settings(m_DataDir)) {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     std::string error;
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
@@ -86,17 +82,6 @@ class FullBoard {
   static bool Playing() {
     const auto* game = Zarvo::Managers::GameManager::Instance();
     return game != nullptr && game->m_State == Zarvo::Managers::GameManager::State::Playing;
-  }
-  static std::filesystem::path MakeDataDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("zarvo-board-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
-  static Engine::World::Settings Settings(const std::filesystem::path& _dataDir) {
-    Engine::World::Settings settings;
-    settings.m_ContentDir = ContentDir();
-    settings.m_DataDir = _dataDir;
-    return settings;
   }
 
   std::filesystem::path m_DataDir;

@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_world.h"
+
 #include <unistd.h>
 
 #include <cstdlib>
@@ -30,13 +32,6 @@ namespace {
 constexpr float kFrame = 1.0F / 60.0F;
 using GameState = Zarvo::Managers::GameManager::State;
 
-std::filesystem::path ContentDir() {
-  std::error_code ec;
-  const auto executable = std::filesystem::read_symlink("/proc/self/exe", ec);
-  std::string error;
-  return Engine::FindContentDir(executable, {}, error).value_or(std::filesystem::path("content"));
-}
-
 // The game in a hidden 540 by 960 window on SDL's offscreen driver with the software renderer,
 // played into its first level as a player would (the play button pressed), then made a full board:
 // every group of the first map open, every row multiplier bought, a gear of levels 1 to 8 on each
@@ -44,7 +39,8 @@ std::filesystem::path ContentDir() {
 // Without a window the renderer keeps its null device, sized as the window would be.
 class RenderedBoard {
  public:
-  explicit RenderedBoard(bool _window = true) : m_DataDir(MakeDataDir()), m_World(Settings(m_DataDir)) {
+  explicit RenderedBoard(bool _window = true) : m_DataDir(Zarvo::Bench::MakeDataDir("render-bench")),
+        m_World(Zarvo::Bench::Settings(m_DataDir)) {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -111,17 +107,6 @@ class RenderedBoard {
   static GameState State() {
     const auto* game = Zarvo::Managers::GameManager::Instance();
     return game != nullptr ? game->m_State : GameState::Initializing;
-  }
-  static std::filesystem::path MakeDataDir() {
-    auto dir = std::filesystem::temp_directory_path() / ("zarvo-render-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    return dir;
-  }
-  static Engine::World::Settings Settings(const std::filesystem::path& _dataDir) {
-    Engine::World::Settings settings;
-    settings.m_ContentDir = ContentDir();
-    settings.m_DataDir = _dataDir;
-    return settings;
   }
 
   std::filesystem::path m_DataDir;
