@@ -17,6 +17,17 @@ constexpr std::array kSectionKeys = {RemoteVariables::ParametersKey, RemoteVaria
 
 }  // namespace
 
+Remote::Parameters* RemoteVariables::FindParameters() {
+  auto* remote = Instance();
+  return remote ? &remote->m_Parameters : nullptr;
+}
+
+const Remote::Parameters& RemoteVariables::ParametersOrDefaults() {
+  static const Remote::Parameters kDefaults;
+  const auto* parameters = FindParameters();
+  return parameters ? *parameters : kDefaults;
+}
+
 RemoteVariables::RemoteVariables() {
   for (const char* key : kSectionKeys) m_OutPuts.push_back({key, ""});
 }

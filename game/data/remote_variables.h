@@ -45,6 +45,11 @@ class RemoteVariables : public Core::Utilities::SingletonAsset<RemoteVariables> 
   // Refreshes the outputs from the service; no record changes.
   void DataToJson();
 
+  // The remote parameters of the current world's asset, or nothing without it.
+  static Remote::Parameters* FindParameters();
+  // The same, or the built-in defaults without the asset (for readers that need a value).
+  static const Remote::Parameters& ParametersOrDefaults();
+
   void SetOutput(const std::string& _key, const std::string& _json);
   std::string GetOutPut(const std::string& _key) const;
 

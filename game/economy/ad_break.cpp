@@ -18,16 +18,8 @@ namespace Zarvo::UI {
 
 namespace {
 
-Data::Remote::Parameters* Parameters() {
-  auto* remote = Data::RemoteVariables::Instance();
-  return remote ? &remote->m_Parameters : nullptr;
-}
-
-const Data::Remote::Parameters& ParametersOrDefaults() {
-  static const Data::Remote::Parameters kDefaults;
-  const auto* parameters = Parameters();
-  return parameters ? *parameters : kDefaults;
-}
+Data::Remote::Parameters* Parameters() { return Data::RemoteVariables::FindParameters(); }
+const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVariables::ParametersOrDefaults(); }
 
 // Coins per second of the active map's board; 0 with no board.
 float ActiveMapIncomePerSecond() {

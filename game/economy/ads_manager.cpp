@@ -21,16 +21,8 @@ namespace {
 
 constexpr const char* kTag = "AdsManager";
 
-Data::Remote::Parameters* Parameters() {
-  auto* remote = Data::RemoteVariables::Instance();
-  return remote ? &remote->m_Parameters : nullptr;
-}
-
-const Data::Remote::Parameters& ParametersOrDefaults() {
-  static const Data::Remote::Parameters kDefaults;
-  const auto* parameters = Parameters();
-  return parameters ? *parameters : kDefaults;
-}
+Data::Remote::Parameters* Parameters() { return Data::RemoteVariables::FindParameters(); }
+const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVariables::ParametersOrDefaults(); }
 
 int LevelNumber() { return GameManager::m_CurrentLevelIndex() + 1; }
 

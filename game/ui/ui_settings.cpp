@@ -6,35 +6,26 @@
 
 namespace Zarvo::UI {
 
-namespace {
-void ReadString(const Engine::Json& _json, const char* _key, std::string& _out) {
-  if (auto it = _json.find(_key); it != _json.end() && it->is_string()) _out = it->get<std::string>();
-}
-void ReadBool(const Engine::Json& _json, const char* _key, bool& _out) {
-  if (auto it = _json.find(_key); it != _json.end() && it->is_boolean()) _out = it->get<bool>();
-}
-}  // namespace
-
-void UISettings::Read(const Engine::Json& _json, Engine::AssetReader& /*_reader*/) {
-  ReadString(_json, "m_ButtonBox", m_ButtonBox);
-  ReadString(_json, "m_ButtonCircle", m_ButtonCircle);
-  ReadString(_json, "m_CurrencyBar", m_CurrencyBar);
-  ReadString(_json, "m_StaticLevelBar", m_StaticLevelBar);
-  ReadString(_json, "m_SettingsBar", m_SettingsBar);
-  ReadString(_json, "m_Tutorial", m_Tutorial);
+void UISettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_ButtonBox", m_ButtonBox);
+  _reader.Field(_json, "m_ButtonCircle", m_ButtonCircle);
+  _reader.Field(_json, "m_CurrencyBar", m_CurrencyBar);
+  _reader.Field(_json, "m_StaticLevelBar", m_StaticLevelBar);
+  _reader.Field(_json, "m_SettingsBar", m_SettingsBar);
+  _reader.Field(_json, "m_Tutorial", m_Tutorial);
 }
 
-void HapticSettings::Read(const Engine::Json& _json, Engine::AssetReader& /*_reader*/) {
-  ReadBool(_json, "m_EditorSoundActive", m_EditorSoundActive);
-  ReadString(_json, "m_SelectionSound", m_SelectionSound);
-  ReadString(_json, "m_HeavySound", m_HeavySound);
-  ReadString(_json, "m_MediumSound", m_MediumSound);
-  ReadString(_json, "m_LightSound", m_LightSound);
-  ReadString(_json, "m_RigidSound", m_RigidSound);
-  ReadString(_json, "m_SoftSound", m_SoftSound);
-  ReadString(_json, "m_SuccessSound", m_SuccessSound);
-  ReadString(_json, "m_WarningSound", m_WarningSound);
-  ReadString(_json, "m_FailSound", m_FailSound);
+void HapticSettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_EditorSoundActive", m_EditorSoundActive);
+  _reader.Field(_json, "m_SelectionSound", m_SelectionSound);
+  _reader.Field(_json, "m_HeavySound", m_HeavySound);
+  _reader.Field(_json, "m_MediumSound", m_MediumSound);
+  _reader.Field(_json, "m_LightSound", m_LightSound);
+  _reader.Field(_json, "m_RigidSound", m_RigidSound);
+  _reader.Field(_json, "m_SoftSound", m_SoftSound);
+  _reader.Field(_json, "m_SuccessSound", m_SuccessSound);
+  _reader.Field(_json, "m_WarningSound", m_WarningSound);
+  _reader.Field(_json, "m_FailSound", m_FailSound);
 }
 
 const std::string* HapticSettings::PreviewClip(Engine::Haptics::Impulse _impulse) const {
