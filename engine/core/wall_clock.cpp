@@ -1,0 +1,45 @@
+#include "engine/core/wall_clock.h"
+
+#include <cmath>
+#include <ctime>
+
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+
+namespace Engine {
+
+WallClock& WallClock::Of(World& _world) {
+  if (auto* clock = _world.GetService<WallClock>()) return *clock;
+  return _world.AddService<WallClock>(_world.GetTime());
+}
+
+WallTime WallClock::CurrentNow() {
+  if (World* world = World::Current()) return Of(*world).Now();
+  return SystemNow();
+}
+
+WallTime WallClock::SystemNow() {
+  using namespace std::chrono;
+  WallTime now;
+  now.m_Utc = time_point_cast<milliseconds>(system_clock::now());
+  const std::time_t seconds = system_clock::to_time_t(system_clock::time_point(now.m_Utc));
+  std::tm local{};
+  if (localtime_r(&seconds, &local) != nullptr) now.m_Offset = duration_cast<minutes>(std::chrono::seconds(local.tm_gmtoff));
+  return now;
+}
+
+WallTime WallClock::Now() const {
+  if (!m_SetTo) return SystemNow();
+  WallTime now = *m_SetTo;
+  const double elapsed = m_Time->RealTime() - m_SetAtRealTime;
+  // Rounded to the millisecond: frame deltas summed in floating point land a hair off whole values.
+  now.m_Utc += std::chrono::milliseconds(static_cast<long long>(std::llround(elapsed * 1000.0)));
+  return now;
+}
+
+void WallClock::Set(const WallTime& _now) {
+  m_SetTo = _now;
+  m_SetAtRealTime = m_Time->RealTime();
+}
+
+}  // namespace Engine
