@@ -31,6 +31,7 @@ WallTime WallClock::SystemNow() {
 WallTime WallClock::Now() const {
   if (!m_SetTo) return SystemNow();
   WallTime now = *m_SetTo;
+  if (!m_Running) return now;
   const double elapsed = m_Time->RealTime() - m_SetAtRealTime;
   // Rounded to the millisecond: frame deltas summed in floating point land a hair off whole values.
   now.m_Utc += std::chrono::milliseconds(static_cast<long long>(std::llround(elapsed * 1000.0)));
@@ -40,6 +41,12 @@ WallTime WallClock::Now() const {
 void WallClock::Set(const WallTime& _now) {
   m_SetTo = _now;
   m_SetAtRealTime = m_Time->RealTime();
+  m_Running = true;
+}
+
+void WallClock::Hold(const WallTime& _now) {
+  m_SetTo = _now;
+  m_Running = false;
 }
 
 }  // namespace Engine
