@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
       ->check(CLI::PositiveNumber);
   std::string now;
-  auto* nowOption = cli.add_option("--now", now, "the time of day at start, with its UTC offset (2026-12-25T10:00:00+01:00)");
+  auto* nowOption =
+      cli.add_option("--now", now, "the time of day at start, with its UTC offset (2026-12-25T10:00:00+01:00)");
   std::uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
 

@@ -14,7 +14,9 @@ WallClock& WallClock::Of(World& _world) {
 }
 
 WallTime WallClock::CurrentNow() {
-  if (World* world = World::Current()) return Of(*world).Now();
+  // Looked up, not created: a world nobody set a clock for reads the system's.
+  if (const World* world = World::Current())
+    if (const auto* clock = world->GetService<WallClock>()) return clock->Now();
   return SystemNow();
 }
 
@@ -24,7 +26,8 @@ WallTime WallClock::SystemNow() {
   now.m_Utc = time_point_cast<milliseconds>(system_clock::now());
   const std::time_t seconds = system_clock::to_time_t(system_clock::time_point(now.m_Utc));
   std::tm local{};
-  if (localtime_r(&seconds, &local) != nullptr) now.m_Offset = duration_cast<minutes>(std::chrono::seconds(local.tm_gmtoff));
+  if (localtime_r(&seconds, &local) != nullptr)
+    now.m_Offset = duration_cast<minutes>(std::chrono::seconds(local.tm_gmtoff));
   return now;
 }
 

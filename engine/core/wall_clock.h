@@ -19,7 +19,7 @@ class WallClock final : public Service {
   explicit WallClock(const Time& _time) : m_Time(&_time) {}
 
   static WallClock& Of(World& _world);
-  // The current world's clock; the system's when no world is current.
+  // The time of the current world's clock; the system's when no world is current or none was set up.
   static WallTime CurrentNow();
   static WallTime SystemNow();
 

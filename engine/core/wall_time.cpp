@@ -135,8 +135,8 @@ std::optional<WallTime> WallTime::Parse(std::string_view _text, std::string& _er
   }
   if (at != _text.size()) return fail("text after the offset");
 
-  const auto local = sys_days(date) + hours(f.m_Hour) + minutes(f.m_Minute) + seconds(f.m_Second) +
-                     milliseconds(f.m_Millisecond);
+  const auto local =
+      sys_days(date) + hours(f.m_Hour) + minutes(f.m_Minute) + seconds(f.m_Second) + milliseconds(f.m_Millisecond);
   WallTime out;
   out.m_Offset = minutes(offset);
   out.m_Utc = time_point_cast<milliseconds>(local) - out.m_Offset;

@@ -87,9 +87,7 @@ void Utilities::DelayedCall(float _delay, std::function<void()> _action) {
   CoroutineStarter::Start(DelayThenCall(_delay, std::move(_action)), "Delayed Call");
 }
 
-double Utilities::SystemTimeInMilliseconds() {
-  return Engine::WallClock::CurrentNow().MillisecondsSinceEpoch();
-}
+double Utilities::SystemTimeInMilliseconds() { return Engine::WallClock::CurrentNow().MillisecondsSinceEpoch(); }
 
 glm::vec3 Utilities::Vector3Clamp(const glm::vec3& _pos, const glm::vec3& _minPos, const glm::vec3& _maxPos) {
   return glm::clamp(_pos, _minPos, _maxPos);

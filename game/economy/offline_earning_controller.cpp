@@ -39,13 +39,15 @@ void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
   if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
 }
 
-std::string Abbreviated(double _coins) { return Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins)); }
+std::string Abbreviated(double _coins) {
+  return Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+}
 
 }  // namespace
 
 std::string OfflineEarningController::ContentText(const std::string& _prefix, float _income, float _multiplier) {
-  return "You earned " + _prefix + UI::PropertyBtn::DefaultNumber(_income) + " while you are away! \nWant to multiply by " +
-         UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+  return "You earned " + _prefix + UI::PropertyBtn::DefaultNumber(_income) +
+         " while you are away! \nWant to multiply by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {

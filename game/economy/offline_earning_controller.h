@@ -20,8 +20,8 @@ class OfflineEarningController : public Engine::Component {
   static constexpr const char* kPlacement = "offline_earning";
   static constexpr const char* kSourceYes = "offline_earning_yes";
   static constexpr const char* kSourceNo = "offline_earning_no";
-  static constexpr float kNoThanksDelay = 2.0F;   // game seconds after the popup opens
-  static constexpr double kSavePeriod = 10.0;     // game seconds between updates of the stored time
+  static constexpr float kNoThanksDelay = 2.0F;  // game seconds after the popup opens
+  static constexpr double kSavePeriod = 10.0;    // game seconds between updates of the stored time
 
   std::string m_TextPrefix = "$";
   Engine::Ref<Engine::UI::Text> m_ContentText;

@@ -48,8 +48,8 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
 
   // Modal: the board below takes no touch while the popup is open.
   L::Backdrop(container, Palette::Hex(0x000000, 0.6F));
-  SceneObject& card = L::Panel(container, "Card", kCentre, {0.0F, 0.0F}, {920.0F, 1000.0F}, Palette::kPanel, 48.0F)
-                          .GetObject();
+  SceneObject& card =
+      L::Panel(container, "Card", kCentre, {0.0F, 0.0F}, {920.0F, 1000.0F}, Palette::kPanel, 48.0F).GetObject();
   controller.m_ShowFeedbacks = &ShowFeedback(object, container, card);
   L::Label(card, "Title", "WELCOME BACK", 84.0F, Palette::kAccent, kTop, {0.0F, -100.0F}, {880.0F, 130.0F});
   L::Coin(card, "CoinIcon", kCentre, {0.0F, 250.0F}, 150.0F);
@@ -63,14 +63,14 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
            {100.0F, 120.0F});
   controller.m_RwIncomeText =
       &L::Label(yes.GetObject(), "RwIncomeText", "", 80.0F, Palette::kText, kCentre, {20.0F, 0.0F}, {480.0F, 140.0F});
-  Engine::UI::Image& badge = L::Panel(yes.GetObject(), "MultiplierBadge", {1.0F, 1.0F}, {-20.0F, -10.0F},
-                                      {150.0F, 90.0F}, Palette::kCoin);
+  Engine::UI::Image& badge =
+      L::Panel(yes.GetObject(), "MultiplierBadge", {1.0F, 1.0F}, {-20.0F, -10.0F}, {150.0F, 90.0F}, Palette::kCoin);
   badge.m_RaycastTarget = false;
   controller.m_MultiplierText = &L::Label(badge.GetObject(), "MultiplierText", "", 56.0F, Palette::kPanel);
   controller.m_RewardedButton = &yes;
 
-  UI::CoreButton& no = L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -340.0F}, {560.0F, 130.0F},
-                                 Palette::kPanelLight, "", 0.0F);
+  UI::CoreButton& no =
+      L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -340.0F}, {560.0F, 130.0F}, Palette::kPanelLight, "", 0.0F);
   L::OnClick(no, controller, &Controllers::OfflineEarningController::OnClickButtonNo);
   controller.m_IncomeText = &L::Label(no.GetObject(), "IncomeText", "", 56.0F, Palette::kText);
   controller.m_NoThanksButton = &no;

@@ -191,6 +191,21 @@ TEST_F(OfflineFixture, WithoutAVideoToOfferThePopupWaitsAndTheAbsenceIsKept) {
   EXPECT_EQ(SavedTime(), kFiveHoursAgo);
 }
 
+// With ads switched off the multiply button pays at once, so the popup need not wait for a video.
+TEST_F(OfflineFixture, WithAdsOffThePopupOpensWithoutAVideoAndTheMultiplyButtonPays) {
+  WriteSave(Save(Fifty(), kFiveHoursAgo));
+  Hold(kNow);
+  Boot("never");
+  Managers::AdsManager::Instance()->DisableAds();
+  Tap();
+  ASSERT_TRUE(UntilDealtWith());
+  ASSERT_TRUE(Offline().m_isActive);
+  const std::int64_t before = Coins();
+  ASSERT_TRUE(Press("OfflineMultiplyBtn"));
+  EXPECT_EQ(Coins(), before + 1800);
+  EXPECT_EQ(OfflinePayments(), (Payments{{1800, "offline_earning_yes"}}));
+}
+
 TEST(OfflineEarning, AnAbsenceLeftOpenAtQuitIsOfferedAgainAtTheNextStart) {
   std::string saved;
   {

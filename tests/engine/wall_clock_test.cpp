@@ -48,9 +48,9 @@ TEST(WallTime, RefusesAnythingElseWithAReason) {
   const char* bad[] = {
       "",
       "yesterday",
-      "2024-03-05 07:08:09",        // a local time without offset, as older saves wrote it
-      "2026-12-25T10:00:00",        // no offset
-      "2025-02-29T10:00:00Z",       // no such day
+      "2024-03-05 07:08:09",   // a local time without offset, as older saves wrote it
+      "2026-12-25T10:00:00",   // no offset
+      "2025-02-29T10:00:00Z",  // no such day
       "2026-13-01T10:00:00Z",
       "2026-12-25T24:00:00Z",
       "2026-12-25T10:60:00Z",
