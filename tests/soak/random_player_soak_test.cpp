@@ -178,6 +178,10 @@ std::int64_t Coins() {
   const auto* player = Zarvo::Data::PlayerData::Instance();
   return player != nullptr ? player->m_Data.m_Currencies.m_Coin.m_Value : 0;
 }
+std::int64_t LevelCoins() {
+  const auto* player = Zarvo::Data::PlayerData::Instance();
+  return player != nullptr ? player->m_Data.m_InGameCurrencies.m_Coin.m_Value : 0;
+}
 
 std::string ErrorLines(const Zarvo::Testing::LogCapture& _log) {
   std::string errors;
@@ -188,10 +192,10 @@ std::string ErrorLines(const Zarvo::Testing::LogCapture& _log) {
 
 }  // namespace
 
-// A seeded random player on a fresh data folder for hours of game time. Each frame: coins never
-// negative and every gear on a slot of its map. At the end: no error line, every analytics line
-// parses, the quit save parses and writes back to the same text, and the next launch shows the
-// same coins and board.
+// A seeded random player on a fresh data folder for hours of game time. Each frame: neither coin
+// balance negative and every gear on a slot of its map. At the end: no error line, every analytics
+// line parses, the quit save parses and writes back to the same text, and the next launch shows
+// the same coins and board.
 TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
   const double seconds = SoakHours() * 3600.0;
   for (const unsigned seed : SoakSeeds()) {
@@ -210,10 +214,12 @@ TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
       while (tw.Time().GameTime() < seconds && tw.Time().RealTime() < 2.0 * seconds && failures < 5) {
         player.Step();
         const std::int64_t coins = Coins();
+        const std::int64_t levelCoins = LevelCoins();
         const std::string stray = StrayGear();
-        if (coins < 0 || !stray.empty()) {
+        if (coins < 0 || levelCoins < 0 || !stray.empty()) {
           ++failures;
-          ADD_FAILURE() << "at " << tw.Time().GameTime() << " s: coins " << coins << "; " << stray;
+          ADD_FAILURE() << "at " << tw.Time().GameTime() << " s: coins " << coins << ", in the level " << levelCoins
+                        << "; " << stray;
         }
       }
       EXPECT_GE(tw.Time().GameTime(), seconds) << "the game clock stalled";
