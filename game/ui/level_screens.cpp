@@ -7,6 +7,7 @@
 #include "game/data/local_variables.h"
 #include "game/effects/object_pooler.h"
 #include "game/effects/reward_animator.h"
+#include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
 #include "game/ui/duel_screen.h"
 #include "game/ui/failed_screen.h"
@@ -206,8 +207,7 @@ CompletedScreen& LevelScreens::BuildCompleted(SceneObject& _root) {
   SceneObject* coin = nullptr;
   screen.m_CurrencyBar = &CoinCounter(card, coin);
   screen.m_RewardAnimator = &RewardFx(card, *coin);
-  // Where the reward multiplier goes once there is one.
-  L::Place(card, "ChanceMeter", kCentre, {0.0F, -150.0F}, {840.0F, 200.0F});
+  screen.m_ChanceMeter = &BuildChanceMeter(card);
   SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 130.0F}, {840.0F, 180.0F});
   L::OnClick(L::Button(box, "NextBtn", kCentre, {0.0F, 0.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F), screen,
              &CompletedScreen::OnClickNextBtn);

@@ -59,6 +59,11 @@ struct ScreenLayout {
   static Engine::SceneObject& Coin(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                    const glm::vec2& _position, float _diameter);
 
+  // A feedback on _holder that swells (or shrinks) _target from _from times its size back to it,
+  // in real time.
+  static Engine::FeedbackSequence& Punch(Engine::SceneObject& _holder, Engine::SceneObject& _target, float _from,
+                                         float _duration);
+
   // Clicks of _button call _method of _target while _target lives.
   template <class T>
   static void OnClick(CoreButton& _button, T& _target, void (T::*_method)()) {

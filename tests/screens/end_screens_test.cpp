@@ -101,6 +101,7 @@ TEST_F(EndScreens, TheMetersRewardReplacesTheLevelsCoinsAndTheBarCountsItIn) {
 }
 
 TEST_F(EndScreens, WithoutAMeterTheNextButtonBanksTheLevelsCoins) {
+  Completed().m_ChanceMeter.Reset();
   Win();
   tw.StepSeconds(0.1);
   EXPECT_FALSE(Press("NextBtn"));
