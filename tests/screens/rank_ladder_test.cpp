@@ -222,7 +222,9 @@ TEST_F(RankLadder, ThePanelListsTheTopThreeTheRivalAboveThePlayerAndTheRivalBelo
     for (std::size_t i = 0; i < UI::RankPanel::kRows; ++i) {
       SCOPED_TRACE(i);
       ASSERT_EQ(RowShown(i), c.m_Shown[i]);
-      if (c.m_Shown[i]) EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
+      if (c.m_Shown[i]) {
+        EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
+      }
     }
     // The player's row: the own name and coins, the edit button, the player's colour.
     EXPECT_EQ(RowName(4), "@You");
@@ -239,7 +241,9 @@ TEST_F(RankLadder, ThePanelListsTheTopThreeTheRivalAboveThePlayerAndTheRivalBelo
       EXPECT_EQ(RowMoney(3), 10000 + Offset(c.m_Rank - 1)) << "the rival above has more";
       EXPECT_NE(RowName(3), RowName(0)) << "another name, also for the same rank";
     }
-    if (c.m_Shown[5]) EXPECT_EQ(RowMoney(5), std::max<std::int64_t>(0, 10000 - Offset(c.m_Rank + 1)));
+    if (c.m_Shown[5]) {
+      EXPECT_EQ(RowMoney(5), std::max<std::int64_t>(0, 10000 - Offset(c.m_Rank + 1)));
+    }
     if (c.m_Rank == 20) {
       EXPECT_EQ(Row(3).m_BG->GetColor(), Content().m_AIColor);
       EXPECT_EQ(Row(5).m_BG->GetColor(), Content().m_AIColor);
