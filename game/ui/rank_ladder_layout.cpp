@@ -21,18 +21,22 @@ const glm::vec2 kCentre{0.5F, 0.5F};
 const glm::vec2 kTop{0.5F, 1.0F};
 const glm::vec2 kTopRight{1.0F, 1.0F};
 const glm::vec2 kRowSize{860.0F, 150.0F};
-constexpr float kRowStep = 168.0F;
+constexpr float kRowStep = 160.0F;
+constexpr float kTopGap = 70.0F;
+constexpr float kCardHeight = 1300.0F;
 
-Engine::UI::Text& RowText(SceneObject& _row, const std::string& _name, float _x, float _width, float _size,
+Engine::UI::Text& RowText(SceneObject& _row, const std::string& _name, const glm::vec2& _at, float _width, float _size,
                           const glm::vec4& _color, Engine::UI::Text::Alignment _alignment) {
-  Engine::UI::Text& text = L::Label(_row, _name, "", _size, _color, kCentre, {_x, 0.0F}, {_width, 100.0F});
+  Engine::UI::Text& text = L::Label(_row, _name, "", _size, _color, kCentre, _at, {_width, _size * 1.3F});
   text.m_Alignment = _alignment;
   return text;
 }
 
 RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSettings* _settings) {
   using Align = Engine::UI::Text::Alignment;
-  const float y = 0.5F * 1300.0F - 250.0F - static_cast<float>(_index) * kRowStep;
+  // The top three, a gap, then the player between the neighbours.
+  const float gap = _index >= 3 ? kTopGap : 0.0F;
+  const float y = 0.5F * kCardHeight - 250.0F - static_cast<float>(_index) * kRowStep - gap;
   SceneObject& holder = L::Place(_card, "RankRow" + std::to_string(_index), kCentre, {0.0F, y}, kRowSize);
   auto& item = holder.AddComponent<RankPanelItem>();
   glm::vec4 color = Palette::kPanelLight;
@@ -47,10 +51,11 @@ RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSetti
     item.m_AIColor = _settings->m_AIColor;
     if (_index < _settings->m_IncomeOffsets.size()) item.m_IncomeOffset = _settings->m_IncomeOffsets[_index];
   }
-  item.m_TxtRank = &RowText(row, "Rank", -360.0F, 110.0F, 56.0F, Palette::kText, Align::Center);
-  item.m_TxtName = &RowText(row, "Name", -110.0F, 360.0F, 46.0F, Palette::kText, Align::Left);
-  L::Coin(row, "Coin", kCentre, {110.0F, 0.0F}, 48.0F);
-  item.m_TxtMoney = &RowText(row, "Money", 240.0F, 200.0F, 40.0F, Palette::kText, Align::Left);
+  // The rank; the name over the coins, which are written out whole and so get the row's width.
+  item.m_TxtRank = &RowText(row, "Rank", {-360.0F, 0.0F}, 110.0F, 56.0F, Palette::kText, Align::Center);
+  item.m_TxtName = &RowText(row, "Name", {-10.0F, 26.0F}, 560.0F, 46.0F, Palette::kText, Align::Left);
+  L::Coin(row, "Coin", kCentre, {-270.0F, -32.0F}, 40.0F);
+  item.m_TxtMoney = &RowText(row, "Money", {35.0F, -32.0F}, 530.0F, 38.0F, Palette::kText, Align::Left);
   CoreButton& view = L::Button(row, "RankRow" + std::to_string(_index) + "ViewBtn", kCentre, {350.0F, 0.0F},
                                {120.0F, 96.0F}, Palette::kAccent, "\u25C9", 54.0F);
   L::OnClick(view, item, &RankPanelItem::OnClickView);
@@ -63,7 +68,8 @@ RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSetti
 }
 
 EditNamePanel& NamePanel(SceneObject& _content) {
-  SceneObject& holder = L::Place(_content, "EditNamePanel", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
+  SceneObject& holder = _content.CreateChild("EditNamePanel");
+  holder.AddComponent<Engine::UI::RectTransform>().Stretch();
   auto& panel = holder.AddComponent<EditNamePanel>();
   SceneObject& container = holder.CreateChild("Container");
   container.AddComponent<Engine::UI::RectTransform>().Stretch();
@@ -139,12 +145,14 @@ RankPanel& RankLadderLayout::BuildPanel(SceneObject& _root) {
 
   L::Backdrop(content, Palette::Hex(0x000000, 0.6F));
   SceneObject& card =
-      L::Panel(content, "Card", kCentre, {0.0F, 20.0F}, {940.0F, 1300.0F}, Palette::kPanel, 48.0F).GetObject();
+      L::Panel(content, "Card", kCentre, {0.0F, 20.0F}, {940.0F, kCardHeight}, Palette::kPanel, 48.0F).GetObject();
   L::Label(card, "Title", "RANKING", 80.0F, Palette::kText, kTop, {0.0F, -100.0F}, {700.0F, 120.0F});
   L::OnClick(L::Button(card, "RankCloseBtn", kTopRight, {-90.0F, -90.0F}, {110.0F, 110.0F}, Palette::kPanelLight,
                        "\u2715", 54.0F),
              panel, &RankPanel::Hide);
   for (std::size_t i = 0; i < RankPanel::kRows; ++i) panel.m_RankPanelItems.emplace_back(&Row(card, i, settings));
+  const float gapY = 0.5F * kCardHeight - 250.0F - 2.5F * kRowStep - 0.5F * kTopGap;
+  L::Label(card, "Gap", "\u2022 \u2022 \u2022", 40.0F, Palette::kTextDim, kCentre, {0.0F, gapY}, {300.0F, 60.0F});
   panel.m_EditNamePanel = &NamePanel(content);
   return panel;
 }
