@@ -98,12 +98,8 @@ TEST_F(ChanceMeterTest, AClaimPaysTheZonesMultipleAfterTheVideoAndACollectThePla
   for (const Case& c : {Case{true, 600, "btn_rewardclaim_tapped"}, Case{false, 120, "btn_rewardcollect_tapped"}}) {
     SCOPED_TRACE(c.m_Event);
     if (!c.m_Claim) {
-      ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));
-      ASSERT_TRUE(Press("PlayBtn"));
-      ASSERT_TRUE(InState(State::Playing));
-      Coins() = 1000;
-      InLevelCoins() = 120;
-      Data().m_Data.m_CurrentLevelIndex = 0;
+      PlayAgainAsTheFirstLevel(1000, 120);
+      if (HasFatalFailure()) return;
     }
     auto& ads = ScriptAds();
     WinAndWaitForTheMeter();
