@@ -16,8 +16,8 @@ void AddTypeCommand(InputScriptPlayer& _player, World& _world) {
         field->SetText(_command.m_Arguments[1]);
         return;
       }
-    Log::Error("input script line " + std::to_string(_command.m_Line) + ": no active, interactable input field named '" +
-               name + "' to type into");
+    Log::Error("input script line " + std::to_string(_command.m_Line) +
+               ": no active, interactable input field named '" + name + "' to type into");
   });
 }
 

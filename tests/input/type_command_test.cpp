@@ -12,8 +12,8 @@ namespace {
 class TypedInput : public ::testing::Test, public GestureFixture {
  protected:
   TypedInput() {
-    m_Player = &static_cast<Engine::InputScriptPlayer&>(
-        Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
+    m_Player =
+        &static_cast<Engine::InputScriptPlayer&>(Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
     Engine::AddTypeCommand(*m_Player, m_World.World());
   }
   Engine::UI::InputField& Field(const std::string& _name) {
@@ -30,8 +30,9 @@ TEST_F(TypedInput, TypeReplacesTheTextOfAnActiveInteractableFieldOfThatName) {
   hidden.GetObject().SetActive(false);
   Engine::UI::InputField& off = Field("Off");
   off.SetInteractable(false);
-  ASSERT_TRUE(m_Player->Load("0.1 type NameInput \"  Zed the Great \"\n0.1 type Hidden x\n0.1 type Off x\n"
-                             "0.1 type Nobody x\n0.2 type NameInput Ann\n"));
+  ASSERT_TRUE(
+      m_Player->Load("0.1 type NameInput \"  Zed the Great \"\n0.1 type Hidden x\n0.1 type Off x\n"
+                     "0.1 type Nobody x\n0.2 type NameInput Ann\n"));
   m_World.StepRealSeconds(0.15);
   EXPECT_EQ(name.GetText(), "  Zed the Great ") << "as written, spaces kept";
   EXPECT_EQ(hidden.GetText(), "old");
