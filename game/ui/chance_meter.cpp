@@ -18,24 +18,24 @@ namespace Zarvo::UI {
 
 namespace {
 
-constexpr const char* kPlacement = "chancemeter_claim";
+constexpr const char* kClaimPlacement = "chancemeter_claim";
 
-std::int64_t SaturatingProduct(std::int64_t _amount, int _factor) {
+std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
   std::int64_t product = 0;
   if (!__builtin_mul_overflow(_amount, static_cast<std::int64_t>(_factor), &product)) return product;
   return (_amount < 0) != (_factor < 0) ? std::numeric_limits<std::int64_t>::min()
                                         : std::numeric_limits<std::int64_t>::max();
 }
 
-void Report(const std::string& _eventName) {
+void ReportTap(const std::string& _eventName) {
   Data::PublisherService::Event(_eventName, Managers::GameManager::m_CurrentLevelIndex() + 1);
 }
 
-void SetText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
+void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
   if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
 }
 
-void SetActive(const Engine::Ref<CoreButton>& _button, bool _active) {
+void ShowMeterButton(const Engine::Ref<CoreButton>& _button, bool _active) {
   if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_active);
 }
 
@@ -66,12 +66,12 @@ void ChanceMeter::Setup(std::int64_t _reward) {
   SetButtonsInteractable(true);
   if (Engine::SceneObject* container = m_Container.Get())
     container->SetActive(EndScreenReward::Production() != EndScreenReward::ProductionType::Prototype);
-  SetActive(m_BtnCollect, false);
-  SetText(m_RewardText, Amount(_reward));
+  ShowMeterButton(m_BtnCollect, false);
+  ShowMeterText(m_RewardText, Amount(_reward));
   // A new reward starts from the multiplier of no zone, not from the last level's.
   m_SelectedMultiplyValue = 2;
-  SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  SetText(m_BonusRewardText, Amount(SaturatingProduct(_reward, m_SelectedMultiplyValue)));
+  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(_reward, m_SelectedMultiplyValue)));
   StartMeter(_reward);
 
   const std::uint32_t setup = ++m_SetupCount;
@@ -85,7 +85,7 @@ void ChanceMeter::Setup(std::int64_t _reward) {
   });
 }
 
-void ChanceMeter::ShowCollect() { SetActive(m_BtnCollect, true); }
+void ChanceMeter::ShowCollect() { ShowMeterButton(m_BtnCollect, true); }
 
 void ChanceMeter::StartMeter(std::int64_t _reward) {
   m_BaseReward = _reward;
@@ -154,22 +154,22 @@ void ChanceMeter::OnMultiplierChanged(const Engine::UI::RectTransform* _zone) {
                                   [_zone](const Multiplier& _entry) { return _entry.m_Zone.Get() == _zone; });
   if (found == m_Multipliers.end()) return;
   m_SelectedMultiplyValue = found->m_Value;
-  SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  SetText(m_BonusRewardText, Amount(SaturatingProduct(m_BaseReward, m_SelectedMultiplyValue)));
+  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue)));
   if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
 }
 
 void ChanceMeter::OnBtnClickRewardClaim() {
   SetButtonsInteractable(false);
-  Report("btn_rewardclaim_tapped");
+  ReportTap("btn_rewardclaim_tapped");
   StopMeter();
-  const std::int64_t reward = SaturatingProduct(m_BaseReward, m_SelectedMultiplyValue);
+  const std::int64_t reward = SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue);
   const Engine::Ref<ChanceMeter> self(this);
   const auto missed = [self] {
     if (ChanceMeter* meter = self.Get()) meter->OnClaimVideoMissed();
   };
   Managers::RewardedAds::Show(
-      kPlacement, std::nullopt,
+      kClaimPlacement, std::nullopt,
       [self, reward] {
         if (ChanceMeter* meter = self.Get()) meter->onRewardClaimed.Invoke(reward);
       },
@@ -185,7 +185,7 @@ void ChanceMeter::OnClaimVideoMissed() {
 
 void ChanceMeter::OnBtnClickRewardCollect() {
   SetButtonsInteractable(false);
-  Report("btn_rewardcollect_tapped");
+  ReportTap("btn_rewardcollect_tapped");
   StopMeter();
   onRewardCollected.Invoke(m_BaseReward);
 }

@@ -8,7 +8,7 @@
 namespace Zarvo::UI {
 
 namespace {
-constexpr const char* kPlacement = "save_name";
+constexpr const char* kNamePlacement = "save_name";
 }  // namespace
 
 EditNamePanel::EditNamePanel() { m_Events.Add(Events::ClickEdit, this, &EditNamePanel::OnClickEdit); }
@@ -27,7 +27,7 @@ void EditNamePanel::Hide() {
 void EditNamePanel::BtnSave(Engine::UI::InputField* _inputField) {
   const Engine::Ref<EditNamePanel> self(this);
   const Engine::Ref<Engine::UI::InputField> field(_inputField);
-  Managers::RewardedAds::Show(kPlacement, std::nullopt,
+  Managers::RewardedAds::Show(kNamePlacement, std::nullopt,
                               [self, field] {
                                 const Engine::UI::InputField* input = field.Get();
                                 Data::PlayerData* data = Data::PlayerData::Instance();

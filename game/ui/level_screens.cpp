@@ -31,7 +31,6 @@ using L = ScreenLayout;
 
 // Drawing order of the screen canvases; the HUD draws at 10, the ads above all of these.
 constexpr int kJoystickOrder = 4;
-constexpr int kGameOrder = 5;
 constexpr int kDuelOrder = 6;
 constexpr int kViewOrder = 8;
 constexpr int kTutorialOrder = 40;
@@ -39,9 +38,9 @@ constexpr int kWaitOrder = 60;
 constexpr int kEndOrder = 70;
 constexpr int kSplashOrder = 90;
 
-const glm::vec2 kCentre{0.5F, 0.5F};
-const glm::vec2 kTop{0.5F, 1.0F};
-const glm::vec2 kBottom{0.5F, 0.0F};
+using Anchor::kBottom;
+using Anchor::kCentre;
+using Anchor::kTop;
 const glm::vec4 kDim = Palette::Hex(0x000000, 0.6F);
 
 // The game's sign: a grey gear ring round a gold hub.

@@ -16,32 +16,32 @@ namespace {
 using Engine::SceneObject;
 using L = ScreenLayout;
 
-constexpr int kPanelOrder = 30;  // over the HUD, under the tutorial
-const glm::vec2 kCentre{0.5F, 0.5F};
-const glm::vec2 kTop{0.5F, 1.0F};
-const glm::vec2 kTopRight{1.0F, 1.0F};
-const glm::vec2 kRowSize{860.0F, 150.0F};
-constexpr float kRowStep = 160.0F;
-constexpr float kTopGap = 70.0F;
-constexpr float kCardHeight = 1300.0F;
+constexpr int kRankPanelOrder = 30;  // over the HUD, under the tutorial
+using Anchor::kCentre;
+using Anchor::kTop;
+using Anchor::kTopRight;
+const glm::vec2 kRankRowSize{860.0F, 150.0F};
+constexpr float kRankRowStep = 160.0F;
+constexpr float kRankTopGap = 70.0F;
+constexpr float kRankCardHeight = 1300.0F;
 
-Engine::UI::Text& RowText(SceneObject& _row, const std::string& _name, const glm::vec2& _at, float _width, float _size,
-                          const glm::vec4& _color, Engine::UI::Text::Alignment _alignment) {
+Engine::UI::Text& RankRowText(SceneObject& _row, const std::string& _name, const glm::vec2& _at, float _width,
+                              float _size, const glm::vec4& _color, Engine::UI::Text::Alignment _alignment) {
   Engine::UI::Text& text = L::Label(_row, _name, "", _size, _color, kCentre, _at, {_width, _size * 1.3F});
   text.m_Alignment = _alignment;
   return text;
 }
 
-RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSettings* _settings) {
+RankPanelItem& RankRow(SceneObject& _card, std::size_t _index, const RankLadderSettings* _settings) {
   using Align = Engine::UI::Text::Alignment;
   // The top three, a gap, then the player between the neighbours.
-  const float gap = _index >= 3 ? kTopGap : 0.0F;
-  const float y = 0.5F * kCardHeight - 250.0F - static_cast<float>(_index) * kRowStep - gap;
-  SceneObject& holder = L::Place(_card, "RankRow" + std::to_string(_index), kCentre, {0.0F, y}, kRowSize);
+  const float gap = _index >= 3 ? kRankTopGap : 0.0F;
+  const float y = 0.5F * kRankCardHeight - 250.0F - static_cast<float>(_index) * kRankRowStep - gap;
+  SceneObject& holder = L::Place(_card, "RankRow" + std::to_string(_index), kCentre, {0.0F, y}, kRankRowSize);
   auto& item = holder.AddComponent<RankPanelItem>();
   glm::vec4 color = Palette::kPanelLight;
   if (_settings != nullptr && _index < _settings->m_TopColors.size()) color = _settings->m_TopColors[_index];
-  Engine::UI::Image& background = L::Panel(holder, "Row", kCentre, {0.0F, 0.0F}, kRowSize, color, 36.0F);
+  Engine::UI::Image& background = L::Panel(holder, "Row", kCentre, {0.0F, 0.0F}, kRankRowSize, color, 36.0F);
   background.m_RaycastTarget = false;
   SceneObject& row = background.GetObject();
   item.m_Container = &row;
@@ -52,10 +52,10 @@ RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSetti
     if (_index < _settings->m_IncomeOffsets.size()) item.m_IncomeOffset = _settings->m_IncomeOffsets[_index];
   }
   // The rank; the name over the coins, which are written out whole and so get the row's width.
-  item.m_TxtRank = &RowText(row, "Rank", {-360.0F, 0.0F}, 110.0F, 56.0F, Palette::kText, Align::Center);
-  item.m_TxtName = &RowText(row, "Name", {-10.0F, 26.0F}, 560.0F, 46.0F, Palette::kText, Align::Left);
+  item.m_TxtRank = &RankRowText(row, "Rank", {-360.0F, 0.0F}, 110.0F, 56.0F, Palette::kText, Align::Center);
+  item.m_TxtName = &RankRowText(row, "Name", {-10.0F, 26.0F}, 560.0F, 46.0F, Palette::kText, Align::Left);
   L::Coin(row, "Coin", kCentre, {-270.0F, -32.0F}, 40.0F);
-  item.m_TxtMoney = &RowText(row, "Money", {35.0F, -32.0F}, 530.0F, 38.0F, Palette::kText, Align::Left);
+  item.m_TxtMoney = &RankRowText(row, "Money", {35.0F, -32.0F}, 530.0F, 38.0F, Palette::kText, Align::Left);
   CoreButton& view = L::Button(row, "RankRow" + std::to_string(_index) + "ViewBtn", kCentre, {350.0F, 0.0F},
                                {120.0F, 96.0F}, Palette::kAccent, "\u25C9", 54.0F);
   L::OnClick(view, item, &RankPanelItem::OnClickView);
@@ -67,7 +67,7 @@ RankPanelItem& Row(SceneObject& _card, std::size_t _index, const RankLadderSetti
   return item;
 }
 
-EditNamePanel& NamePanel(SceneObject& _content) {
+EditNamePanel& BuildNamePanel(SceneObject& _content) {
   SceneObject& holder = _content.CreateChild("EditNamePanel");
   holder.AddComponent<Engine::UI::RectTransform>().Stretch();
   auto& panel = holder.AddComponent<EditNamePanel>();
@@ -135,7 +135,7 @@ RankPanel& RankLadderLayout::BuildPanel(SceneObject& _root) {
   const RankLadderSettings* settings = RankLadderSettings::Instance();
   SceneObject& object = _root.CreateChild("RankPanel");
   SceneObject& content = object.CreateChild("Content");
-  content.AddComponent<Engine::UI::Canvas>().m_SortingOrder = kPanelOrder;
+  content.AddComponent<Engine::UI::Canvas>().m_SortingOrder = kRankPanelOrder;
   content.AddComponent<Engine::UI::CanvasScaler>();
   auto& panel = object.AddComponent<RankPanel>();
   panel.m_ShowFeedbacks = &L::Switch(object, "ShowFeedback", content, true);
@@ -145,15 +145,15 @@ RankPanel& RankLadderLayout::BuildPanel(SceneObject& _root) {
 
   L::Backdrop(content, Palette::Hex(0x000000, 0.6F));
   SceneObject& card =
-      L::Panel(content, "Card", kCentre, {0.0F, 20.0F}, {940.0F, kCardHeight}, Palette::kPanel, 48.0F).GetObject();
+      L::Panel(content, "Card", kCentre, {0.0F, 20.0F}, {940.0F, kRankCardHeight}, Palette::kPanel, 48.0F).GetObject();
   L::Label(card, "Title", "RANKING", 80.0F, Palette::kText, kTop, {0.0F, -100.0F}, {700.0F, 120.0F});
   L::OnClick(L::Button(card, "RankCloseBtn", kTopRight, {-90.0F, -90.0F}, {110.0F, 110.0F}, Palette::kPanelLight,
                        "\u2715", 54.0F),
              panel, &RankPanel::Hide);
-  for (std::size_t i = 0; i < RankPanel::kRows; ++i) panel.m_RankPanelItems.emplace_back(&Row(card, i, settings));
-  const float gapY = 0.5F * kCardHeight - 250.0F - 2.5F * kRowStep - 0.5F * kTopGap;
+  for (std::size_t i = 0; i < RankPanel::kRows; ++i) panel.m_RankPanelItems.emplace_back(&RankRow(card, i, settings));
+  const float gapY = 0.5F * kRankCardHeight - 250.0F - 2.5F * kRankRowStep - 0.5F * kRankTopGap;
   L::Label(card, "Gap", "\u2022 \u2022 \u2022", 40.0F, Palette::kTextDim, kCentre, {0.0F, gapY}, {300.0F, 60.0F});
-  panel.m_EditNamePanel = &NamePanel(content);
+  panel.m_EditNamePanel = &BuildNamePanel(content);
   return panel;
 }
 

@@ -12,13 +12,13 @@ namespace Zarvo::UI {
 
 namespace {
 
-constexpr std::size_t kPlayerRow = 4;
+constexpr std::size_t kRankPanelPlayerRow = 4;
 
-bool Contains(const std::vector<std::string>& _names, const std::string& _name) {
+bool ContainsName(const std::vector<std::string>& _names, const std::string& _name) {
   return std::find(_names.begin(), _names.end(), _name) != _names.end();
 }
 
-std::string PlayerName() {
+std::string RankPanelPlayerName() {
   const Data::PlayerData* data = Data::PlayerData::Instance();
   return data != nullptr ? data->m_Data.m_YouName : std::string("You");
 }
@@ -53,7 +53,7 @@ void RankPanel::Hide() {
 std::string RankPanel::GetRandomName() {
   std::vector<const std::string*> unused;
   for (const std::string& name : m_Names)
-    if (!Contains(m_UsedNames, name) &&
+    if (!ContainsName(m_UsedNames, name) &&
         std::none_of(unused.begin(), unused.end(), [&name](const std::string* _n) { return *_n == name; }))
       unused.push_back(&name);
   std::string name;
@@ -61,7 +61,7 @@ std::string RankPanel::GetRandomName() {
     name = *unused[static_cast<std::size_t>(Engine::Random::Range(0, static_cast<int>(unused.size())))];
   } else {
     // The pool is used up: a numbered rival, counting on past the names already given out.
-    for (std::size_t n = m_UsedNames.size() + 1; name.empty() || Contains(m_UsedNames, name); ++n)
+    for (std::size_t n = m_UsedNames.size() + 1; name.empty() || ContainsName(m_UsedNames, name); ++n)
       name = "Rival" + std::to_string(n);
   }
   m_UsedNames.push_back(name);
@@ -83,9 +83,9 @@ void RankPanel::CustomizeItems() {
     bool m_LowRank;
   };
   for (const Fill& fill : {Fill{0, 1, false}, Fill{1, 2, false}, Fill{2, 3, false}, Fill{3, shown - 1, false},
-                           Fill{kPlayerRow, shown, false}, Fill{5, shown + 1, true}}) {
+                           Fill{kRankPanelPlayerRow, shown, false}, Fill{5, shown + 1, true}}) {
     RankPanelItem* row = Row(fill.m_Row);
-    if (fill.m_Row == kPlayerRow) {
+    if (fill.m_Row == kRankPanelPlayerRow) {
       SetUpPlayerRow();
       continue;
     }
@@ -96,9 +96,9 @@ void RankPanel::CustomizeItems() {
 }
 
 void RankPanel::SetUpPlayerRow() {
-  RankPanelItem* row = Row(kPlayerRow);
+  RankPanelItem* row = Row(kRankPanelPlayerRow);
   const RankBar* bar = RankBar::Instance();
-  if (row != nullptr && bar != nullptr) row->Setup(&bar->GetCurrentRank(), PlayerName(), true, false);
+  if (row != nullptr && bar != nullptr) row->Setup(&bar->GetCurrentRank(), RankPanelPlayerName(), true, false);
 }
 
 void RankPanel::OnSaveName(const Managers::EventPayload& /*_payload*/) { SetUpPlayerRow(); }

@@ -14,11 +14,11 @@ namespace Zarvo::UI {
 
 namespace {
 
-void SetText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
+void SetRowText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
   if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
 }
 
-void SetShown(const Engine::Ref<CoreButton>& _button, bool _shown) {
+void SetRowButtonShown(const Engine::Ref<CoreButton>& _button, bool _shown) {
   if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_shown);
 }
 
@@ -55,11 +55,11 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
     if (background != nullptr && _rank->m_Rank > 3) background->SetColor(m_AIColor);
     m_CurrentMoney = RivalCoins(playerCoins, _rank->m_MoneyOffset, _lowRank);
   }
-  SetShown(m_BtnView, !_isYou);
-  SetShown(m_BtnEdit, _isYou);
-  SetText(m_TxtName, "@" + _name);
-  SetText(m_TxtRank, std::to_string(_rank->m_Rank));
-  SetText(m_TxtMoney, std::to_string(m_CurrentMoney));
+  SetRowButtonShown(m_BtnView, !_isYou);
+  SetRowButtonShown(m_BtnEdit, _isYou);
+  SetRowText(m_TxtName, "@" + _name);
+  SetRowText(m_TxtRank, std::to_string(_rank->m_Rank));
+  SetRowText(m_TxtMoney, std::to_string(m_CurrentMoney));
 }
 
 void RankPanelItem::OnClickView() {
