@@ -39,8 +39,12 @@ RankPanelItem& RankRow(SceneObject& _card, std::size_t _index, const RankLadderS
   const float y = 0.5F * kRankCardHeight - 250.0F - static_cast<float>(_index) * kRankRowStep - gap;
   SceneObject& holder = L::Place(_card, "RankRow" + std::to_string(_index), kCentre, {0.0F, y}, kRankRowSize);
   auto& item = holder.AddComponent<RankPanelItem>();
-  glm::vec4 color = Palette::kPanelLight;
-  if (_settings != nullptr && _index < _settings->m_TopColors.size()) color = _settings->m_TopColors[_index];
+  // Rows 0 to 2 always show ranks 1 to 3 in their own colours. The neighbours' rows keep theirs when
+  // they show a top-three rank too, so theirs is the rivals' colour: a row looks the same whichever
+  // fillings came before.
+  glm::vec4 color = _settings != nullptr ? _settings->m_AIColor : Palette::kPanelLight;
+  if (_settings != nullptr && _index < _settings->m_TopColors.size() && _index < 3)
+    color = _settings->m_TopColors[_index];
   Engine::UI::Image& background = L::Panel(holder, "Row", kCentre, {0.0F, 0.0F}, kRankRowSize, color, 36.0F);
   background.m_RaycastTarget = false;
   SceneObject& row = background.GetObject();

@@ -244,10 +244,11 @@ TEST_F(RankLadder, ThePanelListsTheTopThreeTheRivalAboveThePlayerAndTheRivalBelo
     if (c.m_Shown[5]) {
       EXPECT_EQ(RowMoney(5), std::max<std::int64_t>(0, 10000 - Offset(c.m_Rank + 1)));
     }
-    if (c.m_Rank == 20) {
-      EXPECT_EQ(Row(3).m_BG->GetColor(), Content().m_AIColor);
-      EXPECT_EQ(Row(5).m_BG->GetColor(), Content().m_AIColor);
-    }
+    // The neighbours' rows look alike whatever rank they show and whatever was shown before.
+    for (std::size_t i : {3U, 5U})
+      if (c.m_Shown[i]) {
+        EXPECT_EQ(Row(i).m_BG->GetColor(), Content().m_AIColor) << "row " << i;
+      }
     Panel().Hide();
   }
 }
