@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/tween/tween_service.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
@@ -79,7 +80,7 @@ void AdBreak::OnAdBreakOpened() {
   // level it would stay on screen until some later interstitial closed.
   const auto* manager = Managers::AdsManager::Instance();
   if (manager != nullptr &&
-      (!manager->m_IsAdsActive || Managers::GameManager::m_CurrentLevelIndex() + 1 < manager->m_InterstitialStartLevel()))
+      (!manager->m_IsAdsActive || Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
     return;
   Open();
 }

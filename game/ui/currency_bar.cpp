@@ -1,6 +1,7 @@
 #include "game/ui/currency_bar.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "game/core/pretty_value.h"
@@ -11,6 +12,24 @@ namespace Zarvo::UI {
 namespace {
 std::int64_t Truncate(float _value) { return static_cast<std::int64_t>(_value); }
 }  // namespace
+
+std::int64_t CurrencyBar::ApproachStep(std::int64_t _shown, std::int64_t _target, float _factor) {
+  if (_shown == _target) return _target;
+  // The step s + (aim - s) * k, with aim one above the target when counting up, is taken on the gap
+  // rather than on the two values: in single precision, values past 2^24 have no room for it. Cut
+  // towards zero it can stall short of the target (k 0.25 stops at target - 2), so every frame
+  // moves at least one coin, and never past the target.
+  const bool up = _shown < _target;
+  // A factor of 0 (or not a number) would never show the balance: it shows it at once.
+  const double k = std::isfinite(_factor) && _factor > 0.0F ? std::min(static_cast<double>(_factor), 1.0) : 1.0;
+  const double gap = static_cast<double>(_target) - static_cast<double>(_shown);
+  double step = std::floor((up ? gap + 1.0 : gap) * k);
+  step = up ? std::max(step, 1.0) : std::min(step, -1.0);
+  if (up ? step >= gap : step <= gap) return _target;
+  std::int64_t value = 0;
+  if (__builtin_add_overflow(_shown, static_cast<std::int64_t>(step), &value)) return _target;
+  return up ? std::min(value, _target) : std::max(value, _target);
+}
 
 std::string CurrencyBar::CurrencyPrettyValue() const { return Core::Data::PrettyValue::GetPrettyValue(m_Currency); }
 
@@ -46,12 +65,7 @@ void CurrencyBar::OnDisable() {
 void CurrencyBar::UpdateCurrency(bool _lerp) {
   const std::int64_t target = GetCurrency();
   std::int64_t value = target;
-  if (_lerp) {
-    const float s = static_cast<float>(m_Currency);
-    const float k = std::clamp(m_IncreaseSpeed, 0.0F, 1.0F);
-    const float aim = m_Currency > target ? static_cast<float>(target) : static_cast<float>(target) + 1.0F;
-    value = Truncate(s + (aim - s) * k);
-  }
+  if (_lerp) value = ApproachStep(m_Currency, target, m_IncreaseSpeed);
   m_Currency = value;
   SetCurrencyText(m_Currency);
 }

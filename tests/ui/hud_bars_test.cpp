@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -55,6 +56,39 @@ TEST(CurrencyBar, ApproachesTheCoinsUpAndDown) {
   EXPECT_EQ(Approach(bar, *data, 100, 8), (std::vector<std::int64_t>{50, 75, 88, 94, 97, 99, 100, 100}));
   EXPECT_EQ(Approach(bar, *data, 40, 7), (std::vector<std::int64_t>{70, 55, 47, 43, 41, 40, 40}));
   EXPECT_EQ(text.GetText(), "40");
+}
+
+TEST(CurrencyBar, TheApproachEndsOnTheExactBalanceForAnyFactor) {
+  Zarvo::Testing::TestWorld tw;
+  Zarvo::Game::RegisterGameAssetTypes();
+  auto* data = Zarvo::Data::PlayerData::Instance();
+  ASSERT_NE(data, nullptr);
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  // Balances in a row, each approached from the one before.
+  const std::int64_t balances[] = {100, 50, 7, 0, 1000000000000LL, 123456789099LL, 123456789012LL, kMax, 3, -5, 5};
+  for (const float factor : {0.01F, 0.1F, 0.25F, 0.3F, 0.5F, 0.9F, 1.0F, 0.0F}) {
+    bar.m_IncreaseSpeed = factor;
+    for (const std::int64_t balance : balances) {
+      data->m_Data.m_Currencies.m_Coin.m_Value = balance;
+      const std::int64_t from = bar.Currency();
+      for (int frame = 0; frame < 4000 && bar.Currency() != balance; ++frame) {
+        const std::int64_t before = bar.Currency();
+        bar.UpdateCurrency(true);
+        ASSERT_TRUE(from < balance ? bar.Currency() > before && bar.Currency() <= balance
+                                   : bar.Currency() < before && bar.Currency() >= balance)
+            << "each frame moves towards the balance, never past it: " << before << " -> " << bar.Currency();
+      }
+      EXPECT_EQ(bar.Currency(), balance) << "factor " << factor << " from " << from;
+      bar.UpdateCurrency(true);
+      EXPECT_EQ(bar.Currency(), balance) << "and stays there";
+      EXPECT_EQ(text.GetText(), std::to_string(balance));
+    }
+  }
 }
 
 TEST(CurrencyBar, CountsLinearlyAndEndsAfterATenth) {
