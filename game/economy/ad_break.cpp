@@ -76,11 +76,13 @@ void AdBreak::OnDisable() {
 
 void AdBreak::OnAdBreakOpened() {
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
-  // Only a break an interstitial can follow opens: with ads off or below the interstitials' first
-  // level it would stay on screen until some later interstitial closed.
+  // Only a break an interstitial will follow opens: with ads off, below the interstitials' first
+  // level or with no interstitial shown by itself, it would stay on screen until some later
+  // interstitial closed.
   const auto* manager = Managers::AdsManager::Instance();
   if (manager != nullptr &&
-      (!manager->m_IsAdsActive || Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
+      (!manager->m_IsAdsActive || !manager->m_InterAutoShow() ||
+       Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
     return;
   Open();
 }
