@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 #include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -120,6 +122,16 @@ TEST_F(UpgradeButtons, EachBuysItsNextLevelWithCoinsAndReportsIt) {
     tw.StepFrame();
     EXPECT_EQ(Text(Button(upgrade.m_Button).m_LevelTexts), "Level 2");
   }
+}
+
+TEST_F(UpgradeButtons, ThePurchaseReportsTheLevelNumberWithoutWrappingAtTheLastIndex) {
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = std::numeric_limits<int>::max();
+  Coins() = NextCost("Income");
+  tw.StepFrame();
+  ASSERT_TRUE(Press("IncomeBtn"));
+  const auto reported = Analytics("event", "upgrade_Income");
+  ASSERT_EQ(reported.size(), 1U);
+  EXPECT_EQ(reported[0].value("level", 0), std::numeric_limits<int>::max());
 }
 
 TEST_F(UpgradeButtons, APurchaseThePlayerCannotPayIsRefusedAndStillReported) {
