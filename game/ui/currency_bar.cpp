@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "game/core/pretty_value.h"
@@ -10,7 +11,14 @@
 namespace Zarvo::UI {
 
 namespace {
-std::int64_t Truncate(float _value) { return static_cast<std::int64_t>(_value); }
+// Cut towards zero; beyond the 64-bit range it saturates (the plain cast is undefined there).
+std::int64_t Truncate(float _value) {
+  constexpr float kTwo63 = 9223372036854775808.0F;
+  if (std::isnan(_value)) return 0;
+  if (_value >= kTwo63) return std::numeric_limits<std::int64_t>::max();
+  if (_value < -kTwo63) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(_value);
+}
 }  // namespace
 
 std::int64_t CurrencyBar::ApproachStep(std::int64_t _shown, std::int64_t _target, float _factor) {
@@ -76,9 +84,10 @@ void CurrencyBar::UpdateCurrency(std::int64_t _currentCurrency, std::int64_t _ta
 
 Engine::Routine CurrencyBar::DOUpdate(std::int64_t _currentCurrency, std::int64_t _targetCurrency) {
   float t = 0.0F;
-  while (t < 1.1F) {
+  // A speed of 0 (or not a number) would never reach the target: it is written at once.
+  while (t < 1.1F && m_IncreaseSpeed > 0.0F) {
     const float from = static_cast<float>(_currentCurrency);
-    const float span = static_cast<float>(_targetCurrency - _currentCurrency);
+    const auto span = static_cast<float>(static_cast<double>(_targetCurrency) - static_cast<double>(_currentCurrency));
     SetCurrencyText(Truncate(from + std::clamp(t, 0.0F, 1.0F) * span));
     t += m_IncreaseSpeed * GetWorld().GetTime().DeltaTime();
     co_await Engine::NextFrame{};

@@ -115,4 +115,30 @@ TEST(CurrencyBar, CountsLinearlyAndEndsAfterATenth) {
   EXPECT_EQ(text.GetText(), "x");
 }
 
+TEST(CurrencyBar, ACountEndsOnItsTargetForAnySpeedAndAnyRange) {
+  Zarvo::Testing::TestWorld tw;
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  bar.m_AutoUpdate = false;
+  bar.m_DataType = Zarvo::Data::PlayerDataType::Specific;
+  tw.StepFrame();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    float m_Speed;
+    std::int64_t m_From;
+    std::int64_t m_To;
+  };
+  for (const Case& c : {Case{0.0F, 10, 500}, Case{std::numeric_limits<float>::quiet_NaN(), 10, 500},
+                        Case{2.0F, kMin, kMax}, Case{2.0F, kMax, 0}}) {
+    bar.m_IncreaseSpeed = c.m_Speed;
+    bar.UpdateCurrency(c.m_From, c.m_To);
+    tw.StepSeconds(1.0);
+    EXPECT_EQ(text.GetText(), std::to_string(c.m_To)) << c.m_Speed << " from " << c.m_From;
+  }
+}
+
 }  // namespace
