@@ -69,14 +69,15 @@ TEST(CurrencyBar, TheApproachEndsOnTheExactBalanceForAnyFactor) {
   bar.m_CurrencyText = &text;
   bar.m_PrettyValue = false;
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
   // Balances in a row, each approached from the one before.
-  const std::int64_t balances[] = {100, 50, 7, 0, 1000000000000LL, 123456789099LL, 123456789012LL, kMax, 3, -5, 5};
+  const std::int64_t balances[] = {100, 50, 7, 0, 1000000000000LL, 123456789099LL, 123456789012LL, kMax, kMin, 3, -5, 5};
   for (const float factor : {0.01F, 0.1F, 0.25F, 0.3F, 0.5F, 0.9F, 1.0F, 0.0F}) {
     bar.m_IncreaseSpeed = factor;
     for (const std::int64_t balance : balances) {
       data->m_Data.m_Currencies.m_Coin.m_Value = balance;
       const std::int64_t from = bar.Currency();
-      for (int frame = 0; frame < 4000 && bar.Currency() != balance; ++frame) {
+      for (int frame = 0; frame < 10000 && bar.Currency() != balance; ++frame) {
         const std::int64_t before = bar.Currency();
         bar.UpdateCurrency(true);
         ASSERT_TRUE(from < balance ? bar.Currency() > before && bar.Currency() <= balance
