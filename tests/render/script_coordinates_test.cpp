@@ -67,8 +67,8 @@ std::string DragInventoryGears(bool _window, std::string& _script) {
     const glm::vec2 screen = cameras.GetScreenSize();
     auto scriptPixels = [&](const glm::vec3& _world) {
       const glm::vec3 s = cameras.GetWorldCamera()->WorldToScreenPoint(_world);
-      const glm::vec2 window(s.x, screen.y - s.y);
-      return window * Engine::InputScriptPlayer::kScriptSize / screen;
+      const glm::vec2 pixel(s.x, screen.y - s.y);
+      return pixel * Engine::InputScriptPlayer::kScriptSize / screen;
     };
     // The carried gear floats above the finger: the finger stops below the target.
     const glm::vec2 a = scriptPixels(from.GetTransform().GetPosition());
