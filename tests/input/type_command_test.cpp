@@ -43,6 +43,16 @@ TEST_F(TypedInput, TypeReplacesTheTextOfAnActiveInteractableFieldOfThatName) {
   EXPECT_EQ(name.GetText(), "Ann") << "a missing field does not stop the script";
 }
 
+TEST_F(TypedInput, NothingIsTypedUnderWhatCoversTheScreen) {
+  Engine::UI::InputField& name = Field("NameInput");
+  Input().SetPressFilter([](const glm::vec2& /*_point*/) { return true; });  // a full-screen ad
+  ASSERT_TRUE(m_Player->Load("0.1 type NameInput Ann\n"));
+  m_World.StepRealSeconds(0.15);
+  EXPECT_EQ(name.GetText(), "old");
+  EXPECT_TRUE(m_World.Log().Contains("line 1: typing into 'NameInput' was taken by what covers the screen"));
+  Input().SetPressFilter({});
+}
+
 TEST_F(TypedInput, TypeWantsAFieldAndAText) {
   EXPECT_FALSE(m_Player->Load("0.1 type NameInput\n"));
   EXPECT_TRUE(m_World.Log().Contains("line 1")) << m_World.Log().Dump();
