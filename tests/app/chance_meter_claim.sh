@@ -16,9 +16,9 @@ cat >"$dir/claim.txt" <<'SCRIPT'
 2.4 press DebugIncreaseCoinBtn
 3 press DebugCompleteBtn
 # the meter starts 0.2 s after the completed screen; the video lasts 10 s
-4.4 press RewardClaimBtn
+5 press RewardClaimBtn
 SCRIPT
-"$exe" --headless --seconds 18 --ads always --data-dir "$dir/data" --remote-config "$dir/remote.json" \
+"$exe" --headless --seconds 20 --ads always --data-dir "$dir/data" --remote-config "$dir/remote.json" \
   --input "$dir/claim.txt" >"$dir/run.txt" 2>&1 || fail "the run exited $?"
 grep -q "no active, interactable button" "$dir/run.txt" && fail "a button of the script was not there"
 lines="$dir/data/analytics.jsonl"
