@@ -1,6 +1,7 @@
 #include "game/duel/duel_controller.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -213,7 +214,12 @@ void DuelController::End(bool _won) {
       save->m_Data.m_CurrentAILevel = -1;
     }
     const float multiplier = _won ? parameters.m_DuelWinIncomeMultiplier : parameters.m_DuelFailIncomeMultiplier;
-    save->m_Data.m_InGameCurrencies.m_Coin.m_Value = DuelRules::Reward(m_Timer, multiplier, m_TotalIncomeYou);
+    const std::int64_t reward = DuelRules::Reward(m_Timer, multiplier, m_TotalIncomeYou);
+    save->m_Data.m_InGameCurrencies.m_Coin.m_Value = reward;
+    char line[128];
+    std::snprintf(line, sizeof(line), "%s after %.1f s; the level's coins are %lld", _won ? "Won" : "Lost",
+                  static_cast<double>(m_Timer), static_cast<long long>(reward));
+    Core::Logger::Log(kLogTag, line);
   }
   m_LossPending = !_won;
   if (Managers::GameManager* game = Managers::GameManager::Instance())

@@ -343,3 +343,39 @@ TEST_F(DuelMatch, TheButtonOpensAtTheUnlockLevelAndStepsAsideDuringASpeedBoost) 
   Zarvo::Managers::EventManager::TriggerEvent(Zarvo::Events::BoostDeActive_Speed, {});
   EXPECT_TRUE(button.m_Container->IsActiveSelf());
 }
+
+TEST_F(DuelMatch, AMatchIsPlayedOutByThePhysicsUntilOneArmyIsGone) {
+  struct Case {
+    int m_Percent;
+    bool m_Tapping;
+    State m_End;
+  };
+  // A half army that the player speeds up is beaten; a double one left alone wins.
+  for (const Case c : {Case{50, true, State::Completed}, Case{200, false, State::Failed}}) {
+    SCOPED_TRACE(c.m_Tapping ? "tapping" : "not tapping");
+    if (c.m_End == State::Failed) PlayAgain("NextBtn");
+    SetBoard({5, 4, 3, 3, 2, 1});
+    SetPercent(c.m_Percent);
+    Data().m_Data.m_CurrentAILevel = -1;
+    StartDuel();
+    const int opponentStart = AI().GetTotalLevel();
+    const int playerStart = You().GetTotalLevel();
+    int frames = 0;
+    ASSERT_TRUE(tw.StepUntil(
+        [&] {
+          if (c.m_Tapping && ++frames % 30 == 0) Touch({270.0F, 480.0F});
+          return Game().m_State != State::Playing;
+        },
+        60 * 120));
+    EXPECT_EQ(Game().m_State, c.m_End);
+    const bool won = c.m_End == State::Completed;
+    EXPECT_EQ(won ? AI().GetTotalLevel() : You().GetTotalLevel(), 0);
+    EXPECT_LT(won ? You().GetTotalLevel() : AI().GetTotalLevel(), won ? playerStart + 1 : opponentStart + 1);
+    EXPECT_GT(Duel().m_Timer, 4.0F);
+    EXPECT_EQ(InLevelCoins(), Game::DuelRules::Reward(Duel().m_Timer, won ? 2.0F : 1.0F, Duel().m_TotalIncomeYou));
+    EXPECT_GT(InLevelCoins(), 0);
+    EXPECT_EQ(Analytics("event", won ? "duel_win" : "duel_fail").size(), 1U);
+    tw.StepSeconds(1.5);  // the end state's start delay
+    EXPECT_EQ(Zarvo::Testing::LinesOfKind(Analytics(), won ? "level_completed" : "level_failed").size(), 1U);
+  }
+}
