@@ -24,6 +24,12 @@ constexpr float kCopySpinDegrees = 100.0F;  // per second, in the physics step
 constexpr int kMinAngle = 20;
 constexpr int kMaxAngle = 159;
 const glm::vec3 kFlashColor{0.9F, 0.9F, 0.9F};
+
+// About the object's own z axis.
+void Spin(Engine::SceneObject& _object, float _degrees) {
+  Engine::Transform& t = _object.GetTransform();
+  t.SetLocalRotation(t.GetLocalRotation() * glm::angleAxis(glm::radians(_degrees), glm::vec3(0.0F, 0.0F, 1.0F)));
+}
 }  // namespace
 
 int Shape_Duel::GetLevel() const {
@@ -89,8 +95,7 @@ void Shape_Duel::Shoot(const Engine::Template& _bullet, const glm::vec3& _direct
 }
 
 void Shape_Duel::OnUpdate() {
-  if (Engine::SceneObject* ball = m_Ball.Get())
-    ball->GetTransform().RotateLocal({0.0F, 0.0F, m_RotateSpeed * GetWorld().GetTime().DeltaTime()});
+  if (Engine::SceneObject* ball = m_Ball.Get()) Spin(*ball, m_RotateSpeed * GetWorld().GetTime().DeltaTime());
   if (m_FlashLeft <= 0.0F) return;
   m_FlashLeft = std::max(0.0F, m_FlashLeft - GetWorld().GetTime().DeltaTime());
   const float glow = m_FlashLeft / kHitFlashSeconds;
@@ -100,8 +105,7 @@ void Shape_Duel::OnUpdate() {
 }
 
 void Shape_Duel::OnFixedUpdate() {
-  if (Engine::SceneObject* spin = m_CopySpin.Get())
-    spin->GetTransform().RotateLocal({0.0F, 0.0F, kCopySpinDegrees * GetWorld().GetTime().DeltaTime()});
+  if (Engine::SceneObject* spin = m_CopySpin.Get()) Spin(*spin, kCopySpinDegrees * GetWorld().GetTime().DeltaTime());
 }
 
 }  // namespace Zarvo::Game

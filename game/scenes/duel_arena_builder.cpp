@@ -117,8 +117,9 @@ std::shared_ptr<Engine::Template> BulletTemplate(const Layout& _layout, const Si
     collider.SetRestitution(1.0F);
     collider.SetFriction(0.0F);
     auto& body = _root.AddComponent<Engine::RigidBody>(Engine::RigidBody::Type::Dynamic);
+    // At 10 units a second a bullet moves 0.2 a physics step: it cannot pass a wall or a shape's
+    // sensor without a step inside, so no continuous collision is needed.
     body.SetFixedRotation(true);
-    body.SetContinuous(true);
     auto& bullet = _root.AddComponent<Bullet>();
     bullet.m_LifeTime = life;
     bullet.m_InteractionTag = side.m_TargetTag;
