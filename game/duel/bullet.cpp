@@ -11,8 +11,9 @@
 namespace Zarvo::Game {
 
 namespace {
-constexpr float kFlashStartRadius = 0.15F;
-constexpr float kFlashEndRadius = 0.6F;
+constexpr float kSparkRadius = 0.22F;
+constexpr float kRingStartRadius = 0.2F;
+constexpr float kRingEndRadius = 0.75F;
 constexpr int kFlashOrder = 60;
 
 }  // namespace
@@ -41,18 +42,19 @@ void Bullet::OnTriggerEnter(Engine::Collider& _other) {
 void HitFlash::Spawn(Engine::World& _world, const glm::vec3& _position, const glm::vec4& _color) {
   Engine::SceneObject& object = _world.CreateObject("HitFlash");
   object.GetTransform().SetPosition(_position + glm::vec3(0.0F, 0.0F, -0.2F));
-  auto& disc = object.AddComponent<Engine::Disc>();
-  disc.m_Radius = kFlashStartRadius;
-  disc.m_Color = glm::mix(_color, glm::vec4(1.0F), 0.45F);
-  disc.m_SortingOrder = kFlashOrder;
+  auto& spark = object.AddComponent<Engine::Disc>();
+  spark.m_Radius = kSparkRadius;
+  spark.m_Color = glm::vec4(1.0F);
+  spark.m_SortingOrder = kFlashOrder + 1;
   auto& ring = object.AddComponent<Engine::Ring>();
-  ring.m_Radius = kFlashStartRadius;
-  ring.m_Thickness = 0.06F;
-  ring.m_Color = glm::vec4(1.0F);
-  ring.m_SortingOrder = kFlashOrder + 1;
+  ring.m_Radius = kRingStartRadius;
+  ring.m_Thickness = 0.09F;
+  ring.m_Color = _color;
+  ring.m_SortingOrder = kFlashOrder;
   object.AddComponent<HitFlash>();
 }
 
+// A white spark that shrinks inside a ring of the bullet's colour that widens and fades.
 void HitFlash::OnUpdate() {
   m_Age += GetWorld().GetTime().DeltaTime();
   const float t = m_Age / kSeconds;
@@ -60,14 +62,10 @@ void HitFlash::OnUpdate() {
     DestroyObject();
     return;
   }
-  const float radius = kFlashStartRadius + (kFlashEndRadius - kFlashStartRadius) * t;
-  if (auto* disc = GetObject().GetComponent<Engine::Disc>()) {
-    disc->m_Radius = radius * 0.7F;
-    disc->m_Color.a = 1.0F - t;
-  }
+  if (auto* spark = GetObject().GetComponent<Engine::Disc>()) spark->m_Radius = kSparkRadius * (1.0F - t);
   if (auto* ring = GetObject().GetComponent<Engine::Ring>()) {
-    ring->m_Radius = radius;
-    ring->m_Color.a = 1.0F - t;
+    ring->m_Radius = kRingStartRadius + (kRingEndRadius - kRingStartRadius) * t;
+    ring->m_Color.a = 1.0F - t * t;
   }
 }
 
