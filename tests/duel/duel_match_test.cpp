@@ -223,9 +223,12 @@ TEST_F(DuelMatch, ALostDuelRevivedKeepsTheOpponentsWoundsAndSumsTheMatchTime) {
   Data().m_Data.m_CurrentAILevel = 9;
   StartDuel();
   PastCountdown();
-  Game::Shape_Duel& wounded = *AI().m_DuelShapes.front().Get();
-  const int woundedLevel = wounded.GetLevel() - 1;
-  wounded.Hit();
+  Engine::Ref<Game::Shape_Duel> wounded;
+  for (const auto& shape : AI().m_DuelShapes)
+    if (shape->GetLevel() >= 2) wounded = shape;
+  ASSERT_TRUE(wounded);
+  const int woundedLevel = wounded->GetLevel() - 1;
+  wounded->Hit();
   const std::vector<int> opponent = Levels(AI());
   tw.StepSeconds(1.0);
   Wipe(You());
@@ -246,7 +249,8 @@ TEST_F(DuelMatch, ALostDuelRevivedKeepsTheOpponentsWoundsAndSumsTheMatchTime) {
   EXPECT_FALSE(Shown(*UI::GameScreen::Instance()));
   EXPECT_EQ(Level().m_CurrentState, BoardState::Duel);
   EXPECT_EQ(Levels(AI()), opponent);
-  EXPECT_EQ(wounded.GetLevel(), woundedLevel);
+  ASSERT_TRUE(wounded);
+  EXPECT_EQ(wounded->GetLevel(), woundedLevel);
   EXPECT_EQ(Levels(You()), (std::vector<int>{5, 4}));
   EXPECT_EQ(Data().m_Data.m_CurrentAILevel, 9);
   PastCountdown();
