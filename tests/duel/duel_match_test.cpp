@@ -383,3 +383,13 @@ TEST_F(DuelMatch, AMatchIsPlayedOutByThePhysicsUntilOneArmyIsGone) {
     EXPECT_EQ(Zarvo::Testing::LinesOfKind(Analytics(), won ? "level_completed" : "level_failed").size(), 1U);
   }
 }
+
+TEST_F(DuelMatch, ATargetBeyondThePacksTotalGetsOneOfEachGear) {
+  SetBoard({1, 2, 3, 4, 5, 6, 7, 8, 4});
+  SetPercent(100000);  // the highest the remote section accepts: 40 000 levels
+  StartDuel();
+  EXPECT_EQ(Data().m_Data.m_CurrentAILevel, 40000);
+  // Every gear of the pack fits, so the pick never restarts: one of each, 210 levels.
+  EXPECT_EQ(AI().m_DuelShapes.size(), 20U);
+  EXPECT_EQ(AI().GetTotalLevel(), 210);
+}
