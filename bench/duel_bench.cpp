@@ -34,8 +34,8 @@ constexpr int kShapesASide = 40;
 // bullets fly their full two seconds, bouncing off the walls.
 class RunningDuel {
  public:
-  explicit RunningDuel(bool _drawn) : m_DataDir(Zarvo::Bench::MakeDataDir("duel-bench")),
-        m_World(Zarvo::Bench::Settings(m_DataDir)) {
+  explicit RunningDuel(bool _drawn)
+      : m_DataDir(Zarvo::Bench::MakeDataDir("duel-bench")), m_World(Zarvo::Bench::Settings(m_DataDir)) {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     std::string error;
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);

@@ -7,10 +7,10 @@
 #include "engine/core/world.h"
 #include "engine/spline/spline_follower.h"
 #include "game/data/gear_pack_list.h"
+#include "game/data/remote_parameters.h"
 #include "game/duel/duel_rules.h"
 #include "game/duel/shape_duel.h"
 #include "game/gearboard/board_context.h"
-#include "game/data/remote_parameters.h"
 
 namespace Zarvo::Game {
 
@@ -85,17 +85,17 @@ float BaseDuelPlayer::GetTotalIncome() const {
 }
 
 int BaseDuelPlayer::GetLiveShapeCount() const {
-  return static_cast<int>(std::count_if(m_DuelShapes.begin(), m_DuelShapes.end(), [](const Engine::Ref<Shape_Duel>& _s) {
-    const Shape_Duel* shape = _s.Get();
-    return shape != nullptr && shape->IsLive();
-  }));
+  return static_cast<int>(
+      std::count_if(m_DuelShapes.begin(), m_DuelShapes.end(), [](const Engine::Ref<Shape_Duel>& _s) {
+        const Shape_Duel* shape = _s.Get();
+        return shape != nullptr && shape->IsLive();
+      }));
 }
 
 void BaseDuelPlayer::OnUpdate() {
   if (!m_isActive) return;
-  const DuelRules::Speed step =
-      DuelRules::SpeedStep(m_CurrentSpeedDuration, GetWorld().GetTime().UnscaledDeltaTime(), m_BaseSpeed,
-                           BoardContext::Parameters().m_TapSpeedMultiplier);
+  const DuelRules::Speed step = DuelRules::SpeedStep(m_CurrentSpeedDuration, GetWorld().GetTime().UnscaledDeltaTime(),
+                                                     m_BaseSpeed, BoardContext::Parameters().m_TapSpeedMultiplier);
   m_CurrentSpeedDuration = step.m_Duration;
   m_CurrentSpeed = step.m_Speed;
   // A destroyed shape leaves the list; the walk takes up after the gap.

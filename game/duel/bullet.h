@@ -36,18 +36,4 @@ class Bullet : public Engine::Component, public Engine::TriggerListener {
   bool m_Spent = false;
 };
 
-// A small burst that grows and fades where a bullet hit, then removes itself.
-class HitFlash : public Engine::Component {
- public:
-  static constexpr float kSeconds = 0.25F;
-
-  static void Spawn(Engine::World& _world, const glm::vec3& _position, const glm::vec4& _color);
-
- protected:
-  void OnUpdate() override;
-
- private:
-  float m_Age = 0.0F;
-};
-
 }  // namespace Zarvo::Game

@@ -45,7 +45,6 @@ int LevelNumber() { return Managers::GameManager::m_CurrentLevelIndex() + 1; }
 
 void Raise(std::string_view _event) { Managers::EventManager::TriggerEvent(_event, Managers::EventPayload{}); }
 
-
 }  // namespace
 
 int DuelController::CurrentOpponentIndex() const {
@@ -166,10 +165,9 @@ void DuelController::SyncBorder() {
   // Measured from the camera's centre, so the arena need not sit at the origin.
   const float x = corner.x - centre.x;
   const float y = corner.y - centre.y;
-  const std::array<glm::vec3, 4> places = {glm::vec3(centre.x - x, centre.y, 0.0F),
-                                           glm::vec3(centre.x + x, centre.y, 0.0F),
-                                           glm::vec3(centre.x, centre.y + y, 0.0F),
-                                           glm::vec3(centre.x, centre.y - y, 0.0F)};
+  const std::array<glm::vec3, 4> places = {
+      glm::vec3(centre.x - x, centre.y, 0.0F), glm::vec3(centre.x + x, centre.y, 0.0F),
+      glm::vec3(centre.x, centre.y + y, 0.0F), glm::vec3(centre.x, centre.y - y, 0.0F)};
   for (std::size_t i = 0; i < m_Walls.size(); ++i)
     if (Engine::SceneObject* wall = m_Walls[i].Get()) wall->GetTransform().SetPosition(places[i]);
 }

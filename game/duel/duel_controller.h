@@ -28,7 +28,7 @@ class DuelController : public UI::BaseDuelController {
   static constexpr int kCountdownSteps = 4;
 
   std::vector<std::shared_ptr<Data::DuelAIData>> m_DuelAIDatas;  // the opponent ladder
-  std::array<Engine::Ref<Engine::SceneObject>, 4> m_Walls;        // left, right, top, bottom
+  std::array<Engine::Ref<Engine::SceneObject>, 4> m_Walls;       // left, right, top, bottom
   Engine::Ref<Engine::VirtualCamera> m_VCam;
   Engine::Ref<DuelPlayer_You> m_DuelPlayer_You;
   Engine::Ref<DuelPlayer_AI> m_DuelPlayer_AI;

@@ -6,8 +6,9 @@
 namespace Zarvo::Game {
 
 void DuelPlayer_You::OnEnable() {
-  m_DownId = Engine::GestureInput::Of(GetWorld()).FingerDown().Connect(
-      this, [this](const Engine::Finger& _finger) { OnFingerDown(_finger); });
+  m_DownId = Engine::GestureInput::Of(GetWorld()).FingerDown().Connect(this, [this](const Engine::Finger& _finger) {
+    OnFingerDown(_finger);
+  });
 }
 
 void DuelPlayer_You::OnDisable() { Engine::GestureInput::Of(GetWorld()).FingerDown().Disconnect(m_DownId); }

@@ -17,17 +17,17 @@ namespace Zarvo::Game {
 class DuelArenaLayout : public Engine::Asset {
  public:
   struct Side {
-    std::string m_Name;                    // the side's object
+    std::string m_Name;  // the side's object
     glm::vec2 m_TrackCenter{0.0F};
     std::vector<glm::vec2> m_TrackPoints;  // a closed loop round the centre, in travel order
     glm::vec2 m_FirePoint{0.0F};           // from the centre; shapes fire at the nearest track point
     float m_ShootAngle = 0.0F;             // degrees about z of the firing direction's up axis
     glm::vec4 m_Color{1.0F};               // bullets, track and name plate
     std::string m_ShapeTag;
-    std::string m_TargetTag;               // the tag of the shapes this side's bullets hit
+    std::string m_TargetTag;  // the tag of the shapes this side's bullets hit
     std::string m_ShapeLayer;
     std::string m_BulletLayer;
-    glm::vec2 m_PlatePosition{0.0F};       // the name and total level
+    glm::vec2 m_PlatePosition{0.0F};  // the name and total level
     float m_BaseSpeed = 1.0F;
     float m_ShootForce = 10.0F;
     ENGINE_FIELDS(m_Name, m_TrackCenter, m_TrackPoints, m_FirePoint, m_ShootAngle, m_Color, m_ShapeTag, m_TargetTag,

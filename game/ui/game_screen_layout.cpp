@@ -130,12 +130,15 @@ SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
   auto& piece = holder.AddComponent<DuelButton>();
   SceneObject& container = L::Place(holder, "Container", kCentre, {0.0F, 0.0F}, size);
   piece.m_Container = &container;
-  CoreButton& button = L::Button(container, "DuelBtn", kCentre, {0.0F, 0.0F}, size, Palette::Hex(0x000000, 0.0F), "", 0.0F);
+  CoreButton& button =
+      L::Button(container, "DuelBtn", kCentre, {0.0F, 0.0F}, size, Palette::Hex(0x000000, 0.0F), "", 0.0F);
   L::OnClick(button, _screen, &GameScreen::OnClickDuel);
   piece.m_Button = &button;
-  SceneObject& locked = L::Panel(button.GetObject(), "Locked", kCentre, {0.0F, 0.0F}, size, Palette::kDisabled).GetObject();
+  SceneObject& locked =
+      L::Panel(button.GetObject(), "Locked", kCentre, {0.0F, 0.0F}, size, Palette::kDisabled).GetObject();
   L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {220.0F, 50.0F});
-  piece.m_LevelText = &L::Label(locked, "Level", "LEVEL 5", 34.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {220.0F, 44.0F});
+  piece.m_LevelText =
+      &L::Label(locked, "Level", "LEVEL 5", 34.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {220.0F, 44.0F});
   SceneObject& open = L::Panel(button.GetObject(), "Unlocked", kCentre, {0.0F, 0.0F}, size, Palette::kBad).GetObject();
   L::Label(open, "Label", "DUEL", 56.0F, Palette::kText);
   open.SetActive(false);

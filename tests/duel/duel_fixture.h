@@ -31,9 +31,7 @@ struct DuelFixture : ScreensFixture {
   }
 
   Managers::LevelManager& Level() { return *Managers::LevelManager::Instance(); }
-  Game::DuelController& Duel() {
-    return *Level().m_DuelControllerObject->GetComponent<Game::DuelController>();
-  }
+  Game::DuelController& Duel() { return *Level().m_DuelControllerObject->GetComponent<Game::DuelController>(); }
   Game::DuelPlayer_You& You() { return *Duel().m_DuelPlayer_You.Get(); }
   Game::DuelPlayer_AI& AI() { return *Duel().m_DuelPlayer_AI.Get(); }
   Game::Map& ActiveMap() { return *Game::MapController::Find()->GetActiveMap(); }
@@ -69,11 +67,14 @@ struct DuelFixture : ScreensFixture {
   static std::vector<int> Levels(const Game::BaseDuelPlayer& _side) {
     std::vector<int> levels;
     for (const auto& ref : _side.m_DuelShapes)
-      if (const Game::Shape_Duel* shape = ref.Get(); shape != nullptr && shape->IsLive()) levels.push_back(shape->GetLevel());
+      if (const Game::Shape_Duel* shape = ref.Get(); shape != nullptr && shape->IsLive())
+        levels.push_back(shape->GetLevel());
     return levels;
   }
   // Past the 3-2-1-Go: both sides fight.
-  void PastCountdown() { ASSERT_TRUE(tw.StepUntil([&] { return You().m_isActive; }, 400)); }
+  void PastCountdown() {
+    ASSERT_TRUE(tw.StepUntil([&] { return You().m_isActive; }, 400));
+  }
   // As the DUEL button does, whatever the board holds.
   void StartDuel() {
     Level().StartDuel();

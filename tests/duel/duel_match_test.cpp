@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/core/event_manager.h"
-#include "game/core/game_events.h"
 #include "engine/physics/collider.h"
 #include "engine/spline/spline_follower.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
 #include "game/duel/duel_rules.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/duel_screen.h"
@@ -104,8 +104,8 @@ TEST_F(DuelMatch, WinAndLossPayTheTimeTimesTheMultiplierTimesATenthOfTheIncome) 
     int m_AILevel;
     const char* m_Event;
   };
-  for (const Case c : {Case{true, 600, State::Completed, 1, -1, "duel_win"},
-                       Case{false, 300, State::Failed, 0, 4, "duel_fail"}}) {
+  for (const Case c :
+       {Case{true, 600, State::Completed, 1, -1, "duel_win"}, Case{false, 300, State::Failed, 0, 4, "duel_fail"}}) {
     SCOPED_TRACE(c.m_Event);
     if (!c.m_Won) {
       // The next level, played again.
@@ -237,8 +237,8 @@ TEST_F(DuelMatch, ALostDuelRevivedKeepsTheOpponentsWoundsAndSumsTheMatchTime) {
   const float income = Duel().m_TotalIncomeYou;
   ASSERT_TRUE(tw.StepUntil([&] { return Press("ReturnBtn"); }, 400));
   int playStarts = 0;
-  Zarvo::Managers::EventListener listener = Zarvo::Managers::EventListener::Of(
-      nullptr, 1, [&](const Zarvo::Managers::EventPayload&) { ++playStarts; });
+  Zarvo::Managers::EventListener listener =
+      Zarvo::Managers::EventListener::Of(nullptr, 1, [&](const Zarvo::Managers::EventPayload&) { ++playStarts; });
   Zarvo::Managers::EventManager::StartListening(Zarvo::Events::PlayStart, listener);
   ASSERT_TRUE(tw.StepUntil([&] { return Duel().m_inMatch; }, 120));
   tw.StepSeconds(0.5);

@@ -27,11 +27,11 @@ TEST(DuelRules, TheRewardGrowsWithTheMatchTimeAndTheArmysIncomeAndSaturates) {
     std::int64_t m_Reward;
   };
   const float inf = std::numeric_limits<float>::infinity();
-  for (const Case c : {Case{60.0F, 2.0F, 50.0F, 600}, Case{60.0F, 1.0F, 50.0F, 300}, Case{0.0F, 2.0F, 50.0F, 0},
-                       Case{12.5F, 2.0F, 3.0F, 7}, Case{60.0F, 0.0F, 50.0F, 0}, Case{60.0F, -1.0F, 50.0F, 0},
-                       Case{1e30F, 2.0F, 1e10F, std::numeric_limits<std::int64_t>::max()},
-                       Case{60.0F, inf, 50.0F, std::numeric_limits<std::int64_t>::max()},
-                       Case{60.0F, std::nanf(""), 50.0F, 0}}) {
+  for (const Case c :
+       {Case{60.0F, 2.0F, 50.0F, 600}, Case{60.0F, 1.0F, 50.0F, 300}, Case{0.0F, 2.0F, 50.0F, 0},
+        Case{12.5F, 2.0F, 3.0F, 7}, Case{60.0F, 0.0F, 50.0F, 0}, Case{60.0F, -1.0F, 50.0F, 0},
+        Case{1e30F, 2.0F, 1e10F, std::numeric_limits<std::int64_t>::max()},
+        Case{60.0F, inf, 50.0F, std::numeric_limits<std::int64_t>::max()}, Case{60.0F, std::nanf(""), 50.0F, 0}}) {
     SCOPED_TRACE(std::to_string(c.m_Timer) + " s x" + std::to_string(c.m_Multiplier) + " income " +
                  std::to_string(c.m_Income));
     EXPECT_EQ(DuelRules::Reward(c.m_Timer, c.m_Multiplier, c.m_Income), c.m_Reward);
@@ -44,9 +44,9 @@ TEST(DuelRules, TheLadderNeverRunsOutAfterTheLastOpponentTheHardestIsMetAgain) {
     std::vector<int> m_Difficulties;
     int m_Index;
   };
-  for (const Case& c : {Case{0, {0, 1, 2}, 0}, Case{2, {0, 1, 2}, 2}, Case{3, {0, 1, 2}, 2}, Case{99, {0, 1, 2}, 2},
-                        Case{-4, {0, 1, 2}, 0}, Case{5, {3, 0, 1}, 0}, Case{5, {0, 3, 3, 1}, 2}, Case{0, {}, -1},
-                        Case{7, {}, -1}}) {
+  for (const Case& c :
+       {Case{0, {0, 1, 2}, 0}, Case{2, {0, 1, 2}, 2}, Case{3, {0, 1, 2}, 2}, Case{99, {0, 1, 2}, 2},
+        Case{-4, {0, 1, 2}, 0}, Case{5, {3, 0, 1}, 0}, Case{5, {0, 3, 3, 1}, 2}, Case{0, {}, -1}, Case{7, {}, -1}}) {
     SCOPED_TRACE("saved " + std::to_string(c.m_Saved) + " of " + std::to_string(c.m_Difficulties.size()));
     EXPECT_EQ(DuelRules::OpponentIndex(c.m_Saved, c.m_Difficulties), c.m_Index);
   }
