@@ -114,7 +114,9 @@ void DuelController::BuildOpponentArmy(Map* _map) {
   const int index = CurrentOpponentIndex();
   std::shared_ptr<Data::DuelAIData> opponent = index >= 0 ? m_DuelAIDatas[static_cast<std::size_t>(index)] : nullptr;
   int& target = save->m_Data.m_CurrentAILevel;
-  if (target == -1) {
+  // -1 is "not drawn yet"; any other negative value of a damaged save is read the same way, not
+  // as an empty army that would hand the player a win.
+  if (target < 0) {
     const int total = _map != nullptr ? _map->GetTotalGearLevels() : 0;
     target = DuelRules::OpponentTarget(total, OpponentPercent(opponent.get()));
   }

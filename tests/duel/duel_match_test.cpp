@@ -33,12 +33,12 @@ TEST_F(DuelMatch, TheOpponentsArmyIsThePercentOfTheBoardsLevelsPickedGreedilyFro
     int m_Target;
   };
   // Levels 1 to 8 and 4 again: 40.
-  for (const Case c : {Case{75, 30}, Case{33, 13}}) {
+  for (const Case c : {Case{75, 30}, Case{33, 13}, Case{50, 20}}) {
     SCOPED_TRACE(std::to_string(c.m_Percent) + "%");
     SetBoard({1, 2, 3, 4, 5, 6, 7, 8, 4});
     ASSERT_EQ(ActiveMap().GetTotalGearLevels(), 40);
     SetPercent(c.m_Percent);
-    Data().m_Data.m_CurrentAILevel = -1;
+    Data().m_Data.m_CurrentAILevel = c.m_Percent == 50 ? -7 : -1;  // a damaged save reads as not drawn
     Duel().m_inMatch = false;
     Level().StartDuel();
     EXPECT_EQ(Data().m_Data.m_CurrentAILevel, c.m_Target);
