@@ -13,6 +13,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -41,7 +42,7 @@ Map* ActiveMap() {
   return controller != nullptr ? controller->GetActiveMap() : nullptr;
 }
 
-int LevelNumber() { return Managers::GameManager::m_CurrentLevelIndex() + 1; }
+int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()); }
 
 void Raise(std::string_view _event) { Managers::EventManager::TriggerEvent(_event, Managers::EventPayload{}); }
 
