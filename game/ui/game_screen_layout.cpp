@@ -24,9 +24,9 @@ constexpr float kBarBottom = 186.0F;
 const glm::vec2 kCardSize{248.0F, 236.0F};
 constexpr float kCardGap = 14.0F;
 
-const glm::vec2 kCentre{0.5F, 0.5F};
-const glm::vec2 kTop{0.5F, 1.0F};
-const glm::vec2 kBottom{0.5F, 0.0F};
+using Anchor::kBottom;
+using Anchor::kCentre;
+using Anchor::kTop;
 
 // One look of a card: a pill at its foot.
 SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4& _color, const std::string& _label,

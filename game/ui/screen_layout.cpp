@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/feedback/feedback_transform_tween.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::UI {
@@ -86,6 +87,21 @@ SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, 
   ring.SetColor(Palette::Hex(0xD9A21B));
   ring.m_RaycastTarget = false;
   return disc.GetObject();
+}
+
+Engine::FeedbackSequence& ScreenLayout::Punch(SceneObject& _holder, SceneObject& _target, float _from,
+                                              float _duration) {
+  auto& feedback = _holder.AddComponent<Engine::FeedbackSequence>();
+  auto& punch = feedback.AddStep<Engine::FeedbackTransformTween>();
+  punch.m_Target = &_target;
+  punch.m_Kind = Engine::TransformTween::Kind::LocalScale;
+  punch.m_FromCurrent = false;
+  punch.m_From = glm::vec3(_from, _from, 1.0F);
+  punch.m_To = glm::vec3(1.0F);
+  punch.m_Settings.m_Duration = _duration;
+  punch.m_Settings.m_Ease = Engine::Easing::Type::OutBack;
+  punch.m_Settings.m_Clock = Engine::Tween::Clock::Real;
+  return feedback;
 }
 
 }  // namespace Zarvo::UI

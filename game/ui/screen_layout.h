@@ -16,6 +16,15 @@
 
 namespace Zarvo::UI {
 
+// Anchor points of a parent rectangle, defined once for every layout (layouts compiled together
+// in one batch must not define them twice).
+namespace Anchor {
+inline const glm::vec2 kCentre{0.5F, 0.5F};
+inline const glm::vec2 kTop{0.5F, 1.0F};
+inline const glm::vec2 kBottom{0.5F, 0.0F};
+inline const glm::vec2 kTopRight{1.0F, 1.0F};
+}  // namespace Anchor
+
 // Small builders of interface pieces, in canvas units of the 1080 by 1920 reference screen.
 struct ScreenLayout {
   // A screen under _parent: its object holds the screen; child 0, the content root, holds the canvas
@@ -58,6 +67,11 @@ struct ScreenLayout {
   // A coin: a gold disc with a darker rim.
   static Engine::SceneObject& Coin(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                    const glm::vec2& _position, float _diameter);
+
+  // A feedback on _holder that swells (or shrinks) _target from _from times its size back to it,
+  // in real time.
+  static Engine::FeedbackSequence& Punch(Engine::SceneObject& _holder, Engine::SceneObject& _target, float _from,
+                                         float _duration);
 
   // Clicks of _button call _method of _target while _target lives.
   template <class T>
