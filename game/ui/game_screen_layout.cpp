@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/ui/boost_layout.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
@@ -133,8 +134,8 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
       L::Button(content, "DuelBtn", {0.0F, 1.0F}, {150.0F, -420.0F}, {240.0F, 120.0F}, Palette::kBad, "DUEL", 56.0F);
   L::OnClick(duel, screen, &GameScreen::OnClickDuel);
   screen.m_DuelButton = &duel.GetObject();
-  // The boost buttons and their indicators go here once there are boosts.
-  L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
+  // Last, so that the offer popups cover the rest of the screen.
+  BoostLayout::Build(content, screen);
   return screen;
 }
 
