@@ -180,18 +180,18 @@ void Boost_Merge::OnClickActionPopUp_No() {
 }
 
 void Boost_Merge::BoostActive() {
-  RunActivation();
-  if (Data::Local::BoostMergeData* data = MergeData()) data->m_LastGearId.clear();
   const Game::GearTemplate* gift = m_CurrentGiftGear.Get();
-  if (gift == nullptr || GetBoostMergeData(gift->GetId()) == nullptr) return;
   Game::Grid* grid = BoardAccess::ActiveGrid();
   Game::BaseGridSlot* slot = grid != nullptr ? grid->GetEmptyMergeSlot() : nullptr;
-  if (slot == nullptr) {
-    // Never make room by destroying a gear: the gift waits for a free slot.
+  if (gift != nullptr && slot == nullptr) {
+    // Never make room by destroying a gear: the gift waits for a free slot, and nothing was taken.
     Core::Logger::LogWarning(kTag, "No free inventory slot for the gift " + gift->GetId() + ": it waits");
     if (Data::Local::BoostMergeData* data = MergeData()) data->m_LastGearId = gift->GetId();
     return;
   }
+  RunActivation();
+  if (Data::Local::BoostMergeData* data = MergeData()) data->m_LastGearId.clear();
+  if (gift == nullptr || GetBoostMergeData(gift->GetId()) == nullptr) return;
   grid->CreateAndPlace(gift->GetId(), slot);
   m_CurrentGiftGear = nullptr;
   m_CurrentMergedGear = nullptr;

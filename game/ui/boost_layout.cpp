@@ -102,11 +102,12 @@ BaseBoost& Timed(SceneObject& _column, const Settings& _data) {
   else
     boost = &Boost<Boost_AutoClick>(_column, _data, kTimedSize, _data.m_Color, button);
   SceneObject& card = button->GetObject();
-  L::Label(card, "Title", "\u25B6 " + _data.m_Title, 36.0F, Palette::kBackground, kTop, {0.0F, -32.0F},
-           {240.0F, 50.0F});
+  L::Label(card, "Title", _data.m_Title, 34.0F, Palette::kBackground, kTop, {0.0F, -32.0F}, {240.0F, 50.0F});
   boost->m_TextSec =
-      &L::Label(card, "Duration", boost->DurationLabel(), 28.0F, Palette::kBackground, kBottom, {0.0F, 28.0F},
-                {240.0F, 40.0F});
+      &L::Label(card, "Duration", boost->DurationLabel(), 28.0F, Palette::kBackground, kBottom, {14.0F, 28.0F},
+                {200.0F, 40.0F});
+  // A video gives it.
+  L::Label(card, "Video", "\u25B6", 24.0F, Palette::kBackground, kBottom, {-96.0F, 28.0F}, {30.0F, 40.0F});
   return *boost;
 }
 

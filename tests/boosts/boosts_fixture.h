@@ -8,6 +8,7 @@
 #include "game/economy/boost_controller.h"
 #include "game/economy/boost_indicator.h"
 #include "game/economy/boost_pop_up.h"
+#include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
@@ -70,6 +71,22 @@ struct BoostsFixture : ScreensFixture {
   Game::Gear* Place(const std::string& _gearId, Game::BaseGridSlot* _slot) {
     Grid().CreateAndPlace(_gearId, _slot);
     return _slot->m_PlacedGear.Get();
+  }
+  // A gear taken off the board, as a finger carrying it away would: its slot is emptied first.
+  void Remove(Game::Gear* _gear) {
+    if (_gear == nullptr) return;
+    if (Game::BaseGridSlot* slot = _gear->m_PlacedSlot.Get()) slot->EmptyIt();
+    Grid().RemoveGear(_gear);
+  }
+  // Two gears of a level merged on the head slot, the second one carried there from the inventory.
+  Game::Gear* MergeOnHead(const std::string& _gearId) {
+    Remove(Slot(1, 1)->m_PlacedGear.Get());
+    Game::Gear* to = Place(_gearId, Slot(1, 1));
+    Game::Gear* from = Place(_gearId, &Inventory(2));
+    Inventory(2).EmptyIt();
+    Grid().MergeGears(from, to);
+    tw.StepFrame();
+    return Slot(1, 1)->m_PlacedGear.Get();
   }
   void FillInventory(const std::string& _gearId) {
     for (std::size_t i = 0; i < Grid().m_MergeSlots.size(); ++i)
