@@ -1,6 +1,8 @@
 #include "game/economy/boost_auto_click.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/tween/tween_service.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
@@ -26,6 +28,21 @@ void Boost_AutoClick::BoostDeActive() {
   BaseBoost::BoostDeActive();
   SetAutoClickMultiplier(GetWorld(), 1.0F);
   Managers::EventManager::TriggerEvent(Events::BoostDeActive_AutoClick, nullptr);
+}
+
+void AutoClickHand::Show() {
+  Tutorial::Show();
+  Engine::SceneObject* hint = m_TutorialObject.Get();
+  if (hint == nullptr) return;
+  auto& tweens = Engine::TweenService::Of(GetWorld());
+  tweens.Kill(*hint);
+  hint->GetTransform().SetLocalScale(glm::vec3(1.0F));
+  tweens.Scale(*hint, glm::vec3(0.85F), 0.3F).SetLoops(Engine::Tween::kInfiniteLoops, Engine::Tween::LoopMode::Yoyo).SetLink(*this);
+}
+
+void AutoClickHand::Hide() {
+  if (Engine::SceneObject* hint = m_TutorialObject.Get()) Engine::TweenService::Of(GetWorld()).Kill(*hint);
+  Tutorial::Hide();
 }
 
 void AutoClickHand::OnBoostActive_AutoClick(const Managers::EventPayload& /*_payload*/) { Show(); }

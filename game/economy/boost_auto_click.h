@@ -17,6 +17,9 @@ class Boost_AutoClick : public DurationBoost {
 // Shows its hint (a tapping hand) while the auto-click boost runs.
 class AutoClickHand : public Tutorial {
  public:
+  // The hand pulses as if it tapped.
+  void Show() override;
+  void Hide() override;
   void OnBoostActive_AutoClick(const Managers::EventPayload& _payload);
   void OnBoostDeActive_AutoClick(const Managers::EventPayload& _payload);
 

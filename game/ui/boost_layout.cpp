@@ -140,6 +140,20 @@ BaseBoost& Merge(SceneObject& _column, const Settings& _data) {
   return boost;
 }
 
+// A finger's tap: a fingertip inside its ripple.
+SceneObject& TapMark(SceneObject& _parent, const std::string& _name, const glm::vec2& _position, float _size,
+                     const glm::vec4& _color) {
+  SceneObject& mark = L::Place(_parent, _name, kCentre, _position, glm::vec2(_size));
+  Engine::UI::Image& ring = L::Panel(mark, "Ripple", kCentre, {0.0F, 0.0F}, glm::vec2(_size), _color);
+  ring.m_Shape = Engine::UI::Image::Shape::Ring;
+  ring.m_OutlineWidth = 0.08F * _size;
+  ring.m_RaycastTarget = false;
+  Engine::UI::Image& tip = L::Panel(mark, "Tip", kCentre, {0.0F, 0.0F}, glm::vec2(0.45F * _size), _color);
+  tip.m_Shape = Engine::UI::Image::Shape::Circle;
+  tip.m_RaycastTarget = false;
+  return mark;
+}
+
 void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
   const std::string name = NameOf(_data.m_Kind);
   SceneObject& holder = _content.CreateChild(name + "PopUp");
@@ -156,8 +170,10 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
   // What the boost gives, until a gear preview takes the place.
   if (_data.m_Kind == "Income")
     L::Coin(skin, "Symbol", kCentre, {0.0F, 0.0F}, 140.0F);
-  else if (_data.m_Kind != "Merge")
-    L::Label(skin, "Symbol", _data.m_Kind == "Speed" ? "\u00BB" : "\u261D", 170.0F, _data.m_Color);
+  else if (_data.m_Kind == "Speed")
+    L::Label(skin, "Symbol", "\u00BB", 170.0F, _data.m_Color);
+  else if (_data.m_Kind == "AutoClick")
+    TapMark(skin, "Symbol", {0.0F, 0.0F}, 140.0F, _data.m_Color);
   popup.m_ContentText =
       &L::Label(panel, "Content", _data.m_PopUpText, 44.0F, Palette::kText, kCentre, {0.0F, -40.0F}, {840.0F, 80.0F});
   CoreButton& yes =
@@ -192,16 +208,11 @@ void BuildIndicator(SceneObject& _root) {
       &L::Label(_root, "Timer", "", 46.0F, Palette::kBackground, kBottom, {0.0F, 36.0F}, {190.0F, 56.0F});
 }
 
-// The hand over the board while auto click runs.
+// The tapping hint over the board while auto click runs.
 void AutoClickHint(SceneObject& _content) {
-  SceneObject& object = L::Place(_content, "AutoClickHand", kCentre, {150.0F, -260.0F}, glm::vec2(170.0F));
+  SceneObject& object = L::Place(_content, "AutoClickHand", kCentre, {0.0F, -40.0F}, glm::vec2(150.0F));
   auto& hand = object.AddComponent<AutoClickHand>();
-  SceneObject& hint = L::Place(object, "Hand", kCentre, {0.0F, 0.0F}, glm::vec2(170.0F));
-  Engine::UI::Image& ring = L::Panel(hint, "Ring", kCentre, {0.0F, 40.0F}, glm::vec2(90.0F), Palette::kText);
-  ring.m_Shape = Engine::UI::Image::Shape::Ring;
-  ring.m_OutlineWidth = 8.0F;
-  ring.m_RaycastTarget = false;
-  L::Label(hint, "Finger", "\u261D", 120.0F, Palette::kText, kCentre, {16.0F, -20.0F}, glm::vec2(150.0F));
+  SceneObject& hint = TapMark(object, "Hand", {0.0F, 0.0F}, 150.0F, Palette::Hex(0xFFFFFF, 0.85F));
   hand.m_Id = "AutoClick";
   hand.m_TutorialObject = &hint;
   hint.SetActive(false);
