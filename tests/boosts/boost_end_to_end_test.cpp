@@ -51,6 +51,7 @@ TEST_F(BoostsFixture, ASpeedBoostTakenByAScriptDoublesTheCoinsPerSecondForItsDur
   const std::int64_t start = coins();
   game.StepRealSeconds(20.0);
   const double boosted = static_cast<double>(coins() - start) / 20.0;
+  RecordProperty("coins_per_second", std::to_string(normal) + " then " + std::to_string(boosted));
   EXPECT_NEAR(boosted / normal, 2.0, 0.15) << normal << " and " << boosted << " coins a second";
 
   game.StepRealSeconds(10.0);  // 80 s: over
