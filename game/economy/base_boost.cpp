@@ -28,8 +28,8 @@ constexpr float kDeclineDelay = 0.5F;
 
 bool IsPopUpOpen() {
   const GameScreen* screen = GameScreen::Instance();
-  const auto* controller = screen != nullptr ? dynamic_cast<const BoostController*>(screen->m_BoostController.Get())
-                                             : nullptr;
+  const auto* controller =
+      screen != nullptr ? dynamic_cast<const BoostController*>(screen->m_BoostController.Get()) : nullptr;
   return controller != nullptr && controller->IsActivePopUp();
 }
 }  // namespace
@@ -131,15 +131,14 @@ void BaseBoost::Hide() {
 
 void BaseBoost::RequestRewarded(void (BaseBoost::*_granted)()) {
   Engine::Ref<BaseBoost> self(this);
-  Managers::RewardedAds::Show(
-      m_Id, std::nullopt,
-      [self, _granted] {
-        if (BaseBoost* boost = self.Get()) {
-          (boost->*_granted)();
-          Play(boost->m_ClickFeedbacks);
-        }
-      },
-      {}, {});
+  Managers::RewardedAds::Show(m_Id, std::nullopt,
+                              [self, _granted] {
+                                if (BaseBoost* boost = self.Get()) {
+                                  (boost->*_granted)();
+                                  Play(boost->m_ClickFeedbacks);
+                                }
+                              },
+                              {}, {});
 }
 
 void BaseBoost::OnClickAction() { RequestRewarded(&BaseBoost::BoostActive); }
@@ -155,10 +154,10 @@ void BaseBoost::RunActivation() {
                      if (BaseBoost* boost = self.Get()) boost->BoostDeActive();
                    })
       .SetLink(*this);
-  Managers::EventManager::TriggerEvent(
-      Events::BoostActive,
-      Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
-                             {std::string(Events::Keys::IndicatorProperty), Managers::BoxRecord(m_IndicatorProperty)}}));
+  Managers::EventManager::TriggerEvent(Events::BoostActive,
+                                       Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
+                                                              {std::string(Events::Keys::IndicatorProperty),
+                                                               Managers::BoxRecord(m_IndicatorProperty)}}));
   Data::PublisherService::Event(m_Id + "_active", Managers::GameManager::m_CurrentLevelIndex() + 1);
   if (m_UseCoolDown) {
     m_isCoolDownActive = false;

@@ -93,7 +93,8 @@ void Boost_AddShape::BoostActive() {
   Game::BaseGridSlot* slot = grid != nullptr ? grid->GetEmptyMergeSlot() : nullptr;
   if (slot == nullptr) {
     // The video was watched: the offer stays until there is room for it.
-    Core::Logger::LogWarning("Boost", "No free inventory slot for the free gear " + gear->GetId() + ": the offer stays");
+    Core::Logger::LogWarning("Boost",
+                             "No free inventory slot for the free gear " + gear->GetId() + ": the offer stays");
     return;
   }
   grid->CreateAndPlace(gear->GetId(), slot);

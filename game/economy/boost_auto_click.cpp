@@ -37,7 +37,9 @@ void AutoClickHand::Show() {
   auto& tweens = Engine::TweenService::Of(GetWorld());
   tweens.Kill(*hint);
   hint->GetTransform().SetLocalScale(glm::vec3(1.0F));
-  tweens.Scale(*hint, glm::vec3(0.85F), 0.3F).SetLoops(Engine::Tween::kInfiniteLoops, Engine::Tween::LoopMode::Yoyo).SetLink(*this);
+  tweens.Scale(*hint, glm::vec3(0.85F), 0.3F)
+      .SetLoops(Engine::Tween::kInfiniteLoops, Engine::Tween::LoopMode::Yoyo)
+      .SetLink(*this);
 }
 
 void AutoClickHand::Hide() {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "game/economy/duration_boost.h"
 #include "game/core/event_payload.h"
+#include "game/economy/duration_boost.h"
 #include "game/ui/tutorial.h"
 
 namespace Zarvo::UI {

@@ -10,8 +10,8 @@ namespace Zarvo::UI {
 
 namespace {
 void Announce(std::string_view _event, float _multiplier) {
-  Managers::EventManager::TriggerEvent(
-      _event, Managers::MakePayload({{std::string(Events::Keys::Multiplier), _multiplier}}));
+  Managers::EventManager::TriggerEvent(_event,
+                                       Managers::MakePayload({{std::string(Events::Keys::Multiplier), _multiplier}}));
 }
 }  // namespace
 

@@ -38,7 +38,8 @@ std::string BoostPopUp::ContentText() const {
   const std::string duration = BaseBoost::GeneralNumber(boost->m_IndicatorProperty.GetActiveTimer());
   std::string text;
   if (m_isSpeedPopUp && dynamic_cast<const Boost_Speed*>(boost) != nullptr)
-    text = "Get " + BaseBoost::GeneralNumber(parameters.m_BoostSpeedMultiplier) + "X speed for " + duration + " seconds!";
+    text =
+        "Get " + BaseBoost::GeneralNumber(parameters.m_BoostSpeedMultiplier) + "X speed for " + duration + " seconds!";
   if (m_isAutoClickPopUp && dynamic_cast<const Boost_AutoClick*>(boost) != nullptr)
     text = "Get auto click for " + duration + " seconds!";
   if (m_isAIncomePopUp && dynamic_cast<const Boost_Income*>(boost) != nullptr)

@@ -38,8 +38,7 @@ class BoostSettings : public Core::Utilities::SingletonAsset<BoostSettings> {
     bool m_isAIncomePopUp = false;
     ENGINE_FIELDS(m_Id, m_Kind, m_Title, m_Color, m_UseCoolDown, m_Cooldown, m_UseIndicator, m_UseIncrement,
                   m_ActiveTimers, m_IndicatorTitle, m_IndicatorColor, m_HasPopUp, m_PopUpTitle, m_PopUpText,
-                  m_isSpeedPopUp,
-                  m_isAutoClickPopUp, m_isAIncomePopUp)
+                  m_isSpeedPopUp, m_isAutoClickPopUp, m_isAIncomePopUp)
   };
 
   std::vector<Button> m_Buttons;

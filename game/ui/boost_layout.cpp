@@ -103,9 +103,8 @@ BaseBoost& Timed(SceneObject& _column, const Settings& _data) {
     boost = &Boost<Boost_AutoClick>(_column, _data, kTimedSize, _data.m_Color, button);
   SceneObject& card = button->GetObject();
   L::Label(card, "Title", _data.m_Title, 34.0F, Palette::kBackground, kTop, {0.0F, -32.0F}, {240.0F, 50.0F});
-  boost->m_TextSec =
-      &L::Label(card, "Duration", boost->DurationLabel(), 28.0F, Palette::kBackground, kBottom, {14.0F, 28.0F},
-                {200.0F, 40.0F});
+  boost->m_TextSec = &L::Label(card, "Duration", boost->DurationLabel(), 28.0F, Palette::kBackground, kBottom,
+                               {14.0F, 28.0F}, {200.0F, 40.0F});
   // A video gives it.
   L::Label(card, "Video", "\u25B6", 24.0F, Palette::kBackground, kBottom, {-96.0F, 28.0F}, {30.0F, 40.0F});
   return *boost;
@@ -119,10 +118,10 @@ BaseBoost& AddGear(SceneObject& _column, const Settings& _data) {
   L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
   boost.m_SkinContainer = &L::Place(card, "Skin", kCentre, {-30.0F, 4.0F}, glm::vec2(92.0F));
   States(card, boost.m_States, {72.0F, 4.0F});
-  boost.m_Slider = &L::ProgressBar(card, "Timer", kBottom, {-26.0F, 26.0F}, {160.0F, 14.0F}, Palette::kPanel,
-                                   _data.m_Color);
-  boost.m_TimerText = &L::Label(card, "TimerText", "", 26.0F, Palette::kTextDim, kBottom, {92.0F, 26.0F},
-                                {60.0F, 36.0F});
+  boost.m_Slider =
+      &L::ProgressBar(card, "Timer", kBottom, {-26.0F, 26.0F}, {160.0F, 14.0F}, Palette::kPanel, _data.m_Color);
+  boost.m_TimerText =
+      &L::Label(card, "TimerText", "", 26.0F, Palette::kTextDim, kBottom, {92.0F, 26.0F}, {60.0F, 36.0F});
   return boost;
 }
 
@@ -133,8 +132,7 @@ BaseBoost& Merge(SceneObject& _column, const Settings& _data) {
   boost.m_Button = button;
   L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
   boost.m_SkinContainer = &L::Place(card, "Skin", kCentre, {-56.0F, -14.0F}, glm::vec2(92.0F));
-  boost.m_CaptionText =
-      &L::Label(card, "Caption", "", 26.0F, Palette::kText, kCentre, {48.0F, 12.0F}, {130.0F, 36.0F});
+  boost.m_CaptionText = &L::Label(card, "Caption", "", 26.0F, Palette::kText, kCentre, {48.0F, 12.0F}, {130.0F, 36.0F});
   States(card, boost.m_States, {48.0F, -36.0F});
   button->GetObject().SetActive(false);
   return boost;
@@ -162,8 +160,8 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
   SceneObject& container = holder.CreateChild("Container");
   container.AddComponent<Engine::UI::RectTransform>().Stretch();
   L::Backdrop(container, Palette::Hex(0x000000, 0.6F));
-  SceneObject& panel = L::Panel(container, "Panel", kCentre, {0.0F, 40.0F}, {880.0F, 660.0F}, Palette::kPanel, 48.0F)
-                           .GetObject();
+  SceneObject& panel =
+      L::Panel(container, "Panel", kCentre, {0.0F, 40.0F}, {880.0F, 660.0F}, Palette::kPanel, 48.0F).GetObject();
   L::Label(panel, "Title", _data.m_PopUpTitle, 64.0F, _data.m_Color, kTop, {0.0F, -76.0F}, {820.0F, 90.0F});
   SceneObject& skin = L::Place(panel, "Skin", kCentre, {0.0F, 90.0F}, glm::vec2(170.0F));
   popup.m_SkinContainer = &skin;
@@ -176,8 +174,8 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
     TapMark(skin, "Symbol", {0.0F, 0.0F}, 140.0F, _data.m_Color);
   popup.m_ContentText =
       &L::Label(panel, "Content", _data.m_PopUpText, 44.0F, Palette::kText, kCentre, {0.0F, -40.0F}, {840.0F, 80.0F});
-  CoreButton& yes =
-      L::Button(panel, name + "YesBtn", kBottom, {0.0F, 190.0F}, {560.0F, 120.0F}, Palette::kGood, "\u25B6 WATCH", 52.0F);
+  CoreButton& yes = L::Button(panel, name + "YesBtn", kBottom, {0.0F, 190.0F}, {560.0F, 120.0F}, Palette::kGood,
+                              "\u25B6 WATCH", 52.0F);
   CoreButton& no =
       L::Button(panel, name + "NoBtn", kBottom, {0.0F, 70.0F}, {360.0F, 80.0F}, Palette::kPanel, "No thanks", 36.0F);
   no.GetObject().FindChild("Label")->GetComponent<Engine::UI::Text>()->SetColor(Palette::kTextDim);

@@ -14,10 +14,10 @@ namespace Zarvo::UI {
 // teeth, with its level on it. One look for every button and popup that shows a gear.
 struct GearBadge {
   struct Options {
-    float m_Fill = 0.85F;       // share of the container's shorter side
-    bool m_LevelText = true;    // the gear's level on the disc
-    bool m_FirstOnly = false;   // replace only the container's first child, not all of them
-    std::string m_NameSuffix;   // appended to the badge's name ("Preview")
+    float m_Fill = 0.85F;        // share of the container's shorter side
+    bool m_LevelText = true;     // the gear's level on the disc
+    bool m_FirstOnly = false;    // replace only the container's first child, not all of them
+    std::string m_NameSuffix;    // appended to the badge's name ("Preview")
     float m_TurnSpeed = 100.0F;  // degrees per second of game time; 0 keeps it still
   };
 

@@ -9,11 +9,11 @@
 namespace {
 
 using Zarvo::Managers::ScriptedRewardedAds;
+using Zarvo::Testing::BoostsFixture;
 using Zarvo::UI::BaseBoost;
 using Zarvo::UI::Boost_AutoClick;
 using Zarvo::UI::Boost_Income;
 using Zarvo::UI::Boost_Speed;
-using Zarvo::Testing::BoostsFixture;
 
 TEST_F(BoostsFixture, TheFirstShowOpensThePopUpAndADeclineShowsTheButtonHalfASecondLater) {
   Play();
@@ -60,8 +60,10 @@ TEST_F(BoostsFixture, TheDurationOfEachActivationFollowsTheListAndTheLastRepeats
     int m_Counter;
     float m_Seconds;
   };
-  const Case cases[] = {{"first activation", true, true, 0, 30.0F}, {"counter beyond the list", true, true, 9, 60.0F},
-                        {"negative counter", true, true, -3, 30.0F}, {"increment off", true, false, 2, 30.0F},
+  const Case cases[] = {{"first activation", true, true, 0, 30.0F},
+                        {"counter beyond the list", true, true, 9, 60.0F},
+                        {"negative counter", true, true, -3, 30.0F},
+                        {"increment off", true, false, 2, 30.0F},
                         {"no save record", false, true, 2, 30.0F}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Name);
@@ -118,8 +120,8 @@ TEST_F(BoostsFixture, TheCooldownStandsStillBeforeTheTutorialWhileAPopUpIsOpenAn
 TEST_F(BoostsFixture, ASkippedFailedOrMissingVideoChangesNothing) {
   Play();
   auto& speed = Boost<Boost_Speed>();
-  for (const auto outcome :
-       {ScriptedRewardedAds::Outcome::Skip, ScriptedRewardedAds::Outcome::Fail, ScriptedRewardedAds::Outcome::Unavailable}) {
+  for (const auto outcome : {ScriptedRewardedAds::Outcome::Skip, ScriptedRewardedAds::Outcome::Fail,
+                             ScriptedRewardedAds::Outcome::Unavailable}) {
     SCOPED_TRACE(static_cast<int>(outcome));
     Due(speed);
     ASSERT_TRUE(Visible("SpeedBoostBtn"));

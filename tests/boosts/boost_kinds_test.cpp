@@ -2,9 +2,9 @@
 
 #include <set>
 
-#include "engine/render/post_process_volume.h"
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_system.h"
+#include "engine/render/post_process_volume.h"
 #include "game/economy/boost_add_shape.h"
 #include "game/economy/boost_auto_click.h"
 #include "game/economy/boost_income.h"
@@ -18,13 +18,13 @@
 namespace {
 
 using Zarvo::Game::Gear;
+using Zarvo::Testing::BoostsFixture;
 using Zarvo::UI::BaseBoost;
 using Zarvo::UI::Boost_AddShape;
 using Zarvo::UI::Boost_AutoClick;
 using Zarvo::UI::Boost_Income;
 using Zarvo::UI::Boost_Merge;
 using Zarvo::UI::Boost_Speed;
-using Zarvo::Testing::BoostsFixture;
 
 TEST_F(BoostsFixture, TheIncomeBoostTriplesWhatEveryGearPaysAlsoAGearMergedWhileItRuns) {
   Play();
@@ -57,8 +57,8 @@ TEST_F(BoostsFixture, TheFreeGearIsDrawnBelowTheBestGearOnTheBoard) {
     int m_Count;
     int m_Bound;
   };
-  const Case cases[] = {{7, -2, 20, 5}, {2, -2, 20, 0}, {0, -2, 20, 0}, {3, -2, 20, 1},
-                        {40, -2, 20, 19}, {5, 0, 20, 5}, {5, -2, 0, 0}};
+  const Case cases[] = {{7, -2, 20, 5},   {2, -2, 20, 0}, {0, -2, 20, 0}, {3, -2, 20, 1},
+                        {40, -2, 20, 19}, {5, 0, 20, 5},  {5, -2, 0, 0}};
   for (const Case& c : cases)
     EXPECT_EQ(Boost_AddShape::PickBound(c.m_Highest, c.m_Range, c.m_Count), c.m_Bound)
         << c.m_Highest << " " << c.m_Range << " " << c.m_Count;

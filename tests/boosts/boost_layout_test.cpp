@@ -26,7 +26,8 @@ TEST_F(BoostsFixture, EveryBoostAndIndicatorStaysClearOfTheBoard) {
     boost->m_Timer = boost->m_Cooldown;
   }
   auto& gift = Boost<Zarvo::UI::Boost_Merge>();
-  gift.m_CurrentGiftGear = Zarvo::Game::GearPacks::TemplateAt(Zarvo::Game::MapController::Find()->GetActiveMap()->m_GearPackList.get(), 3);
+  gift.m_CurrentGiftGear =
+      Zarvo::Game::GearPacks::TemplateAt(Zarvo::Game::MapController::Find()->GetActiveMap()->m_GearPackList.get(), 3);
   gift.Show();
   for (const char* id : {"Boost_Speed", "Boost_Income", "Boost_AutoClick"})
     for (Zarvo::UI::BaseBoost* boost : tw.World().FindAllOfType<Zarvo::UI::BaseBoost>())

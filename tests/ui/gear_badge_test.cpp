@@ -26,7 +26,9 @@ struct GearBadgeTest : ::testing::Test {
   Zarvo::Testing::TestWorld tw;
   Engine::SceneObject& container = tw.Create("Skin");
 
-  void SetUp() override { container.AddComponent<Engine::UI::RectTransform>().Place({0.5F, 0.5F}, {0.0F, 0.0F}, {100.0F, 80.0F}); }
+  void SetUp() override {
+    container.AddComponent<Engine::UI::RectTransform>().Place({0.5F, 0.5F}, {0.0F, 0.0F}, {100.0F, 80.0F});
+  }
   std::size_t Live() const {
     std::size_t n = 0;
     for (std::size_t i = 0; i < container.GetChildCount(); ++i) n += container.GetChild(i).IsPendingDestroy() ? 0 : 1;
@@ -38,7 +40,8 @@ TEST_F(GearBadgeTest, ABadgeShowsTheGearsColourAndLevelAndReplacesThePreviousOne
   const GearTemplate red = Gear(4, {1.0F, 0.0F, 0.0F, 1.0F});
   Engine::SceneObject* badge = GearBadge::Make(container, &red);
   ASSERT_NE(badge, nullptr);
-  EXPECT_EQ(badge->GetComponent<Engine::UI::RectTransform>()->m_SizeDelta, glm::vec2(68.0F)) << "85% of the shorter side";
+  EXPECT_EQ(badge->GetComponent<Engine::UI::RectTransform>()->m_SizeDelta, glm::vec2(68.0F))
+      << "85% of the shorter side";
   EXPECT_EQ(badge->FindChild("Disc")->GetComponent<Engine::UI::Image>()->GetColor(), glm::vec4(1.0F, 0.0F, 0.0F, 1.0F));
   EXPECT_EQ(badge->FindChild("Level")->GetComponent<Engine::UI::Text>()->GetText(), "4");
   EXPECT_EQ(badge->FindChild("Teeth")->GetChildCount(), 8U);
