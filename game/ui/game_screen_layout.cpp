@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/ui/boost_layout.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_screens.h"
@@ -155,8 +156,8 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   UpgradeBar(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
   screen.m_DuelButton = &DuelButtonPiece(content, screen);
-  // The boost buttons and their indicators go here once there are boosts.
-  L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
+  // Last, so that the offer popups cover the rest of the screen.
+  BoostLayout::Build(content, screen);
   return screen;
 }
 

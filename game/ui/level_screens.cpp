@@ -169,15 +169,8 @@ SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
   Logo(content, {0.0F, 260.0F});
   L::Label(content, "Title", "ZARVO GEARS", 120.0F, Palette::kText, kCentre, {0.0F, -10.0F}, {1000.0F, 160.0F});
 
-  SceneObject& track =
-      L::Panel(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F}, Palette::kPanelLight).GetObject();
-  auto& slider = track.AddComponent<Engine::UI::Slider>();
-  slider.SetInteractable(false);
-  SceneObject& area = track.CreateChild("FillArea");
-  area.AddComponent<RectTransform>().Stretch();
-  Engine::UI::Image& fill = L::Panel(area, "Fill", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F}, Palette::kCoin, 20.0F);
-  fill.GetObject().GetComponent<RectTransform>()->Stretch();
-  slider.m_FillRect = fill.GetObject().GetComponent<RectTransform>();
+  auto& slider = L::ProgressBar(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F},
+                                Palette::kPanelLight, Palette::kCoin);
   L::Label(content, "Loading", "Loading...", 44.0F, Palette::kTextDim, kBottom, {0.0F, 500.0F}, {700.0F, 70.0F});
   screen.m_LoadingSlider = &slider;
   return screen;

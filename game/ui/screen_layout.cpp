@@ -74,6 +74,21 @@ CoreButton& ScreenLayout::Button(SceneObject& _parent, const std::string& _name,
   return button;
 }
 
+Engine::UI::Slider& ScreenLayout::ProgressBar(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                              const glm::vec2& _position, const glm::vec2& _size,
+                                              const glm::vec4& _trackColor, const glm::vec4& _fillColor) {
+  SceneObject& track = Panel(_parent, _name, _anchor, _position, _size, _trackColor).GetObject();
+  auto& slider = track.AddComponent<Engine::UI::Slider>();
+  slider.SetInteractable(false);
+  SceneObject& area = track.CreateChild("FillArea");
+  area.AddComponent<RectTransform>().Stretch();
+  Engine::UI::Image& fill = Panel(area, "Fill", {0.5F, 0.5F}, {0.0F, 0.0F}, {0.0F, 0.0F}, _fillColor, 0.5F * _size.y);
+  fill.m_RaycastTarget = false;
+  slider.m_FillRect = fill.GetObject().GetComponent<RectTransform>();
+  slider.m_FillRect->Stretch();
+  return slider;
+}
+
 SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                 const glm::vec2& _position, float _diameter) {
   Engine::UI::Image& disc = Panel(_parent, _name, _anchor, _position, glm::vec2(_diameter), Palette::kCoin);

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/core_button.h"
 
@@ -64,6 +65,10 @@ struct ScreenLayout {
   static CoreButton& Button(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                             const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
                             const std::string& _label, float _fontSize);
+  // A bar that shows a value (a slider the finger cannot move): a track and a fill of _fillColor.
+  static Engine::UI::Slider& ProgressBar(Engine::SceneObject& _parent, const std::string& _name,
+                                         const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,
+                                         const glm::vec4& _trackColor, const glm::vec4& _fillColor);
   // A coin: a gold disc with a darker rim.
   static Engine::SceneObject& Coin(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                    const glm::vec2& _position, float _diameter);
