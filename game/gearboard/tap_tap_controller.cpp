@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "game/data/remote_variables.h"
+#include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 
 namespace Zarvo::Game {
@@ -23,6 +26,10 @@ void TapTapController::SetTapSpeedMultiplier(float _value) {
 }
 
 void TapTapController::OnEnable() {
+  // A level loaded during a speed or auto-click boost runs with it.
+  const auto& boosts = Managers::BoostEffects::Of(GetWorld());
+  m_BoosterSpeedMultiplier = boosts.m_SpeedMultiplier;
+  m_BoosterAutoClickMultiplier = boosts.m_AutoClickMultiplier;
   auto& input = Engine::GestureInput::Of(GetWorld());
   m_TapId = input.FingerTap().Connect(this, [this](const Engine::Finger& _finger) { OnFingerTap(_finger); });
   m_UpId = input.FingerUp().Connect(this, [this](const Engine::Finger& _finger) { OnFingerUp(_finger); });
@@ -34,8 +41,19 @@ void TapTapController::OnDisable() {
   input.FingerUp().Disconnect(m_UpId);
 }
 
+namespace {
+// A press on one of the board's own buttons (a group's price or FREE button, a row's badge).
+bool OnBoardButton(const Engine::Finger& _finger) {
+  const Engine::SceneObject* picked = _finger.m_PickedObject.Get();
+  const BoardButton* button = picked != nullptr ? picked->GetComponent<BoardButton>() : nullptr;
+  return button != nullptr && button->IsActiveAndEnabled();
+}
+}  // namespace
+
 void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
-  if (_finger.m_IsOverInterface || !BoardContext::IsPlaying() || !BoardContext::IsTutorialCompleted()) return;
+  if (_finger.m_IsOverInterface || OnBoardButton(_finger) || !BoardContext::IsPlaying() ||
+      !BoardContext::IsTutorialCompleted())
+    return;
   m_Duration = m_TapSpeedDuration();
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {

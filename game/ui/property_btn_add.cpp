@@ -1,13 +1,15 @@
 #include "game/ui/property_btn_add.h"
 
-#include "engine/ui/rect_transform.h"
+#include <string>
+
+#include "game/core/logger.h"
 #include "game/data/incremental_property.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
-#include "game/ui/palette.h"
+#include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
 
@@ -20,10 +22,15 @@ const Game::Map* ActiveMap() {
 
 }  // namespace
 
-bool PropertyBtn_Add::HasRoomForGear() {
-  const Game::Map* map = ActiveMap();
+bool PropertyBtn_Add::CanDeliverGear() const {
+  const Game::MapController* controller = Game::MapController::Find();
+  if (controller == nullptr) return true;
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  const Game::Map* map = controller->GetActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
-  return grid == nullptr || grid->GetEmptyMergeSlot() != nullptr;
+  if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
+  return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), static_cast<int>(next->m_Value) - 1) != nullptr;
 }
 
 void PropertyBtn_Add::OnStart() {
@@ -35,12 +42,21 @@ void PropertyBtn_Add::UpdateState() {
   PropertyBtn::UpdateState();
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   // The highest level keeps its own look: it is final.
-  if (property == nullptr || property->GetNextValue() == nullptr || HasRoomForGear()) return;
+  if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
   SetStates(m_InValidState.Get());
 }
 
 void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
+  // Coins (or a watched video) must never buy a gear that does not arrive.
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  if (next != nullptr && !CanDeliverGear()) {
+    Core::Logger::LogWarning("PropertyBtn_Add",
+                             "Add refused: the board cannot take a level " + WholeNumber(next->m_Value) + " gear");
+    if (!m_AutoUpdate) UpdateState();
+    return;
+  }
   PropertyBtn::IncrementValue(_isRewarded);
   CheckNextCircle();
 }
@@ -62,28 +78,10 @@ void PropertyBtn_Add::CustomizeAllThemplates(const Game::GearTemplate* _gear) {
     if (Engine::SceneObject* container = ref.Get()) Customize(_gear, *container);
 }
 
-void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) {
-  for (std::size_t i = 0; i < _container.GetChildCount(); ++i) _container.GetChild(i).Destroy();
-}
+void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) { GearBadge::Clear(_container); }
 
 void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container) {
-  if (_gear == nullptr) return;
-  ClearCustomize(_container);
-  Engine::SceneObject& badge = _container.CreateChild("Preview");
-  badge.AddComponent<Engine::UI::RectTransform>().Stretch();
-  badge.GetTransform().SetLocalScale(glm::vec3(0.85F));
-  auto& disc = badge.AddComponent<Engine::UI::Image>();
-  disc.m_Shape = Engine::UI::Image::Shape::Circle;
-  disc.SetColor(_gear->GetData().m_Color);
-  disc.m_RaycastTarget = false;
-  Engine::SceneObject& label = badge.CreateChild("Level");
-  label.AddComponent<Engine::UI::RectTransform>().Stretch();
-  auto& text = label.AddComponent<Engine::UI::Text>();
-  text.SetText(std::to_string(_gear->GetLevel()));
-  text.SetFontSize(40.0F);
-  text.m_Bold = true;
-  text.SetColor(Palette::kBackground);
-  text.m_RaycastTarget = false;
+  if (GearBadge::Make(_container, _gear) == nullptr) return;
   // The button's current tint applies to the new badge too.
   if (CoreButton* button = m_Btn.Get())
     button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor : button->m_Colors.m_DisabledColor);
