@@ -41,7 +41,10 @@ for k in $(seq 1 "$kills"); do
   kill -KILL "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
   grep -q "New Data Created" "$dir/run.txt" && fail "a new game was created: $(grep -m1 'Player Data' "$dir/run.txt")"
-  grep -q "Player Data Loaded .*/data.json\(.bak\)\?$" "$dir/run.txt" || fail "no save loaded: $(head -5 "$dir/run.txt")"
+  # A run killed before it read the save has no line of it; one that read it names the file.
+  if grep -q "Player Data" "$dir/run.txt"; then
+    grep -q "Player Data Loaded .*/data.json\(.bak\)\?$" "$dir/run.txt" || fail "no save loaded: $(grep -m1 'Player Data' "$dir/run.txt")"
+  fi
   grep -qi "corrupt" "$dir/run.txt" && fail "a save was found damaged: $(grep -im1 corrupt "$dir/run.txt")"
   loaded=$(grep -m1 "Player Data Loaded" "$dir/run.txt")
   coins=$(coins_of "$dir/data/data.json")
