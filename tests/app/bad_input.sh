@@ -6,7 +6,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# Each run is bounded by a good --frames placed first, so a value taken by mistake still ends.
+# Each run is bounded by a timeout, so a value taken by mistake still ends.
 for args in "--seconds nan" "--seconds inf" "--seconds -1" "--seconds abc" "--frames nan" "--frames -3" \
   "--frames 1.5" "--at-frame 0" "--at-frame inf" "--seed -1" "--seed nan" \
   "--screenshot $dir/no-such-folder/shot.png"; do
