@@ -171,3 +171,17 @@ TEST(RemoteSection, DuelPercentOutsideItsRangeTakesTheOfferedEntry) {
   EXPECT_EQ(d.m_Data[1].m_Percent, 100);
   EXPECT_EQ(log.CountLevel(Log::Level::Warning), 2) << log.Dump();
 }
+
+// The tail of the list is repeated many times: a huge list is cut before that.
+TEST(RemoteSection, AHugeLevelListIsCut) {
+  for (const std::size_t count : {RemoteSection::kMaxLevels, RemoteSection::kMaxLevels + 1, std::size_t{5000}}) {
+    SCOPED_TRACE(count);
+    LogCapture log;
+    Engine::Json answer = {{"m_LevelList", Engine::Json::array()}};
+    for (std::size_t i = 0; i < count; ++i) answer["m_LevelList"].push_back("Level_" + std::to_string(i + 1));
+    const LevelOrderData d = RemoteSection::Load("LevelOrder", Engine::DumpJson(answer), LevelOrderData{});
+    EXPECT_EQ(d.m_LevelList.size(), std::min(count, RemoteSection::kMaxLevels));
+    EXPECT_EQ(d.m_LevelList.front(), "Level_1");
+    EXPECT_EQ(log.CountLevel(Log::Level::Warning), count > RemoteSection::kMaxLevels ? 1 : 0) << log.Dump();
+  }
+}
