@@ -70,7 +70,7 @@ void PlayerData::SaveData() {
   SaveFile file(GetPath(), m_FileSystem);
   if (!m_KeepAsideBeforeSave.empty()) {
     // Kept once, before this save writes the defaults over what the file held.
-    if (!file.KeepAside(m_KeepAsideBeforeSave, "values of the wrong type are replaced by defaults")) {
+    if (!file.KeepAsideBeforeOverwrite(m_KeepAsideBeforeSave)) {
       ReportSaveProblems({{Engine::Log::Level::Error, " Player Data Can't Save " + file.GetPath().string() +
                                                           ": the loaded file could not be kept aside"}});
       return;

@@ -98,11 +98,18 @@ bool SaveFile::TryLoad(const std::filesystem::path& _path, Local::GameData& _out
   return true;
 }
 
-bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& _reason) {
-  return KeepAside(_path, _reason, nullptr);
+bool SaveFile::KeepAsideBeforeOverwrite(const std::filesystem::path& _path) {
+  return MoveAside(_path,
+                   _path.filename().string() + " holds values of the wrong type, which this save replaces by defaults",
+                   nullptr);
 }
 
 bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& _reason,
+                         std::vector<std::pair<Engine::Log::Level, std::string>>* _lines) {
+  return MoveAside(_path, _path.filename().string() + " is not a usable save (" + _reason + ")", _lines);
+}
+
+bool SaveFile::MoveAside(const std::filesystem::path& _path, const std::string& _what,
                          std::vector<std::pair<Engine::Log::Level, std::string>>* _lines) {
   auto report = [&](const std::string& _line) {
     if (_lines != nullptr)
@@ -114,12 +121,11 @@ bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& 
   std::filesystem::path aside = _path.parent_path() / base;
   // Two bad files within one second keep distinct names.
   for (int n = 2; m_Fs->Exists(aside) && n < 100; ++n) aside = _path.parent_path() / (base + "-" + std::to_string(n));
-  const std::string what = _path.filename().string() + " is not a usable save (" + _reason + ")";
   if (const std::error_code error = m_Fs->Rename(_path, aside)) {
-    report(what + " and could not be kept aside: " + error.message());
+    report(_what + " and could not be kept aside: " + error.message());
     return false;
   }
-  report(what + "; kept aside as " + aside.filename().string());
+  report(_what + "; kept aside as " + aside.filename().string());
   return true;
 }
 

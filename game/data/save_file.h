@@ -55,9 +55,10 @@ class SaveFile {
   // in place instead. A backup that cannot be written is an error line, not a reason to keep the
   // old file: the replacement itself is atomic.
   SaveResult Save(std::string_view _text);
-  // Renames a file out of the way ("<name>.corrupt-<UTC time>"), logging what was done; false
-  // when it could not be moved.
-  bool KeepAside(const std::filesystem::path& _path, const std::string& _reason);
+  // Renames a loaded file whose values did not all fit out of the way ("<name>.corrupt-<UTC
+  // time>", as a file that is no save), before a save replaces those values by defaults; false
+  // (and an error logged) when it could not be moved.
+  bool KeepAsideBeforeOverwrite(const std::filesystem::path& _path);
   // Removes the temporary files of the save and its backup left by a crashed run, warning about
   // those that stay.
   void RemoveStaleTemporaries();
@@ -68,8 +69,12 @@ class SaveFile {
  private:
   // Reads and parses one candidate; false when it is missing or no save (kept aside then).
   bool TryLoad(const std::filesystem::path& _path, Local::GameData& _out, bool& _droppedValues);
-  // KeepAside with its lines added to _lines, or logged when _lines is null.
+  // Renames a file that is no save out of the way; false when it could not be moved. The lines go
+  // to _lines, or to the log when _lines is null.
   bool KeepAside(const std::filesystem::path& _path, const std::string& _reason,
+                 std::vector<std::pair<Engine::Log::Level, std::string>>* _lines = nullptr);
+  // The rename of both, with _what saying why.
+  bool MoveAside(const std::filesystem::path& _path, const std::string& _what,
                  std::vector<std::pair<Engine::Log::Level, std::string>>* _lines);
   // Whether the bytes are a save's text (a JSON object).
   static bool IsSaveText(std::string_view _text, std::string& _error);
