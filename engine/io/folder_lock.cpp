@@ -27,14 +27,19 @@ std::unique_ptr<FolderLock> FolderLock::Acquire(const std::filesystem::path& _fo
   do {
     result = ::flock(fd, LOCK_EX | LOCK_NB);
   } while (result != 0 && errno == EINTR);
+  _error.clear();
   if (result != 0) {
     const int error = errno;
+    if (error == ENOLCK || error == EOPNOTSUPP || error == ENOSYS) {
+      // A file system without locks must not make the game unplayable.
+      _error = "cannot lock " + path.string() + " (" + std::strerror(error) + "); going on without the lock";
+      return std::unique_ptr<FolderLock>(new FolderLock(fd));
+    }
     ::close(fd);
     _error = error == EWOULDBLOCK ? "the data folder " + _folder.string() + " is in use by another instance of the game"
                                   : "cannot lock " + path.string() + ": " + std::strerror(error);
     return nullptr;
   }
-  _error.clear();
   return std::unique_ptr<FolderLock>(new FolderLock(fd));
 }
 

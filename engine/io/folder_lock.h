@@ -17,7 +17,8 @@ class FolderLock {
   FolderLock(const FolderLock&) = delete;
   FolderLock& operator=(const FolderLock&) = delete;
 
-  // The lock, or null with the reason in _error ("in use" when another holder has it).
+  // The lock, or null with the reason in _error ("in use" when another holder has it). On a file
+  // system that has no locks the object comes back unlocked, with the reason in _error.
   static std::unique_ptr<FolderLock> Acquire(const std::filesystem::path& _folder, std::string& _error);
 
  private:

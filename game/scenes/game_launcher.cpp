@@ -122,6 +122,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
     return 2;
   }
+  if (!error.empty()) std::fprintf(stderr, "zarvo-gears: warning: %s\n", error.c_str());
+  error.clear();
   const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
   // A run without a window makes no sound either.
   if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
