@@ -28,7 +28,7 @@ using Zarvo::Testing::TestWorld;
 namespace {
 
 // A new player's first three minutes, as an input script of taps on the real buttons and drags on
-// the board (window pixels of the 1080 by 1920 screen through Map_1's camera). The first two gears
+// the board (window pixels as in a 540 by 960 screenshot, through Map_1's camera). The first two gears
 // come free for videos (no coins yet), the second one stays where the tutorial wants it, so the
 // first one is merged onto it; the level-2 gear then earns the income, speed and third-gear
 // upgrades.
@@ -36,9 +36,9 @@ constexpr const char* kFirstMinutes = R"(# time  step
 3    press PlayBtn              # tap to play
 4    press AddBtn               # a free gear for a video (10 s)
 16   press AddBtn               # and a second one
-28   drag  420 1438 368 1355    # the first from the inventory to the head slot
-35   drag  368 1272 523 1521    # back onto the second: merged into a level-2 gear
-37   drag  523 1438 368 1355    # the level-2 gear to the head slot
+28   drag  210 719 184 677.5    # the first from the inventory to the head slot
+35   drag  184 636 261.5 760.5  # back onto the second: merged into a level-2 gear
+37   drag  261.5 719 184 677.5  # the level-2 gear to the head slot
 80   press IncomeBtn            # 25 coins
 110  press SpeedBtn             # 30 coins
 170  press AddBtn               # 63 coins, a third gear
