@@ -138,7 +138,9 @@ TEST(SaveRepair, ANegativeSavedBalanceLoadsAsZeroWithAWarning) {
     EXPECT_EQ(loaded.m_Data.m_Currencies.m_Coin.m_Value, c.m_Loaded);
     EXPECT_EQ(loaded.m_Data.m_InGameCurrencies.m_Coin.m_Value, c.m_InGameLoaded);
     EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Warning), c.m_Warnings) << tw.Log().Dump();
-    if (c.m_Warnings > 0) EXPECT_TRUE(tw.Log().Contains("is negative; using 0")) << tw.Log().Dump();
+    if (c.m_Warnings > 0) {
+      EXPECT_TRUE(tw.Log().Contains("is negative; using 0")) << tw.Log().Dump();
+    }
     EXPECT_TRUE(tw.Log().Contains("Player Data Loaded")) << "a repaired save is still the player's save";
   }
 }
