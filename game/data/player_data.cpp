@@ -39,12 +39,22 @@ std::filesystem::path PlayerData::GetPath() {
   return folder / m_FileName;
 }
 
+void PlayerData::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_NewGameCoins", m_NewGameCoins);
+}
+
+Local::GameData PlayerData::NewGame() const {
+  Local::GameData data;
+  data.m_Currencies.m_Coin.m_Value = m_NewGameCoins;
+  return data;
+}
+
 void PlayerData::LoadData() {
   SaveFile file(GetPath(), m_FileSystem);
   Local::GameData loaded;
   const SaveFile::LoadResult result = file.Load(loaded);
   if (result.m_Source == SaveFile::Source::None) {
-    m_Data = Local::GameData();
+    m_Data = NewGame();
     Logger::Log(kTag, " Player Data Can't Load. New Data Created");
     return;
   }
@@ -62,7 +72,7 @@ void PlayerData::SaveData() {
 }
 
 void PlayerData::ResetData() {
-  m_Data = Local::GameData();
+  m_Data = NewGame();
   SaveData();
 }
 

@@ -26,12 +26,18 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   static constexpr const char* m_FileName = "data.json";
 
   Local::GameData m_Data;
+  // The coins a new game starts with (authored in the asset), so the first gear is soon bought.
+  std::int64_t m_NewGameCoins = 0;
+
+  void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
 
   // Reads the file (or its backup); a fresh tree when neither is a save. Writes nothing.
   void LoadData();
   // Copies the tree, then writes it durably; the last good file stays when the write fails.
   void SaveData();
-  // A fresh tree, saved at once.
+  // A new game's tree: the defaults with the new-game coins.
+  Local::GameData NewGame() const;
+  // A new game's tree, saved at once.
   void ResetData();
 
   // Balances saturate at the 64-bit limits instead of wrapping.

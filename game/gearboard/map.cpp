@@ -7,6 +7,7 @@
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_camera.h"
+#include "game/gearboard/board_framing.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_packs.h"
@@ -94,6 +95,9 @@ void Map::Active() {
       Events::ActiveMap, Managers::MakePayload({{std::string(Events::Keys::Map), Managers::BoxObject(this)}}));
   CheckNullDatas();
   SetDatas();
+  // Framed as restored: the groups have just hidden their slots.
+  if (Engine::SceneObject* container = m_Container.Get())
+    if (auto* framing = container->GetComponent<BoardFraming>()) framing->Snap();
 }
 
 void Map::DeActive() {
@@ -108,6 +112,8 @@ void Map::CheckNullDatas() {
   if (record == nullptr || grid == nullptr) return;
 
   if (record->m_SlotData.size() != grid->m_Slots.size() + grid->m_MergeSlots.size()) {
+    // Only a record that never held slots is a new game; a repaired one starts empty.
+    const bool newGame = record->m_SlotData.empty();
     record->m_SlotData.clear();
     auto add = [&](const BaseGridSlot* _slot) {
       MapRecord::SlotData slot;
@@ -117,6 +123,13 @@ void Map::CheckNullDatas() {
     };
     for (const auto& slot : grid->m_Slots) add(slot.Get());
     for (const auto& slot : grid->m_MergeSlots) add(slot.Get());
+    if (newGame)
+      for (const auto& [slotId, gearId] : m_StartGears)
+        for (auto& slot : record->m_SlotData)
+          if (slot.m_Id == slotId && slot.m_PlacementItemId.empty()) {
+            slot.m_PlacementItemId = gearId;
+            break;
+          }
   }
 
   if (record->m_LineMultiplierData.size() != grid->m_LineMultipliers.size()) {

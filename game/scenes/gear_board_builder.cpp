@@ -21,6 +21,7 @@
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/grid_slot_modifier.h"
 #include "game/gearboard/group_un_locker.h"
+#include "game/gearboard/board_framing.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
@@ -35,6 +36,7 @@ namespace {
 
 using Geometry = BoardGeometry;
 constexpr float kCameraDepth = -10.0F;
+const glm::vec2 kBadgeSize{1.0F, 0.62F};  // a row multiplier's badge
 
 void RegisterLayoutTypes() {
   Engine::AssetTypes::Register<MapLayout>("MapLayout");
@@ -120,6 +122,10 @@ SlotType& BuildSlot(Engine::SceneObject& _parent, const std::string& _id, const 
   Panel(highlight, tile, Palette::kSlotHighlight, kSlotMarkOrder, 0.08F);
   highlight.SetActive(false);
   slot.m_HighlightObject = &highlight;
+  auto& mergeHighlight = object.CreateChild("MergeHighlight");
+  Panel(mergeHighlight, tile, Palette::kMergeHighlight, kSlotMarkOrder, 0.12F);
+  mergeHighlight.SetActive(false);
+  slot.m_MergeHighlightObject = &mergeHighlight;
   return slot;
 }
 
@@ -166,6 +172,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& map = object.AddComponent<Map>();
   map.m_Id = _layout.m_Id;
   map.m_GearPackList = std::move(_pack);
+  for (const MapLayout::StartGear& start : _layout.m_StartGears) map.m_StartGears.emplace_back(start.m_Slot, start.m_Gear);
   // The map's object is its container: one level less for every piece of the board, whose
   // colliders follow their objects through the tree at every physics step.
   auto& container = object;
@@ -216,7 +223,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     lineObject.GetTransform().SetLocalPosition({_layout.m_LineMultipliersXpos, centre.y, 0.0F});
     line.m_States = StateDisplays(lineObject, {"Hide", "Lock", "LockedAndForSale", "Unlocked"},
                                   static_cast<int>(GridLineMultiplier::State::LockedAndForSale));
-    const glm::vec2 badge(1.0F, 0.62F);
+    const glm::vec2 badge = kBadgeSize;
     Panel(*line.m_States[1].Get(), badge, Palette::kSlotLocked, kSlotOrder);
     // On offer: a gold badge that takes a tap (a rewarded video unlocks it).
     Engine::SceneObject& offer = *line.m_States[2].Get();
@@ -293,6 +300,12 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   starter.m_RotateObj = &wheel;
   starter.m_Ball = &ball;
   map.m_Starter = &starter;
+
+  auto& framing = container.AddComponent<BoardFraming>();
+  framing.m_Grid = &grid;
+  framing.m_VCam = &camera;
+  framing.m_LeftEdge = _layout.PositionOf(_layout.m_StarterCoordinate).x - Geometry::kGearRadius;
+  framing.m_RightEdge = _layout.m_LineMultipliersXpos + kBadgeSize.x * 0.5F;
   return map;
 }
 
