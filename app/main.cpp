@@ -39,6 +39,8 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit");
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
       ->check(CLI::PositiveNumber);
+  cli.add_flag("--verbose", options.m_Verbose, "info lines on standard error too, not only in the log file");
+  cli.set_version_flag("--version", std::string("zarvo-gears ") + ZARVO_VERSION);
   std::uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
 
@@ -47,6 +49,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "zarvo-gears: %s\n", e.what());

@@ -182,9 +182,10 @@ TEST_F(ScreensFixture, TheUpgradeCardsLeaveTheBoardAndTheInventoryFreeToTouch) {
   for (const auto& slot : grid.m_MergeSlots)
     EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
   // Hidden slots take no gear: the board frames the open ones (and the next offer).
-  for (const auto& slot : grid.m_Slots)
-    if (slot->m_State != Zarvo::Game::BaseGridSlot::State::Hide)
-      EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  for (const auto& slot : grid.m_Slots) {
+    if (slot->m_State == Zarvo::Game::BaseGridSlot::State::Hide) continue;
+    EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  }
   for (const auto* button : tw.World().FindAllOfType<UI::PropertyBtn>()) {
     const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
     const glm::vec2 centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
