@@ -42,6 +42,21 @@ SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4&
   return object;
 }
 
+// The free offer keeps the price in sight: greyed with its coin on the left, the video on the right.
+SceneObject& FreeLook(SceneObject& _card, PropertyBtn::Texts& _costTexts) {
+  Engine::UI::Image& pill = L::Panel(_card, "FreeState", kBottom, {0.0F, 46.0F}, {222.0F, 76.0F}, Palette::kAccent);
+  pill.m_RaycastTarget = false;
+  SceneObject& object = pill.GetObject();
+  Engine::UI::Image& price =
+      L::Panel(object, "Price", {0.0F, 0.5F}, {50.0F, 0.0F}, {92.0F, 60.0F}, Palette::kPanel, 14.0F);
+  price.m_RaycastTarget = false;
+  L::Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {17.0F, 0.0F}, 24.0F);
+  _costTexts.emplace_back(&L::Label(price.GetObject(), "Text", "0", 26.0F, Palette::kTextDim, {1.0F, 0.5F},
+                                    {-31.0F, 0.0F}, {58.0F, 40.0F}));
+  L::Label(object, "Text", "\u25B6 FREE", 30.0F, Palette::kText, {1.0F, 0.5F}, {-64.0F, 0.0F}, {116.0F, 60.0F});
+  return object;
+}
+
 // A card selling one upgrade: name and level at the top, the effect in the middle, the price
 // (or the free offer, or "MAX") at the foot.
 template <class T>
@@ -67,7 +82,7 @@ T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::strin
 
   property.m_ValidState = &Look(card, "ValidState", Palette::kGood, "0", true, &property.m_CostTexts);
   property.m_InValidState = &Look(card, "InValidState", Palette::kDisabled, "0", true, &property.m_CostTexts);
-  SceneObject& free = Look(card, "FreeState", Palette::kAccent, "\u25B6 FREE", false, nullptr);
+  SceneObject& free = FreeLook(card, property.m_CostTexts);
   property.m_FreeState = &free;
   property.m_FreeBtnMainBG = free.GetComponent<Engine::UI::Image>();
   property.m_MaxState = &Look(card, "MaxState", Palette::kPanelLight, "MAX", false, nullptr);
@@ -75,26 +90,31 @@ T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::strin
   return property;
 }
 
-// The effect of a ranged upgrade: "from > to" in the middle of the card.
-void Range(PropertyBtn_Income& _property, const std::string& _prefix) {
+// The effect of a ranged upgrade: "from > to" in the middle of the card, each with its unit (a
+// longer unit takes a smaller font to stay inside its half).
+void Range(PropertyBtn_Income& _property, const std::string& _suffix, float _fontSize = 38.0F) {
   SceneObject& card = _property.GetObject();
-  _property.m_ValuePrefix = _prefix;
+  _property.m_ValuePrefix.clear();
+  _property.m_ValueSuffix = _suffix;
   SceneObject& middle = L::Place(card, "Range", kCentre, {0.0F, -4.0F}, {230.0F, 60.0F});
   _property.m_ValueFroms.emplace_back(
-      &L::Label(middle, "From", "", 38.0F, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
+      &L::Label(middle, "From", "", _fontSize, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
   L::Label(middle, "Arrow", "\u25B8", 34.0F, Palette::kTextDim, kCentre, {0.0F, 0.0F}, {30.0F, 60.0F});
   _property.m_ValueTos.emplace_back(
-      &L::Label(middle, "To", "", 38.0F, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
+      &L::Label(middle, "To", "", _fontSize, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
 }
 
 void UpgradeBar(SceneObject& _content) {
   SceneObject& bar = L::Place(_content, "UpgradeBar", kBottom, {0.0F, kBarBottom + 0.5F * kCardSize.y},
                               {4.0F * kCardSize.x + 3.0F * kCardGap, kCardSize.y});
   auto& add = Card<PropertyBtn_Add>(bar, 0, "AddBtn", "GEAR", "Add");
-  SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {0.0F, -4.0F}, glm::vec2(70.0F));
+  // The gear it buys: its colour and level, and in words.
+  SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {-62.0F, -4.0F}, glm::vec2(56.0F));
   add.m_SkinContainers.emplace_back(&skin);
+  add.m_ValueTexts.emplace_back(
+      &L::Label(add.GetObject(), "Gear", "", 26.0F, Palette::kText, kCentre, {32.0F, -4.0F}, {140.0F, 60.0F}));
   Range(Card<PropertyBtn_Income>(bar, 1, "IncomeBtn", "INCOME", "Income"), "%");
-  Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "");
+  Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "\u00B0/s", 28.0F);
   Range(Card<PropertyBtn_Offline>(bar, 3, "OfflineBtn", "OFFLINE", "OfflineEarning"), "%");
 }
 

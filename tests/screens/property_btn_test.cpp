@@ -179,7 +179,7 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
     const char* m_From;
     const char* m_To;
   };
-  const Case cases[] = {{"IncomeBtn", "%0", "%10"}, {"SpeedBtn", "135", "140"}, {"OfflineBtn", "%0", "%5"}};
+  const Case cases[] = {{"IncomeBtn", "0%", "10%"}, {"SpeedBtn", "135\u00B0/s", "140\u00B0/s"}, {"OfflineBtn", "0%", "5%"}};
   tw.StepFrame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Button);
@@ -191,8 +191,8 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
   income.m_CurrentValueIndex = static_cast<int>(income.m_Values.size()) - 1;
   tw.StepFrame();
   auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button("IncomeBtn"));
-  EXPECT_EQ(Text(button.m_ValueFroms), "%" + UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value));
-  EXPECT_EQ(Text(button.m_ValueTos), "%10") << "at the top the next value keeps its last text";
+  EXPECT_EQ(Text(button.m_ValueFroms), UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value) + "%");
+  EXPECT_EQ(Text(button.m_ValueTos), "10%") << "at the top the next value keeps its last text";
 }
 
 TEST_F(UpgradeButtons, PricesAreAbbreviatedOnlyWhenAsked) {
