@@ -12,6 +12,7 @@
 #include "engine/render/drawables.h"
 #include "game/data/gear_pack_list.h"
 #include "game/gearboard/board_button.h"
+#include "game/gearboard/board_feedbacks.h"
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/board_layers.h"
 #include "game/gearboard/drag_controller.h"
@@ -28,6 +29,7 @@
 #include "game/gearboard/next_map_button.h"
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/scenes/board_feedback_builder.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::Game {
@@ -126,6 +128,7 @@ SlotType& BuildSlot(Engine::SceneObject& _parent, const std::string& _id, const 
   Panel(mergeHighlight, tile, Palette::kMergeHighlight, kSlotMarkOrder, 0.12F);
   mergeHighlight.SetActive(false);
   slot.m_MergeHighlightObject = &mergeHighlight;
+  BoardFeedbackBuilder::BuildSlotFeedbacks(slot);
   return slot;
 }
 
@@ -312,6 +315,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
 void GearBoardBuilder::BuildControls(Engine::SceneObject& _parent) {
   auto& controls = _parent.CreateChild("BoardControls");
   controls.AddComponent<TapTapController>();
+  controls.AddComponent<BoardFeedbacks>();
   auto& drag = controls.AddComponent<DragController>();
   drag.m_InteractionLayers = BoardLayers::InteractionMask(_parent.GetWorld());
 }
