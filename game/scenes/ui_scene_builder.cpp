@@ -1,5 +1,7 @@
 #include "game/scenes/ui_scene_builder.h"
 
+#include <vector>
+
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,6 +18,8 @@
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
+#include "game/ui/property_btn.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/settings_bar.h"
 
 namespace Zarvo::Game {
@@ -106,6 +110,18 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   auto& coinText = AddText(coins, "CoinText", "0", 64.0F, Palette::kText);
   coinText.GetObject().GetComponent<RectTransform>()->Stretch().m_SizeDelta = {-120.0F, 0.0F};
   coinText.GetObject().GetTransform().SetLocalPosition({40.0F, 0.0F, 0.0F});
+  // Every purchase on an upgrade card flashes the coin bar too.
+  auto& coinFlash = coins.CreateChild("Flash");
+  coinFlash.AddComponent<RectTransform>().Stretch();
+  auto& coinFlashImage = coinFlash.AddComponent<Engine::UI::Image>();
+  coinFlashImage.SetColor(Palette::Hex(0xFFC93C, 0.0F));
+  coinFlashImage.m_CornerRadius = 60.0F;
+  coinFlashImage.m_RaycastTarget = false;
+  std::vector<UI::PropertyBtn*> cards;
+  root.GetComponentsInChildren<UI::PropertyBtn>(cards, true);
+  for (UI::PropertyBtn* card : cards)
+    if (Engine::FeedbackSequence* purchase = card->m_PurchaseFeedbacks.Get())
+      UI::ScreenLayout::AddFlash(*purchase, coinFlashImage, 0.45F);
   auto& currency = coins.AddComponent<UI::CurrencyBar>();
   currency.m_CurrencyText = &coinText;
   currency.m_PrettyValue = true;

@@ -87,6 +87,12 @@ T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::strin
   property.m_FreeBtnMainBG = free.GetComponent<Engine::UI::Image>();
   property.m_MaxState = &Look(card, "MaxState", Palette::kPanelLight, "MAX", false, nullptr);
   property.SetStates(property.m_InValidState.Get());
+  // A purchase lights the card up for a moment (the interface adds the coin bar's flash).
+  Engine::UI::Image& flash = L::Panel(card, "Flash", kCentre, {0.0F, 0.0F}, kCardSize, Palette::Hex(0xFFFFFF, 0.0F), 34.0F);
+  flash.m_RaycastTarget = false;
+  auto& purchase = card.CreateChild("PurchaseFeedbacks").AddComponent<Engine::FeedbackSequence>();
+  L::AddFlash(purchase, flash);
+  property.m_PurchaseFeedbacks = &purchase;
   return property;
 }
 

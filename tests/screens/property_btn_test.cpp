@@ -10,6 +10,7 @@
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
 #include "game/ui/screen_layout.h"
+#include "game/ui/currency_bar.h"
 #include "tests/screens/screens_fixture.h"
 
 using Outcome = Zarvo::Managers::ScriptedRewardedAds::Outcome;
@@ -224,6 +225,34 @@ TEST(IncrementalPopUp, ClosesWhenEnabledAndFollowsShowAndHide) {
   popUp.Hide();
   EXPECT_FALSE(popUp.m_isShowed);
   EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+// A purchase lights its card and the coin bar up for a moment; a press that buys nothing does not.
+TEST_F(UpgradeButtons, APurchaseFlashesItsCardAndTheCoinBar) {
+  UI::PropertyBtn& income = Button("IncomeBtn");
+  auto alpha = [](const Engine::SceneObject& _parent) {
+    return _parent.FindChild("Flash")->GetComponent<Engine::UI::Image>()->GetColor().a;
+  };
+  auto* bar = tw.World().FindFirstOfType<UI::CurrencyBar>();
+  ASSERT_NE(bar, nullptr);
+  auto& save = *Zarvo::Data::PlayerData::Instance();
+  save.m_Data.m_Currencies.m_Coin.m_Value = NextCost("Income");
+  tw.StepFrame();
+  income.OnClick();
+  tw.StepFrame();
+  EXPECT_GT(alpha(income.GetObject()), 0.2F);
+  EXPECT_GT(alpha(bar->GetObject()), 0.2F);
+  tw.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(alpha(income.GetObject()), 0.0F);
+  EXPECT_FLOAT_EQ(alpha(bar->GetObject()), 0.0F);
+
+  UI::PropertyBtn& speed = Button("SpeedBtn");
+  save.m_Data.m_Currencies.m_Coin.m_Value = 0;
+  tw.StepFrame();
+  speed.IncrementValue(false);  // refused: no coins
+  tw.StepFrame();
+  EXPECT_FLOAT_EQ(alpha(speed.GetObject()), 0.0F);
+  EXPECT_FLOAT_EQ(alpha(bar->GetObject()), 0.0F);
 }
 
 }  // namespace
