@@ -343,10 +343,36 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   }
   BuildControls(_levelRoot);
 
+  // A locked button: "NEXT MAP" over a lock, a coin and the price.
   auto& nextMapObject = _levelRoot.CreateChild("NextMapButton");
   nextMapObject.GetTransform().SetLocalPosition({3.1F, -6.0F, 0.0F});
   auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
-  nextMap.m_Text = &Label(nextMapObject, "Text", "", 0.42F, Palette::kTextDim, kSlotMarkOrder);
+  auto& look = nextMapObject.CreateChild("Look");
+  Panel(look, {1.5F, 1.1F}, Palette::kPanelLight, kSlotOrder);
+  auto& title = Label(look, "Title", "NEXT MAP", 0.22F, Palette::kTextDim, kSlotMarkOrder);
+  title.GetTransform().SetLocalPosition({0.0F, 0.3F, -0.01F});
+  auto& lock = look.CreateChild("Lock");
+  lock.GetTransform().SetLocalPosition({-0.5F, -0.12F, -0.01F});
+  Panel(lock, {0.3F, 0.24F}, Palette::kTextDim, kSlotMarkOrder).m_CornerRadius = 0.05F;
+  auto& shackle = lock.CreateChild("Shackle");
+  shackle.GetTransform().SetLocalPosition({0.0F, 0.12F, 0.0F});
+  shackle.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 90.0F});  // the half ring over the top
+  auto& ring = shackle.AddComponent<Engine::Ring>();
+  ring.m_Radius = 0.1F;
+  ring.m_Thickness = 0.04F;
+  ring.m_FillAmount = 0.5F;
+  ring.m_Color = Palette::kTextDim;
+  ring.m_SortingOrder = kSlotMarkOrder;
+  auto& coin = look.CreateChild("Coin");
+  coin.GetTransform().SetLocalPosition({-0.16F, -0.12F, -0.01F});
+  auto& coinDisc = coin.AddComponent<Engine::Disc>();
+  coinDisc.m_Radius = 0.11F;
+  coinDisc.m_Color = Palette::kCoin;
+  coinDisc.m_SortingOrder = kSlotMarkOrder;
+  auto& price = Label(look, "Text", "", 0.26F, Palette::kCoin, kSlotMarkOrder);
+  price.GetTransform().SetLocalPosition({0.28F, -0.12F, -0.01F});
+  nextMap.m_Text = &price;
+  nextMap.m_Look = &look;
 }
 
 }  // namespace Zarvo::Game
