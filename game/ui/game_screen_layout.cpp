@@ -124,6 +124,36 @@ void UpgradeBar(SceneObject& _content) {
   Range(Card<PropertyBtn_Offline>(bar, 3, "OfflineBtn", "OFFLINE", "OfflineEarning"), "%");
 }
 
+// What the board's marks mean, in one line over the cards: a slot's blue corner dot (powered), its
+// orange one (the next slot of the chain: a gear there turns) and the row badges.
+void Legend(SceneObject& _content) {
+  SceneObject& legend =
+      L::Place(_content, "Legend", kBottom, {0.0F, kBarBottom + kCardSize.y + 30.0F}, {1040.0F, 44.0F});
+  struct Entry {
+    glm::vec4 m_Color;
+    const char* m_Mark;
+    const char* m_Text;
+    float m_X;
+  };
+  const Entry entries[] = {{Palette::kPowered, nullptr, "powered", -460.0F},
+                           {Palette::kWaiting, nullptr, "next in the chain", -210.0F},
+                           {Palette::kTextDim, "x1.1", "full row pays more", 150.0F}};
+  for (const Entry& entry : entries) {
+    float textX = entry.m_X + 24.0F + 150.0F;  // the left edge of a 300-wide box
+    if (entry.m_Mark == nullptr) {
+      Engine::UI::Image& dot = L::Panel(legend, "Dot", kCentre, {entry.m_X, 0.0F}, glm::vec2(22.0F), entry.m_Color);
+      dot.m_Shape = Engine::UI::Image::Shape::Circle;
+      dot.m_RaycastTarget = false;
+    } else {
+      L::Label(legend, "Mark", entry.m_Mark, 28.0F, Palette::kText, kCentre, {entry.m_X, 0.0F}, {70.0F, 44.0F});
+      textX += 30.0F;
+    }
+    Engine::UI::Text& text =
+        L::Label(legend, "Text", entry.m_Text, 28.0F, Palette::kTextDim, kCentre, {textX, 0.0F}, {300.0F, 44.0F});
+    text.m_Alignment = Engine::UI::Text::Alignment::Left;
+  }
+}
+
 // Testers' controls down the left edge, shown in debug mode only.
 SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
   SceneObject& column = L::Place(_content, "DebugButtons", {0.0F, 0.5F}, {100.0F, 120.0F}, {170.0F, 560.0F});
@@ -153,6 +183,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   auto& screen = L::CreateScreen<GameScreen>(_root, "GameScreen", kGameOrder);
   SceneObject& content = *screen.GetContentRoot();
   UpgradeBar(content);
+  Legend(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
   // Under the level bar, left of the board.
   CoreButton& duel =
