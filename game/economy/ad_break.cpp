@@ -7,9 +7,11 @@
 #include <string>
 
 #include "engine/tween/tween_service.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/whole_coins.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
@@ -26,15 +28,6 @@ float ActiveMapIncomePerSecond() {
   const Game::MapController* controller = Game::MapController::Find();
   const Game::Map* map = controller ? controller->GetActiveMap() : nullptr;
   return map ? map->GetTotalIncomePerSecond() : 0.0F;
-}
-
-// Truncated towards zero; a value beyond the balance's range saturates, one that is not a number
-// pays nothing.
-std::int64_t WholeCoins(float _income) {
-  const double coins = std::trunc(static_cast<double>(_income));
-  if (!(coins > 0.0)) return 0;
-  if (coins >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(coins);
 }
 
 }  // namespace
@@ -75,11 +68,13 @@ void AdBreak::OnDisable() {
 
 void AdBreak::OnAdBreakOpened() {
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
-  // Only a break an interstitial can follow opens: with ads off or below the interstitials' first
-  // level it would stay on screen until some later interstitial closed.
+  // Only a break an interstitial will follow opens: with ads off, below the interstitials' first
+  // level or with no interstitial shown by itself, it would stay on screen until some later
+  // interstitial closed.
   const auto* manager = Managers::AdsManager::Instance();
   if (manager != nullptr &&
-      (!manager->m_IsAdsActive || Managers::GameManager::m_CurrentLevelIndex() + 1 < manager->m_InterstitialStartLevel()))
+      (!manager->m_IsAdsActive || !manager->m_InterAutoShow() ||
+       Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
     return;
   Open();
 }
@@ -104,7 +99,7 @@ void AdBreak::Close() {
   // Only a popup on screen has promised anything: a second interstitial closing within the delay,
   // or one closing while no break was open, pays nothing more.
   if (m_isShowing)
-    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(WholeCoins(m_LastIncome), "ad_break");
+    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(m_LastIncome), "ad_break");
   SetClosed();
 }
 

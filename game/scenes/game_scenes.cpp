@@ -13,11 +13,13 @@
 #include "game/data/incremental_manager.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_setup.h"
+#include "game/economy/offline_earning_setup.h"
 #include "game/flow/flow_asset_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
 #include "game/flow/tutorial_manager.h"
+#include "game/scenes/duel_arena_builder.h"
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/scene_names.h"
@@ -48,6 +50,7 @@ void BuildBootScene(Engine::Scene& _scene) {
   performance.m_FPSCounter = &fps;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
   Economy::BuildAdObjects(_scene);
+  Economy::BuildOfflineEarning(_scene);
 }
 
 void BuildUIScene(Engine::Scene& _scene) { BuildInterfaceScene(_scene); }
@@ -63,6 +66,7 @@ void BuildLevelScene(Engine::Scene& _scene) {
   duel.SetActive(false);
   manager.m_DuelControllerObject = &duel;
   GearBoardBuilder::BuildLevelBoard(root, mapController);
+  DuelArenaBuilder::BuildLevelDuel(duel);
 }
 
 // Level names come from the authored level order and from content/levels/*.json.

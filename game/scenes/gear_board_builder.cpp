@@ -343,8 +343,9 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   }
   BuildControls(_levelRoot);
 
-  // A locked button: "NEXT MAP" over a lock, a coin and the price.
-  auto& nextMapObject = _levelRoot.CreateChild("NextMapButton");
+  // A locked button: "NEXT MAP" over a lock, a coin and the price. Part of the board: hidden with the
+  // map controller while the duel is on.
+  auto& nextMapObject = _mapController.CreateChild("NextMapButton");
   nextMapObject.GetTransform().SetLocalPosition({3.1F, -6.0F, 0.0F});
   auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
   auto& look = nextMapObject.CreateChild("Look");

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/wall_time.h"
+
 namespace Zarvo::Game {
 
 // What the command line decided. Paths are used as given.
@@ -26,6 +28,8 @@ struct LaunchOptions {
   std::int64_t m_AtFrame = 60;
   // Info lines on standard error too (they always go to the log file in the data folder).
   bool m_Verbose = false;
+  // The time of day at start (it runs on from there); nothing: the system clock.
+  std::optional<Engine::WallTime> m_Now;
 };
 
 }  // namespace Zarvo::Game

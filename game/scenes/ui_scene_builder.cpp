@@ -100,7 +100,7 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   strip.AddComponent<RectTransform>().Place({0.5F, 1.0F}, {0.0F, -140.0F}, {1080.0F, 280.0F});
   auto& stripImage = strip.AddComponent<Engine::UI::Image>();
   stripImage.SetColor(Palette::kBackground);
-  stripImage.m_RaycastTarget = false;
+  stripImage.m_RaycastTarget = true;  // a tap on the bar is not a tap on the board under it
 
   // Along the top, in reference pixels of 1080 across: the level (30 to 290), the coins (340 to 740)
   // with the income per second below them, the settings button (915 to 1025).

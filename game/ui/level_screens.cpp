@@ -53,8 +53,9 @@ void Logo(SceneObject& _parent, const glm::vec2& _position) {
     const float degrees = 360.0F * static_cast<float>(i) / static_cast<float>(kTeeth);
     const float radians = glm::radians(degrees);
     const glm::vec2 at = _position + 160.0F * glm::vec2(std::sin(radians), std::cos(radians));
-    Engine::UI::Image& tooth = L::Panel(_parent, "Tooth", kCentre, at, {64.0F, 70.0F}, Palette::kStarter, 10.0F);
-    tooth.GetObject().GetTransform().SetLocalEulerAngles({0.0F, 0.0F, -degrees});
+    // Round teeth: an interface box drawn turned would show its seam.
+    Engine::UI::Image& tooth = L::Panel(_parent, "Tooth", kCentre, at, glm::vec2(72.0F), Palette::kStarter);
+    tooth.m_Shape = Engine::UI::Image::Shape::Circle;
     tooth.m_RaycastTarget = false;
   }
   Engine::UI::Image& ring = L::Panel(_parent, "Logo", kCentre, _position, glm::vec2(300.0F), Palette::kStarter);
@@ -252,10 +253,9 @@ FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
 
 void LevelScreens::BuildDuel(SceneObject& _root) {
   auto& screen = L::CreateScreen<DuelScreen>(_root, "DuelScreen", kDuelOrder);
-  Engine::UI::Image& banner =
-      L::Panel(*screen.GetContentRoot(), "Banner", kTop, {0.0F, -340.0F}, {420.0F, 110.0F}, Palette::kBad);
-  banner.m_RaycastTarget = false;
-  L::Label(banner.GetObject(), "Label", "DUEL", 70.0F, Palette::kText);
+  // The arena shows the sides; the screen only tells how to play, above the ad banner.
+  L::Label(*screen.GetContentRoot(), "Hint", "TAP ANYWHERE TO SPEED UP YOUR GEARS", 40.0F, Palette::kTextDim, kBottom,
+           {0.0F, 215.0F}, {1000.0F, 60.0F});
 }
 
 void LevelScreens::BuildView(SceneObject& _root) {

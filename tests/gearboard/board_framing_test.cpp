@@ -83,16 +83,16 @@ TEST_F(BoardFramingTest, EachOpenedGroupWidensTheViewUntilTheWholeBoardShows) {
 }
 
 TEST_F(BoardFramingTest, TheCameraGlidesToTheNewFramingAfterAnUnlock) {
-  Engine::VirtualCamera& camera = *ActiveMap().m_VCam.Get();
-  const float before = camera.GetOrthographicSize();
+  Engine::VirtualCamera& vcam = *ActiveMap().m_VCam.Get();
+  const float before = vcam.GetOrthographicSize();
   EXPECT_NEAR(before, Framing().Target(kAspect).m_Size, 1e-3F) << "framed from the start";
   Open(1);
   tw.StepFrame();
   const float target = Framing().Target(kAspect).m_Size;
-  EXPECT_GT(camera.GetOrthographicSize(), before);
-  EXPECT_LT(camera.GetOrthographicSize(), target) << "not a jump";
+  EXPECT_GT(vcam.GetOrthographicSize(), before);
+  EXPECT_LT(vcam.GetOrthographicSize(), target) << "not a jump";
   tw.StepRealSeconds(2.0);
-  EXPECT_NEAR(camera.GetOrthographicSize(), target, 0.01F * target);
+  EXPECT_NEAR(vcam.GetOrthographicSize(), target, 0.01F * target);
 }
 
 }  // namespace

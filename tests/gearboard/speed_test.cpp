@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/feedback/feedback_step.h"
+#include "engine/ui/event_system.h"
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/economy/scripted_rewarded_ads.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
 #include "tests/flow/boot_fixture.h"
 #include "tests/gearboard/board_fixture.h"
+#include "tests/gearboard/gesture_driver.h"
 
 using Zarvo::Game::TapTapController;
 using Zarvo::Testing::BoardFixture;
@@ -129,6 +137,45 @@ TEST_F(TapTest, AFingerTapOnTheBoardReachesTheController) {
   input.Push({Engine::PointerEvent::Kind::Up, 7, middle});
   tw.StepFrame();
   EXPECT_EQ(Scale(), 2.0F);
+}
+
+TEST_F(TapTest, PressingTheBoardsOwnButtonsIsNotATapOnTheBoard) {
+  auto ads = std::make_shared<Zarvo::Managers::ScriptedRewardedAds>();
+  Zarvo::Managers::RewardedAds::Install(tw.World(), ads);
+  Zarvo::Data::PlayerData::Instance()->IncreaseCoin(1'000'000, "test");  // every price affordable
+  tw.StepFrame();
+  std::vector<Engine::Ref<Zarvo::Game::BoardButton>> buttons;
+  for (Zarvo::Game::BoardButton* button : tw.World().FindAllOfType<Zarvo::Game::BoardButton>()) buttons.emplace_back(button);
+  int tried = 0;
+  Zarvo::Testing::GestureDriver finger(tw);
+  for (const auto& ref : buttons) {
+    Zarvo::Game::BoardButton* button = ref.Get();
+    if (button == nullptr || !button->GetObject().IsActiveInHierarchy()) continue;  // bought meanwhile
+    SCOPED_TRACE(button->GetObject().GetName());
+    int presses = 0;
+    button->m_OnClick = [&presses, action = button->m_OnClick] {
+      ++presses;
+      if (action) action();
+    };
+    tw.StepRealSeconds(1.5);  // an unlock widens the board's view: it glides, then holds still
+    const glm::vec3 at = button->GetTransform().GetPosition();
+    // The board frames its open rows and the next offer: a group further up lies under the top bar
+    // or off the screen, out of a finger's reach.
+    const glm::vec2 window = finger.WindowOf(at);
+    const glm::vec2 screen = Engine::CameraSystem::Of(tw.World()).GetScreenSize();
+    if (window.x < 0.0F || window.y < 0.0F || window.x > screen.x || window.y > screen.y ||
+        Engine::UI::EventSystem::Of(tw.World()).IsOverInterface(window))
+      continue;
+    finger.Pointer(Engine::PointerEvent::Kind::Down, at);
+    finger.Pointer(Engine::PointerEvent::Kind::Up, at);
+    tw.StepFrame();
+    EXPECT_EQ(presses, 1) << "the tap pressed the button";
+    EXPECT_EQ(tap->m_Duration, 0.0F);
+    EXPECT_EQ(Scale(), 1.0F) << "and did not speed the game up";
+    ++tried;
+  }
+  EXPECT_GE(tried, 2) << "a group's price and FREE buttons at least";
+  EXPECT_EQ(feedback->m_Plays, 0);
 }
 
 }  // namespace
