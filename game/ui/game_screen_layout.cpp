@@ -178,11 +178,11 @@ SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
   return column;
 }
 
-// Under the level bar, left of the board: locked with the gear level that opens it, then the
-// red DUEL button.
+// Under the level bar, left of the board (clear of the widest framing of a new board's panels):
+// locked with the gear level that opens it, then the red DUEL button.
 SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
-  const glm::vec2 size{240.0F, 120.0F};
-  SceneObject& holder = L::Place(_content, "DuelButton", {0.0F, 1.0F}, {150.0F, -420.0F}, size);
+  const glm::vec2 size{180.0F, 120.0F};
+  SceneObject& holder = L::Place(_content, "DuelButton", {0.0F, 1.0F}, {104.0F, -420.0F}, size);
   auto& piece = holder.AddComponent<DuelButton>();
   SceneObject& container = L::Place(holder, "Container", kCentre, {0.0F, 0.0F}, size);
   piece.m_Container = &container;
@@ -192,9 +192,9 @@ SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
   piece.m_Button = &button;
   SceneObject& locked =
       L::Panel(button.GetObject(), "Locked", kCentre, {0.0F, 0.0F}, size, Palette::kDisabled).GetObject();
-  L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {220.0F, 50.0F});
+  L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {170.0F, 50.0F});
   piece.m_LevelText =
-      &L::Label(locked, "Level", "LEVEL 5", 34.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {220.0F, 44.0F});
+      &L::Label(locked, "Level", "LEVEL 5", 32.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {170.0F, 44.0F});
   SceneObject& open = L::Panel(button.GetObject(), "Unlocked", kCentre, {0.0F, 0.0F}, size, Palette::kBad).GetObject();
   L::Label(open, "Label", "DUEL", 56.0F, Palette::kText);
   open.SetActive(false);
