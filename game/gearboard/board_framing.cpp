@@ -59,12 +59,16 @@ BoardFraming::View BoardFraming::Target(float _aspect) const {
 
   const glm::vec2 size = bounds.m_Max - bounds.m_Min;
   const float area = std::max(0.1F, 1.0F - m_TopShare - m_BottomShare);
+  const float across = std::max(0.1F, 1.0F - m_LeftShare);
   const float aspect = _aspect > 0.0F ? _aspect : 9.0F / 16.0F;
-  view.m_Size = std::max(size.y / (2.0F * area), size.x / (2.0F * aspect));
-  // The board area's middle lies off the screen's middle when the bars differ in height.
+  view.m_Size = std::max(size.y / (2.0F * area), size.x / (2.0F * aspect * across));
+  // The board area's middle lies off the screen's middle when the bars differ in height (or a
+  // column is kept free on the left).
   const float areaMiddle = m_BottomShare + area * 0.5F;  // from the bottom, in screen heights
+  const float acrossMiddle = m_LeftShare + across * 0.5F;  // from the left, in screen widths
   const glm::vec2 middle = (bounds.m_Min + bounds.m_Max) * 0.5F;
-  view.m_Center = {middle.x, middle.y - (areaMiddle - 0.5F) * 2.0F * view.m_Size};
+  view.m_Center = {middle.x - (acrossMiddle - 0.5F) * 2.0F * view.m_Size * aspect,
+                   middle.y - (areaMiddle - 0.5F) * 2.0F * view.m_Size};
   return view;
 }
 

@@ -32,6 +32,8 @@ class BoardFraming : public Engine::Component {
   // Shares of the screen height the top bar and the upgrade cards cover.
   float m_TopShare = 0.15F;
   float m_BottomShare = 0.23F;
+  // Share of the screen width kept free on the left, for the boost buttons.
+  float m_LeftShare = 0.0F;
   float m_Padding = 0.3F;  // world units kept around the framed pieces
   // How fast the view follows a change (per second of real time).
   float m_Sharpness = 5.0F;

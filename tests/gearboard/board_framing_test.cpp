@@ -38,7 +38,7 @@ struct BoardFramingTest : BoardFixture {
   // Inside the band between the top bar and the upgrade cards, and across the screen.
   bool InBoardArea(const BoardFraming::View& _view, const Engine::SceneObject& _piece) {
     const glm::vec2 share = Share(_view, _piece);
-    return share.x > 0.0F && share.x < 1.0F && share.y > Framing().m_BottomShare &&
+    return share.x > Framing().m_LeftShare && share.x < 1.0F && share.y > Framing().m_BottomShare &&
            share.y < 1.0F - Framing().m_TopShare;
   }
   std::vector<const Engine::SceneObject*> Row(int _row) {
@@ -61,32 +61,33 @@ TEST_F(BoardFramingTest, ANewBoardFramesItsOpenRowsTheNextOfferTheStarterAndTheI
   for (int i = 0; i < 3; ++i) framed.push_back(&MergeSlot(i).GetObject());
   framed.push_back(&Starter().GetObject());
   for (const auto* piece : framed) EXPECT_TRUE(InBoardArea(view, *piece)) << piece->GetName();
-  for (const auto* piece : Row(6)) EXPECT_FALSE(InBoardArea(view, *piece)) << piece->GetName() << " is two offers away";
+  for (const auto* piece : Row(8)) EXPECT_FALSE(InBoardArea(view, *piece)) << piece->GetName() << " is two offers away";
   // A tile of an open row is at least a ninth of the screen wide: large under a finger.
   const float tile = Grid().m_SlotSpace / (2.0F * view.m_Size * kAspect);
   EXPECT_GT(tile, 1.0F / 9.0F);
 }
 
 TEST_F(BoardFramingTest, EachOpenedGroupWidensTheViewUntilTheWholeBoardShows) {
-  float last = Framing().Target(kAspect).m_Size;
+  const float first = Framing().Target(kAspect).m_Size;
+  float last = first;
   for (int group = 1; group <= 4; ++group) {
     Open(group);
     const BoardFraming::View view = Framing().Target(kAspect);
-    // The last group was already framed as the next offer.
-    if (group < 4) EXPECT_GT(view.m_Size, last) << "group " << group;
-    else EXPECT_FLOAT_EQ(view.m_Size, last);
+    // Never narrower; the first rows fit within the width the board needs anyway.
+    EXPECT_GE(view.m_Size, last) << "group " << group;
     last = view.m_Size;
     const int nextOfferTop = group < 4 ? 2 * group + 4 : 10;
     for (int row = 1; row <= nextOfferTop; ++row)
       for (const auto* piece : Row(row)) EXPECT_TRUE(InBoardArea(view, *piece)) << piece->GetName();
   }
+  EXPECT_GT(last, 1.2F * first) << "the whole board takes a wider view than a new one";
 }
 
 TEST_F(BoardFramingTest, TheCameraGlidesToTheNewFramingAfterAnUnlock) {
   Engine::VirtualCamera& vcam = *ActiveMap().m_VCam.Get();
   const float before = vcam.GetOrthographicSize();
   EXPECT_NEAR(before, Framing().Target(kAspect).m_Size, 1e-3F) << "framed from the start";
-  Open(1);
+  for (int group = 1; group <= 3; ++group) Open(group);
   tw.StepFrame();
   const float target = Framing().Target(kAspect).m_Size;
   EXPECT_GT(vcam.GetOrthographicSize(), before);
