@@ -194,11 +194,12 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
       } else {
         m_World->RayCast(&collector, p1, p1 + travel);
       }
-      if (collector.m_Best) collector.m_Found.push_back(*collector.m_Best);
-      for (const auto& f : collector.m_Found) {
-        const float distance = f.m_Fraction * maxDistance;
-        _hits.push_back({Ref<Collider>(f.m_Collider), _origin + d * distance, glm::vec3(f.m_Normal, 0.0F), distance});
-      }
+      auto report = [&](const RayCollector::Found& _f) {
+        const float distance = _f.m_Fraction * maxDistance;
+        _hits.push_back({Ref<Collider>(_f.m_Collider), _origin + d * distance, glm::vec3(_f.m_Normal, 0.0F), distance});
+      };
+      for (const auto& f : collector.m_Found) report(f);
+      if (collector.m_Best) report(*collector.m_Best);  // the nearest, kept out of the list: no allocation
     } else {
       b2CircleShape circle;
       b2PolygonShape box;
