@@ -79,6 +79,15 @@ bool Window::HandleEvent(const SDL_Event& _event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
           m_Focused = false;
           break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          m_Visible = false;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+          m_Visible = true;
+          break;
         default:
           break;
       }
