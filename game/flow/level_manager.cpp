@@ -5,7 +5,9 @@
 #include "game/core/logger.h"
 #include "game/core/utilities.h"
 #include "game/data/remote_variables.h"
+#include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
+#include "game/ui/rank_bar.h"
 
 namespace Zarvo::Managers {
 
@@ -23,7 +25,39 @@ void LevelManager::SetState(State _state) {
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
 }
 
-void LevelManager::StartDuel() { SetState(State::Duel); }
+void LevelManager::OnEnable() {
+  EventManager::StartListening(Events::ViewModeActive, EventListener::Of(this, &LevelManager::OnViewModeActive));
+}
+
+void LevelManager::OnDisable() {
+  EventManager::StopListening(Events::ViewModeActive, EventListener::Of(this, &LevelManager::OnViewModeActive));
+}
+
+void LevelManager::OnViewModeActive(const EventPayload& _payload) {
+  const auto* rank = GetRecord<UI::RankBar::Rank>(_payload, std::string(Events::Keys::Rank));
+  if (rank == nullptr) return;
+  // The rival's board is built from the payload's income offset and coins once the level has a
+  // board to show it on; until then the view shows the level as it is.
+  SetState(State::View);
+}
+
+bool LevelManager::InDuel() {
+  const LevelManager* level = Instance();
+  return level != nullptr && level->m_CurrentState == State::Duel;
+}
+
+void LevelManager::StartDuel() {
+  const Engine::SceneObject* object = m_DuelControllerObject.Get();
+  DuelEntry* duel = object != nullptr ? object->GetComponent<DuelEntry>() : nullptr;
+  if (duel == nullptr) {
+    Core::Logger::LogWarning("LevelManager", "This level has no duel to start");
+    return;
+  }
+  // A second press while a match runs would start it over with fresh armies.
+  if (duel->IsInMatch()) return;
+  SetState(State::Duel);
+  duel->DuelStart();
+}
 
 bool LevelManager::ParseHtmlColor(const std::string& _text, float (&_rgb)[3]) {
   if (_text.size() != 7 || _text[0] != '#') return false;
