@@ -62,7 +62,9 @@ class Renderer final : public Service {
     Drawable* m_Drawable;
   };
 
+  void PaintSky();
   void PaintWorld();
+  void PaintFogBand();
   void PaintDrawable(Drawable& _drawable, const glm::mat4& _localToWorld);
   void PaintLayers(RenderLayer::Stage _stage);
 
