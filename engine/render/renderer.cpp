@@ -21,7 +21,15 @@ Renderer& Renderer::Of(World& _world) {
 
 Renderer::Renderer(World& _world) : m_World(&_world), m_Device(std::make_unique<NullRenderDevice>()) {}
 
+Renderer::~Renderer() {
+  for (NativeOverlay* overlay : m_NativeOverlays) {
+    overlay->OnDeviceLost();
+    overlay->OnRendererGone();
+  }
+}
+
 void Renderer::SetDevice(std::unique_ptr<RenderDevice> _device) {
+  for (NativeOverlay* overlay : m_NativeOverlays) overlay->OnDeviceLost();
   m_Device = _device ? std::move(_device) : std::make_unique<NullRenderDevice>();
 }
 
@@ -31,6 +39,16 @@ void Renderer::AddLayer(RenderLayer& _layer) {
 
 void Renderer::RemoveLayer(RenderLayer& _layer) {
   m_Layers.erase(std::remove(m_Layers.begin(), m_Layers.end(), &_layer), m_Layers.end());
+}
+
+void Renderer::AddNativeOverlay(NativeOverlay& _overlay) {
+  if (std::find(m_NativeOverlays.begin(), m_NativeOverlays.end(), &_overlay) == m_NativeOverlays.end())
+    m_NativeOverlays.push_back(&_overlay);
+}
+
+void Renderer::RemoveNativeOverlay(NativeOverlay& _overlay) {
+  m_NativeOverlays.erase(std::remove(m_NativeOverlays.begin(), m_NativeOverlays.end(), &_overlay),
+                         m_NativeOverlays.end());
 }
 
 void Renderer::OnRender(World& /*_world*/) {
@@ -99,6 +117,7 @@ void Renderer::RenderFrame() {
 
   m_Device->BeginFrame(clear);
   m_Device->Draw(m_Painter);
+  for (NativeOverlay* overlay : m_NativeOverlays) overlay->DrawNative(*m_Device);
   m_Device->EndFrame();
   ++m_Frames;
 }

@@ -1,6 +1,7 @@
 #include "game/flow/performance_manager.h"
 
 #include "engine/core/world.h"
+#include "engine/debug/debug_panel.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/debug/debug_options.h"
@@ -15,6 +16,7 @@ void PerformanceManager::Setup() {
   if (!debugConsole) return;
   Game::DebugOptions::Register(GetWorld());
   if (Engine::SceneObject* console = m_DebugConsole.Get()) console->SetActive(true);
+  Engine::DebugPanel::Of(GetWorld()).SetVisible(true);
 }
 
 void PerformanceManager::LoadLevel(int _level) {

@@ -180,7 +180,9 @@ TEST_F(DebugOptionsFixture, EveryOptionLogsOneLineWithItsDisplayNameAndActsOnThe
     tw.Log().Clear();
     Set(row.m_Name, row.m_Value);
     EXPECT_EQ(tw.Log().Count(std::string("[DebugOptions] ") + row.m_Name + ": "), 1) << tw.Log().Dump();
-    if (row.m_Applied) EXPECT_TRUE(row.m_Applied(Look()));
+    if (row.m_Applied) {
+      EXPECT_TRUE(row.m_Applied(Look()));
+    }
     EXPECT_EQ(OptionRegistry::Format(Registry().Find(row.m_Name)->m_Get()), OptionRegistry::Format(row.m_Value))
         << "the getter returns the value set";
   }
