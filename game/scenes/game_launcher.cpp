@@ -14,6 +14,8 @@
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/press_command.h"
+#include "engine/input/type_command.h"
+#include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
@@ -45,6 +47,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   if (!_options.m_Input.empty()) {
     auto player = std::make_unique<Engine::InputScriptPlayer>();
     Engine::AddPressCommand(*player, _world);
+    Engine::AddTypeCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
       _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;
@@ -114,6 +117,15 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());
     return 2;
   }
+  // Two instances on one folder would write the same save; the second one stops here, before it
+  // touches any file of the folder.
+  const std::unique_ptr<Engine::IO::FolderLock> lock = Engine::IO::FolderLock::Acquire(_options.m_DataDir, error);
+  if (!lock) {
+    std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
+    return 2;
+  }
+  if (!error.empty()) std::fprintf(stderr, "zarvo-gears: warning: %s\n", error.c_str());
+  error.clear();
   const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
   // A run without a window makes no sound either.
   if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);

@@ -33,6 +33,7 @@ void RegisterGameAssetTypes() {
   Data::RegisterAssetTypes();
   LevelLoop::RegisterAssetTypes();
   Economy::RegisterAssetTypes();
+  UI::RegisterAssetTypes();
 }
 
 namespace {

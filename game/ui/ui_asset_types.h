@@ -2,7 +2,8 @@
 
 namespace Zarvo::UI {
 
-// Registers UISettings and HapticSettings under their class names.
+// Registers UISettings, HapticSettings, RankLadderSettings and ChanceMeterSettings under their
+// class names.
 void RegisterAssetTypes();
 
 }  // namespace Zarvo::UI

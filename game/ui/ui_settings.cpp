@@ -2,6 +2,7 @@
 
 #include "engine/core/asset.h"
 #include "game/ui/haptic_settings.h"
+#include "game/ui/rank_ladder_settings.h"
 #include "game/ui/ui_asset_types.h"
 
 namespace Zarvo::UI {
@@ -44,6 +45,8 @@ const std::string* HapticSettings::PreviewClip(Engine::Haptics::Impulse _impulse
 void RegisterAssetTypes() {
   Engine::AssetTypes::Register<UISettings>("UISettings");
   Engine::AssetTypes::Register<HapticSettings>("HapticSettings");
+  Engine::AssetTypes::Register<RankLadderSettings>("RankLadderSettings");
+  Engine::AssetTypes::Register<ChanceMeterSettings>("ChanceMeterSettings");
 }
 
 }  // namespace Zarvo::UI
