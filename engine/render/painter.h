@@ -39,6 +39,7 @@ class Painter {
   void SetColorAdjustments(const ColorAdjustments* _adjustments) { m_Adjustments = _adjustments; }
   // Optional clip rectangle in canvas pixels; shapes are not cut, only skipped when fully outside.
   void SetCullRect(const glm::vec4& _minMax) { m_Cull = _minMax; }
+  const glm::vec4& GetCullRect() const { return m_Cull; }
 
   void Disc(const Affine2D& _at, float _radius, const glm::vec4& _color);
   // The band from _radius - _thickness to _radius; _fill of the way round, clockwise from +y.
