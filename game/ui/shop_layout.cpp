@@ -97,6 +97,19 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
   L::OnClick(next, carousel, &ShopCarousel::NextPage);
 }
 
+// A tab (or group) over the whole of _parent with its content object, switched by _button.
+template <class T>
+T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button) {
+  SceneObject& object = _parent.CreateChild(_name);
+  object.AddComponent<RectTransform>().Stretch();
+  T& tab = object.AddComponent<T>();
+  SceneObject& content = object.CreateChild("Content");
+  content.AddComponent<RectTransform>().Stretch();
+  tab.m_Container = &content;
+  tab.m_Button = &_button;
+  return tab;
+}
+
 }  // namespace
 
 void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
@@ -120,13 +133,8 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
     const float x = (static_cast<float>(g) - 0.5F * static_cast<float>(categories.size() - 1)) * (groupWidth + 20.0F);
     CoreButton& groupButton = L::Button(panel, "ShopGroupBtn_" + category, Anchor::kTop, {x, -190.0F},
                                         {groupWidth, 90.0F}, Palette::kPanelLight, category, 40.0F);
-    SceneObject& groupObject = panel.CreateChild("Group_" + category);
-    groupObject.AddComponent<RectTransform>().Stretch();
-    auto& group = groupObject.AddComponent<ShopGroup>();
-    SceneObject& groupContent = groupObject.CreateChild("Content");
-    groupContent.AddComponent<RectTransform>().Stretch();
-    group.m_Container = &groupContent;
-    group.m_Button = &groupButton;
+    auto& group = AddTab<ShopGroup>(panel, "Group_" + category, groupButton);
+    SceneObject& groupContent = *group.m_Container.Get();
     groupButton.m_OnClick.Connect(&screen, [s = Engine::Ref<ShopScreen>(&screen), gr = Engine::Ref<ShopGroup>(&group)] {
       if (s && gr) s->ShowGroup(*gr.Get());
     });
@@ -143,13 +151,8 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
       const float tx = (static_cast<float>(t) - 0.5F * static_cast<float>(specs.size() - 1)) * 240.0F;
       CoreButton& tabButton = L::Button(groupContent, std::string("ShopTabBtn_") + specs[t].m_Title, Anchor::kTop,
                                         {tx, -300.0F}, {220.0F, 76.0F}, Palette::kPanelLight, specs[t].m_Title, 36.0F);
-      SceneObject& tabObject = groupContent.CreateChild(std::string("Tab_") + specs[t].m_Title);
-      tabObject.AddComponent<RectTransform>().Stretch();
-      auto& tab = tabObject.AddComponent<ShopTab>();
-      SceneObject& tabContent = tabObject.CreateChild("Content");
-      tabContent.AddComponent<RectTransform>().Stretch();
-      tab.m_Container = &tabContent;
-      tab.m_Button = &tabButton;
+      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + specs[t].m_Title, tabButton);
+      SceneObject& tabContent = *tab.m_Container.Get();
       tabButton.m_OnClick.Connect(&group, [gr = Engine::Ref<ShopGroup>(&group), tb = Engine::Ref<ShopTab>(&tab)] {
         if (gr && tb) gr->ShowTab(*tb.Get());
       });

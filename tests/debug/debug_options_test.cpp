@@ -231,8 +231,9 @@ TEST_F(DebugOptionsFixture, LoadLevelOneSavesIndexZeroAndRestartsFromTheLoaderAl
 
 TEST_F(DebugOptionsFixture, ResetPlayerDataWritesAFreshSaveAndRestarts) {
   BootWithConsole(true);
-  Data::PlayerData::Instance()->IncreaseCoin(777777, "Test");
+  Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value = 777777;
   Data::PlayerData::Instance()->SaveData();
+  ASSERT_NE(ReadData("data.json").find("777777"), std::string::npos);
   ASSERT_TRUE(Registry().Run("ResetPlayerData"));
   EXPECT_EQ(ReadData("data.json").find("777777"), std::string::npos) << "fresh at once";
   tw.StepFrame();
@@ -244,9 +245,9 @@ TEST_F(DebugOptionsFixture, ResetPlayerDataWritesAFreshSaveAndRestarts) {
 
 TEST_F(DebugOptionsFixture, SavePlayerDataWritesTheSave) {
   BootWithConsole(true);
-  Data::PlayerData::Instance()->IncreaseCoin(424242, "Test");
+  Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value = 424242;
   ASSERT_TRUE(Registry().Run("SavePlayerData"));
-  EXPECT_NE(ReadData("data.json").find("424242"), std::string::npos);
+  EXPECT_NE(ReadData("data.json").find("424242"), std::string::npos) << ReadData("data.json");
 }
 
 TEST(DebugOptionsWithoutLevel, LightAndFogDoNothingWithAWarning) {
