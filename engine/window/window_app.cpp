@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/quit_signal.h"
 #include "engine/core/world.h"
+#include "engine/debug/debug_panel.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/sdl_pointer_translator.h"
 #include "engine/render/png_writer.h"
@@ -21,7 +22,10 @@ bool WindowApp::PumpEvents() {
   bool quit = false;
   SDL_Event event;
   GestureInput& gestures = GestureInput::Of(*m_World);
+  DebugPanel* panel = m_World->GetService<DebugPanel>();
   while (SDL_PollEvent(&event) != 0) {
+    // The testers' panel lies over everything: what lands on it is not the game's.
+    if (panel != nullptr && panel->HandleSdlEvent(event)) continue;
     // A focused text field takes its keys first: Escape there ends the edit, not the game.
     if (UI::EventSystem::Of(*m_World).HandleSdlEvent(event)) continue;
     if (m_Window->HandleEvent(event)) quit = true;
