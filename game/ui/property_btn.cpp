@@ -78,6 +78,10 @@ void PropertyBtn::UpdateState() {
   }
   if (button != nullptr) button->SetInteractable(interactable);
   SetStates(look);
+  // The card asks every frame; its texts are formatted again only when what they say changed.
+  const ShownTexts shown{next->m_Cost, next->m_Value, level, m_PreFix, m_PrettyValue};
+  if (m_Shown && *m_Shown == shown) return;
+  m_Shown = shown;
   UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost)
                                 : std::to_string(next->m_Cost));
   UpdateValueTexts("+" + DefaultNumber(next->m_Value));
@@ -110,13 +114,15 @@ void PropertyBtn::OnClick() {
 
 void PropertyBtn::IncrementValue(bool _isRewarded) {
   auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  bool bought = false;
   if (_isRewarded) {
-    if (manager != nullptr) manager->IncrementValueRewarded(m_PropertyId);
+    if (manager != nullptr) bought = manager->IncrementValueRewarded(m_PropertyId);
   } else {
-    if (manager != nullptr) manager->IncrementValue(m_PropertyId);
+    if (manager != nullptr) bought = manager->IncrementValue(m_PropertyId);
     // Sent whether or not the purchase went through.
     Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
   }
+  if (Engine::FeedbackSequence* flash = m_PurchaseFeedbacks.Get(); flash != nullptr && bought) flash->Play();
   if (!m_AutoUpdate) UpdateState();
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -31,6 +34,8 @@ class PropertyBtn : public Engine::Component {
   Engine::Ref<Engine::SceneObject> m_MaxState;
   // Catches touches exactly when the remote configuration does not make the free look clickable.
   Engine::Ref<Engine::UI::Graphic> m_FreeBtnMainBG;
+  // Played when a purchase goes through (coins or a video): the card and the coin bar flash.
+  Engine::Ref<Engine::FeedbackSequence> m_PurchaseFeedbacks;
   Texts m_CostTexts;
   Texts m_PropertyNameTexts;
   Texts m_ValueTexts;
@@ -67,6 +72,18 @@ class PropertyBtn : public Engine::Component {
 
   IncrementalIdle::IncrementalProperty* GetProperty() const;
   static void WriteTexts(const Texts& _texts, const std::string& _text);
+
+ private:
+  // What the cost, value and level texts were last written from.
+  struct ShownTexts {
+    std::int64_t m_Cost = 0;
+    float m_Value = 0.0F;
+    int m_Level = 0;
+    std::string m_PreFix;
+    bool m_PrettyValue = false;
+    bool operator==(const ShownTexts&) const = default;
+  };
+  std::optional<ShownTexts> m_Shown;
 };
 
 }  // namespace Zarvo::UI
