@@ -31,9 +31,10 @@ printf '{"Parameters": {"m_SavePeriod": 1}}\n' >"$dir/remote.json"
 
 coins_of() { sed -n 's/.*"m_Currencies":{"m_Coin":{"m_Value":\(-\{0,1\}[0-9]*\).*/\1/p' "$1"; }
 previous=0
+reached=0
 for k in $(seq 1 "$kills"); do
   "$exe" --headless --seconds 100000 --data-dir "$dir/data" --remote-config "$dir/remote.json" \
-    --input "$dir/play.txt" --ads never >"$dir/run.txt" 2>&1 &
+    --input "$dir/play.txt" --ads never --verbose >"$dir/run.txt" 2>&1 &
   pid=$!
   # 0.2 to 3 s of real time: before the level loads, while it plays, in the middle of a save.
   ms=$((200 + RANDOM % 2800))
@@ -52,5 +53,8 @@ for k in $(seq 1 "$kills"); do
   [ -n "$coins" ] || fail "neither file holds a save"
   [ "$coins" -ge "$previous" ] || fail "coins went back from $previous to $coins ($loaded)"
   previous=$coins
+  grep -q "Player Data" "$dir/run.txt" && reached=$((reached + 1))
 done
+# Most kills must land after the save was read, or the loop checked nothing.
+[ "$reached" -ge $((kills / 2)) ] || fail "only $reached of $kills runs reached the save"
 echo "kill loop: $kills kills, every start loaded a save, coins $previous"
