@@ -24,11 +24,11 @@ double BaseRunnerSystem::SafeSeconds(float _seconds) {
 
 Engine::Routine BaseRunnerSystem::Ramp(float _rate, std::function<void(float)> _apply) {
   if (std::isfinite(_rate) && _rate > 0.0F) {
-    Engine::World* world = Engine::World::Current();
+    const Engine::Time& time = GetWorld().GetTime();
     float t = 0.0F;
-    while (t < 1.0F && world != nullptr) {
+    while (t < 1.0F) {
       _apply(t);
-      t += _rate * world->GetTime().DeltaTime();
+      t += _rate * time.DeltaTime();
       co_await Engine::EndOfFrame{};
     }
   }

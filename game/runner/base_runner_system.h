@@ -22,7 +22,7 @@ class BaseRunnerSystem : public Engine::Component {
 
   // Steps _apply with t from 0 towards 1 by _rate per second of game time, once per frame at the end
   // of the frame, and lastly with exactly 1. A rate of 0 or less (or not a number) ends at once.
-  static Engine::Routine Ramp(float _rate, std::function<void(float)> _apply);
+  Engine::Routine Ramp(float _rate, std::function<void(float)> _apply);
   // A wait of so many seconds: none for a negative or non-finite value.
   static double SafeSeconds(float _seconds);
 
