@@ -52,7 +52,8 @@ Runner& BuildRunner(Engine::SceneObject& _root, Engine::SplinePath& _path, const
   auto& movement = _root.CreateChild("MovementContainer");
   movement.SetLayer(layer);
   movement.SetTag(kRunnerTag);
-  movement.AddComponent<Engine::CircleCollider>(kBodyRadius).SetSensor(true);
+  // Solid, so that the track objects' sensors see it (two sensors do not meet).
+  movement.AddComponent<Engine::CircleCollider>(kBodyRadius);
   movement.AddComponent<Engine::RigidBody>(Engine::RigidBody::Type::Dynamic).SetFixedRotation(true);
   auto& rotation = movement.CreateChild("RotationContainer");
   auto& body = FlatChild(rotation, "Body");
