@@ -11,6 +11,7 @@ class Runner;
 // The layer and tag a runner's body carries, which the track objects look for.
 inline constexpr const char* kRunnerLayerName = "Runner";
 inline constexpr const char* kRunnerTag = "Player";
+inline constexpr glm::vec4 kGateColor{0.31F, 0.76F, 0.97F, 0.55F};
 // The up side of a runner track in a world seen from above: towards the camera, so that the path's
 // right is the screen's right.
 inline constexpr glm::vec3 kTrackUp{0.0F, 0.0F, -1.0F};
