@@ -1,5 +1,8 @@
 #include "game/scenes/runner_level_builder.h"
 
+#include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -48,13 +51,16 @@ std::vector<glm::vec3> Points(const Json& _json) {
       points.emplace_back(p[0].get<float>(), p[1].get<float>(), 0.0F);
   return points;
 }
+// A whole number within a sane range (a rate or an index from the file).
+int Whole(const Json& _json, const char* _key, int _default) {
+  const float value = Number(_json, _key, static_cast<float>(_default));
+  return std::isfinite(value) ? static_cast<int>(std::clamp(value, -1000.0F, 1000.0F)) : _default;
+}
 glm::vec4 Colour(const std::string& _hex, const glm::vec4& _default) {
+  std::uint32_t rgb = 0;
   if (_hex.size() != 7 || _hex[0] != '#') return _default;
-  try {
-    return UI::Palette::Hex(static_cast<std::uint32_t>(std::stoul(_hex.substr(1), nullptr, 16)));
-  } catch (...) {
-    return _default;
-  }
+  const auto [end, error] = std::from_chars(_hex.data() + 1, _hex.data() + _hex.size(), rgb, 16);
+  return error == std::errc() && end == _hex.data() + _hex.size() ? UI::Palette::Hex(rgb) : _default;
 }
 
 Engine::SplinePath& BuildPath(Engine::SceneObject& _parent, const char* _name, std::vector<glm::vec3> _points,
@@ -189,8 +195,8 @@ void Build(Engine::Scene& _scene) {
   const Json& branchData = track.value("branch", Json::object());
   if (std::vector<glm::vec3> branchPoints = Points(branchData.value("points", Json::array())); branchPoints.size() >= 2) {
     auto& branch = BuildPath(root, "Branch", branchPoints, width * 0.8F, UI::Palette::kPanelLight);
-    const auto from = static_cast<std::size_t>(std::max(0.0F, Number(branchData, "from_point", 0.0F)));
-    const auto to = static_cast<std::size_t>(std::max(0.0F, Number(branchData, "to_point", 0.0F)));
+    const auto from = static_cast<std::size_t>(std::max(0, Whole(branchData, "from_point", 0)));
+    const auto to = static_cast<std::size_t>(std::max(0, Whole(branchData, "to_point", 0)));
     if (from < points.size()) main.AddJunction(from, {{Engine::Ref<Engine::SplinePath>(&branch), 0}});
     if (to < points.size())
       branch.AddJunction(branchPoints.size() - 1, {{Engine::Ref<Engine::SplinePath>(&main), to}});
@@ -217,7 +223,7 @@ void Build(Engine::Scene& _scene) {
   runner.m_JumpSystem.Get()->m_JumpHeight = Number(runnerData, "jump_height", 2.0F);
   runner.m_JumpSystem.Get()->m_JumpSpeed = Number(runnerData, "jump_speed", 4.0F);
   if (auto* select = runnerObject.FindChild("Systems")->GetComponent<RG::ConnectionSelectSystem>())
-    select->m_ConnectionIndex = static_cast<int>(Number(runnerData, "junction_choice", -1.0F));
+    select->m_ConnectionIndex = Whole(runnerData, "junction_choice", -1);
 
   // The groups the difficulty picks, at even spots along the main path.
   const Json& groups = data.value("groups", Json::object());
@@ -226,9 +232,9 @@ void Build(Engine::Scene& _scene) {
   difficulty->m_PlacementOrder = Text(diff, "placement", "Ordered") == "Random"
                                      ? RG::RunnerDifficultyData::PlacementOrder::Random
                                      : RG::RunnerDifficultyData::PlacementOrder::Ordered;
-  difficulty->m_EasyGroupRate = static_cast<int>(Number(diff, "easy_rate", 0.0F));
-  difficulty->m_MediumGroupRate = static_cast<int>(Number(diff, "medium_rate", 0.0F));
-  difficulty->m_HardGroupRate = static_cast<int>(Number(diff, "hard_rate", 0.0F));
+  difficulty->m_EasyGroupRate = Whole(diff, "easy_rate", 0);
+  difficulty->m_MediumGroupRate = Whole(diff, "medium_rate", 0);
+  difficulty->m_HardGroupRate = Whole(diff, "hard_rate", 0);
   auto list = [&](const char* _key) {
     std::vector<RG::GroupTemplate> templates;
     for (const Json& name : diff.value(_key, Json::array()))
