@@ -151,8 +151,9 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   if (!error.empty()) std::fprintf(stderr, "zarvo-gears: warning: %s\n", error.c_str());
   error.clear();
   const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
-  // A run without a window makes no sound either.
-  if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // A run without a window makes no sound either: no device, no audio thread to wait for at the quit.
+  const bool silent = !windowed || !_options.m_Screenshot.empty();
+  if (silent) setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine::Log::OpenFileSink(_options.m_DataDir / "zarvo-gears.log");
   Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Engine::QuitSignal::Install();
@@ -164,6 +165,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   int status = 0;
   {
     Engine::World world(settings);
+    if (silent) Engine::AudioService::InstallSilent(world);
     if (!SetUpGame(world, _options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;

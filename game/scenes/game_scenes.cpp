@@ -50,6 +50,9 @@ void BuildBootScene(Engine::Scene& _scene) {
   auto& fps = _scene.CreateObject("FPSCounter");
   fps.SetActive(false);
   performance.m_FPSCounter = &fps;
+  auto& console = _scene.CreateObject("DebugConsole");
+  console.SetActive(false);
+  performance.m_DebugConsole = &console;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
   Economy::BuildAdObjects(_scene);
   Economy::BuildOfflineEarning(_scene);
