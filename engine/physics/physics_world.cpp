@@ -270,6 +270,8 @@ void PhysicsWorld::SyncBody(RigidBody& _body) {
   const ObjectPose pose = ReadPose(_body.GetObject());
   if (pose.m_Position != _body.m_LastPosition || pose.m_Angle != _body.m_LastAngle) {
     _body.m_Body->SetTransform(b2Vec2(pose.m_Position.x, pose.m_Position.y), pose.m_Angle);
+    // A body moved by hand must be awake, or a resting one would never meet what it is moved into.
+    _body.m_Body->SetAwake(true);
     _body.m_LastPosition = pose.m_Position;
     _body.m_LastAngle = pose.m_Angle;
     _body.m_BodyAngle = pose.m_Angle;

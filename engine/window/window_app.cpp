@@ -10,6 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/debug/debug_panel.h"
 #include "engine/input/gesture_input.h"
+#include "engine/input/keyboard_input.h"
 #include "engine/input/sdl_pointer_translator.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/renderer.h"
@@ -29,6 +30,7 @@ bool WindowApp::PumpEvents() {
     // A focused text field takes its keys first: Escape there ends the edit, not the game.
     if (UI::EventSystem::Of(*m_World).HandleSdlEvent(event)) continue;
     if (m_Window->HandleEvent(event)) quit = true;
+    KeyboardInput::Of(*m_World).HandleSdlEvent(event);
     // Pointers arrive in window points; the gestures count canvas pixels.
     if (auto pointer = SdlPointerTranslator::Translate(event, glm::vec2(m_Window->GetWindowSize()))) {
       pointer->m_WindowPosition = m_Window->WindowToCanvas(pointer->m_WindowPosition);
