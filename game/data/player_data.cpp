@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/data/game_progress.h"
 #include "game/data/publisher_service.h"
 #include "game/data/save_file.h"
 
@@ -50,6 +51,12 @@ void PlayerData::LoadData() {
   }
   m_Data = std::move(loaded);
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
+  // A save that got this far (a periodic save during the tutorial, then no orderly quit) belongs to
+  // a returning player: the tutorial would start over from a reset game and take the board away.
+  if (!m_Data.m_isTutorialCompleted && HasProgress(m_Data)) {
+    m_Data.m_isTutorialCompleted = true;
+    Logger::Log(kTag, " The save has progress: the tutorial counts as done");
+  }
 }
 
 void PlayerData::SaveData() {

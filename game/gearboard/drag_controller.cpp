@@ -9,6 +9,7 @@
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_camera.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/drag_lock.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -45,7 +46,8 @@ void DragController::OnStart() { m_Offset.y = BoardContext::Parameters().m_Dragg
 void DragController::OnDragStart(const Engine::Finger& _finger) {
   Engine::SceneObject* picked = _finger.m_PickedObject.Get();
   if (_finger.m_IsOverInterface || picked == nullptr || m_DraggingGear) return;
-  if (!BoardContext::IsTutorialCompleted() && picked->GetName() == kTutorialGearName) return;
+  for (const DragLock* lock : GetWorld().FindAllOfType<DragLock>())
+    if (lock->IsDragLocked(*picked)) return;
   Gear* gear = picked->GetComponent<Gear>();
   m_DraggingGear = gear;
   if (gear == nullptr) return;

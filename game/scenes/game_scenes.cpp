@@ -31,6 +31,7 @@ void RegisterGameAssetTypes() {
   Data::RegisterAssetTypes();
   LevelLoop::RegisterAssetTypes();
   Economy::RegisterAssetTypes();
+  UI::RegisterAssetTypes();
 }
 
 namespace {

@@ -135,6 +135,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   screen.m_DuelButton = &duel.GetObject();
   // The boost buttons and their indicators go here once there are boosts.
   L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
+  BuildTapReminder(content);
   return screen;
 }
 

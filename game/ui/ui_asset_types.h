@@ -2,7 +2,7 @@
 
 namespace Zarvo::UI {
 
-// Registers UISettings and HapticSettings under their class names.
+// Registers UISettings, HapticSettings and TutorialSteps under their class names.
 void RegisterAssetTypes();
 
 }  // namespace Zarvo::UI

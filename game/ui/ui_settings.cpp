@@ -2,6 +2,7 @@
 
 #include "engine/core/asset.h"
 #include "game/ui/haptic_settings.h"
+#include "game/ui/tutorial_steps.h"
 #include "game/ui/ui_asset_types.h"
 
 namespace Zarvo::UI {
@@ -44,6 +45,7 @@ const std::string* HapticSettings::PreviewClip(Engine::Haptics::Impulse _impulse
 void RegisterAssetTypes() {
   Engine::AssetTypes::Register<UISettings>("UISettings");
   Engine::AssetTypes::Register<HapticSettings>("HapticSettings");
+  Engine::AssetTypes::Register<TutorialSteps>("TutorialSteps");
 }
 
 }  // namespace Zarvo::UI

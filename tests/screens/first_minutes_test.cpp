@@ -28,17 +28,17 @@ using Zarvo::Testing::TestWorld;
 namespace {
 
 // A new player's first three minutes, as an input script of taps on the real buttons and drags on
-// the board (window pixels of the 1080 by 1920 screen through Map_1's camera). The first two gears
-// come free for videos (no coins yet), the second one stays where the tutorial wants it, so the
-// first one is merged onto it; the level-2 gear then earns the income, speed and third-gear
-// upgrades.
+// the board (window pixels of the 1080 by 1920 screen through Map_1's camera), following the
+// tutorial: a first gear (free for a video, no coins yet) onto the head slot, a second one, the
+// board's gear merged onto it in the inventory (the second stays where the tutorial keeps it), the
+// level-2 gear back on the head slot. It then earns the income, speed and third-gear upgrades.
 constexpr const char* kFirstMinutes = R"(# time  step
 3    press PlayBtn              # tap to play
-4    press AddBtn               # a free gear for a video (10 s)
-16   press AddBtn               # and a second one
-28   drag  420 1438 368 1355    # the first from the inventory to the head slot
-35   drag  368 1272 523 1521    # back onto the second: merged into a level-2 gear
-37   drag  523 1438 368 1355    # the level-2 gear to the head slot
+5    press AddBtn               # a free gear for a video (10 s)
+17   drag  420 1438 368 1355    # from the inventory to the head slot
+19   press AddBtn               # a second one, into the inventory
+31   drag  368 1272 420 1521    # the board's gear onto it: merged into a level-2 gear
+33   drag  420 1438 368 1355    # the level-2 gear to the head slot: the tutorial is done
 80   press IncomeBtn            # 25 coins
 110  press SpeedBtn             # 30 coins
 170  press AddBtn               # 63 coins, a third gear
@@ -66,6 +66,7 @@ std::string ReadFile(const std::filesystem::path& _path) {
 
 // What the save file says of the upgrade steps and the gears on Map_1's slots.
 struct SavedGame {
+  bool m_TutorialDone = false;
   std::int64_t m_Coins = -1;
   std::map<std::string, int> m_Steps;
   std::map<std::string, std::string> m_Gears;
@@ -75,6 +76,7 @@ SavedGame ReadSave(const std::string& _text) {
   Engine::Json json;
   std::string error;
   if (!Engine::ParseJson(_text, json, error)) return save;
+  save.m_TutorialDone = json["m_isTutorialCompleted"].get<bool>();
   save.m_Coins = json["m_Currencies"]["m_Coin"]["m_Value"].get<std::int64_t>();
   for (const auto& entry : json["m_IncrementalData"]["m_Data"])
     save.m_Steps[entry["m_Id"].get<std::string>()] = entry["m_LevelIndex"].get<int>();
@@ -106,6 +108,8 @@ TEST(FirstMinutes, ANewPlayersScriptedPlayIsSavedAndRestoredAtTheNextLaunch) {
     saved = ReadFile(tw.DataDir() / "data.json");
 
     const SavedGame save = ReadSave(saved);
+    EXPECT_TRUE(save.m_TutorialDone);
+    EXPECT_TRUE(tw.Log().Contains("[Tutorial] Tutorial completed"));
     EXPECT_EQ(save.m_Steps.at("Add"), 3) << "two free gears and a bought one";
     EXPECT_EQ(save.m_Steps.at("Income"), 1);
     EXPECT_EQ(save.m_Steps.at("Speed"), 1);
