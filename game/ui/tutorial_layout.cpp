@@ -74,7 +74,7 @@ SceneObject& Hints(SceneObject& _content, const std::vector<std::string>& _texts
     Engine::UI::Image& edge = Shape(card.GetObject(), "Edge", {0.0F, 0.0F}, kHintSize, Palette::kAccent);
     edge.m_OutlineWidth = 6.0F;
     edge.m_CornerRadius = 44.0F;
-    L::Label(card.GetObject(), "Text", _texts[i], 50.0F, Palette::kText);
+    L::Label(card.GetObject(), "Text", _texts[i], 48.0F, Palette::kText);
     card.GetObject().SetActive(false);
   }
   return hints;
@@ -95,7 +95,7 @@ void Step(TutorialController& _controller, SceneObject& _content, SceneObject& _
   const TutorialSteps::Hand& config = _step.m_Hand;
   if (config.m_Type == static_cast<int>(TutorialHandPositioner::Type::AtoB) ||
       config.m_Type == static_cast<int>(TutorialHandPositioner::Type::A)) {
-    auto& hand = Hand(shown, "Hand", 0.85F).AddComponent<TutorialHandPositioner>();
+    auto& hand = Hand(shown, "Hand", 0.65F).AddComponent<TutorialHandPositioner>();
     hand.m_Type = static_cast<TutorialHandPositioner::Type>(config.m_Type);
     hand.m_ObjectName_A = config.m_ObjectName_A;
     hand.m_ObjectName_B = config.m_ObjectName_B;
@@ -136,14 +136,11 @@ void LevelScreens::BuildTapReminder(SceneObject& _content) {
   SceneObject& holder = _content.CreateChild("TapReminder");
   holder.AddComponent<RectTransform>().Stretch();
   auto& reminder = holder.AddComponent<TapToSpeedUpTutorial>();
-  Engine::UI::Image& pill = Shape(holder, "Container", {0.0F, 60.0F}, {760.0F, 130.0F}, Palette::Hex(0x262A33, 0.92F));
+  Engine::UI::Image& pill = Shape(holder, "Container", {0.0F, 158.0F}, {760.0F, 140.0F}, Palette::kPanel);
   const TutorialSteps* steps = TutorialSteps::Instance();
-  L::Label(pill.GetObject(), "Text", steps != nullptr ? steps->m_TapReminder : "TAP TO SPEED UP", 54.0F, Palette::kCoin)
-      .GetObject()
-      .GetTransform()
-      .SetLocalPosition({50.0F, 0.0F, 0.0F});
-  SceneObject& icon = Hand(pill.GetObject(), "Hand", 0.36F);
-  icon.GetComponent<RectTransform>()->Place({0.0F, 0.5F}, {70.0F, 26.0F}, glm::vec2(10.0F));
+  L::Label(pill.GetObject(), "Text", steps != nullptr ? steps->m_TapReminder : "TAP TO SPEED UP", 54.0F, Palette::kCoin,
+           kCentre, {50.0F, 0.0F}, {600.0F, 140.0F});
+  Hand(pill.GetObject(), "Hand", 0.42F).GetComponent<RectTransform>()->Place({0.0F, 0.5F}, {86.0F, 28.0F}, glm::vec2(10.0F));
   if (steps != nullptr) reminder.m_ShowDelay = steps->m_TapReminderDelay;
   reminder.m_Container = &pill.GetObject();
   pill.GetObject().SetActive(false);

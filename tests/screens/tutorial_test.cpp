@@ -198,3 +198,38 @@ TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
 }
 
 }  // namespace
+
+namespace {
+
+// The tutorial followed by an input script as the hand shows it (window pixels of the 1080 by 1920
+// screen), with the videos of the simulated network, then a tap on an empty board slot.
+constexpr const char* kFollowTheHand = R"(3    press PlayBtn
+5    press AddBtn
+17   drag  420 1438 368 1355
+19   press AddBtn
+31   drag  368 1272 420 1521
+33   drag  420 1438 368 1355
+40   tap   576 1270
+)";
+
+TEST(TutorialScript, FollowingTheHandEndsTheTutorialAndThenATapSpeedsTheGameUp) {
+  Zarvo::Testing::TestWorld tw(Zarvo::Testing::BootFixture::Bare());
+  const auto script = tw.DataDir() / "follow-the-hand.txt";
+  std::ofstream(script) << kFollowTheHand;
+  Zarvo::Game::LaunchOptions options;
+  options.m_Input = script;
+  std::string error;
+  ASSERT_TRUE(Zarvo::Game::SetUpGame(tw.World(), options, error)) << error;
+  tw.StepRealSeconds(39.9);
+  ASSERT_TRUE(Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted) << tw.Log().Dump();
+  EXPECT_EQ(tw.Time().TimeScale(), 1.0F);
+  // The tap is a press and a release 0.05 s later; the frame of the release speeds the game up.
+  EXPECT_TRUE(tw.StepUntil([&] { return tw.Time().TimeScale() == 2.0F; }, 12));
+  tw.Quit();
+  std::ifstream in(tw.DataDir() / "data.json");
+  const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  EXPECT_NE(saved.find("\"m_isTutorialCompleted\":true"), std::string::npos);
+  EXPECT_NE(saved.find("\"m_PlacementItemId\":\"Gear_2\""), std::string::npos) << "the merged gear is on the board";
+}
+
+}  // namespace
