@@ -32,6 +32,10 @@ void Enable(const Engine::Ref<Engine::Component>& _blocked) {
 
 }  // namespace
 
+bool TutorialController::Hears(std::string_view _eventName) {
+  return _eventName == Events::AddGear || _eventName == Events::PlacedSlot || _eventName == Events::MergeGears;
+}
+
 bool TutorialController::Matches(const std::vector<std::string>& _patterns, std::string_view _name) {
   return std::any_of(_patterns.begin(), _patterns.end(), [&](const std::string& _pattern) {
     if (!_pattern.empty() && _pattern.back() == '*')

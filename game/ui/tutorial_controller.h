@@ -71,6 +71,8 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   const Tutorial* CurrentStep() const;
   bool IsDragLocked(const Engine::SceneObject& _object) const override;
 
+  // Whether a step can wait for this event: only "AddGear", "PlacedSlot" and "MergeGears" are heard.
+  static bool Hears(std::string_view _eventName);
   // Whether a name fits one of the patterns of a step's lists.
   static bool Matches(const std::vector<std::string>& _patterns, std::string_view _name);
   // What a step disables to keep an object from being touched: its first collider on the touch

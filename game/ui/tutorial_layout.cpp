@@ -129,7 +129,15 @@ void LevelScreens::BuildTutorial(SceneObject& _root) {
   }
   controller.m_StartDelay = steps->m_StartDelay;
   SceneObject& hints = Hints(content, steps->m_Hints);
-  for (const TutorialSteps::Step& step : steps->m_Steps) Step(controller, content, hints, step);
+  for (const TutorialSteps::Step& step : steps->m_Steps) {
+    // A step waiting for an event the tutorial does not hear would hold the player for good.
+    if (!TutorialController::Hears(step.m_CompleteEventName)) {
+      Engine::Log::Warning("Tutorial step \"" + step.m_Id + "\" waits for \"" + step.m_CompleteEventName +
+                           "\", which ends no step (AddGear, PlacedSlot, MergeGears): left out");
+      continue;
+    }
+    Step(controller, content, hints, step);
+  }
 }
 
 void LevelScreens::BuildTapReminder(SceneObject& _content) {

@@ -3,11 +3,7 @@
 namespace Zarvo::UI {
 
 void TutorialSteps::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
-  _reader.Field(_json, "m_Hints", m_Hints);
-  _reader.Field(_json, "m_Steps", m_Steps);
-  _reader.Field(_json, "m_StartDelay", m_StartDelay);
-  _reader.Field(_json, "m_TapReminder", m_TapReminder);
-  _reader.Field(_json, "m_TapReminderDelay", m_TapReminderDelay);
+  VisitFields([&](const char* _key, auto& _field) { _reader.Field(_json, _key, _field); });
 }
 
 }  // namespace Zarvo::UI

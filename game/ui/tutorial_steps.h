@@ -38,6 +38,7 @@ class TutorialSteps : public Core::Utilities::SingletonAsset<TutorialSteps> {
   // The reminder to tap for speed once the tutorial is done.
   std::string m_TapReminder = "TAP TO SPEED UP";
   float m_TapReminderDelay = 3.0F;
+  ENGINE_FIELDS(m_Hints, m_Steps, m_StartDelay, m_TapReminder, m_TapReminderDelay)
 
   void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
 };

@@ -12,7 +12,10 @@
 #include "game/gearboard/board_button.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/core_button.h"
+#include "game/ui/level_screens.h"
 #include "game/ui/tutorial_controller.h"
+#include "game/ui/tutorial_hand_positioner.h"
+#include "game/ui/tutorial_steps.h"
 #include "game/ui/tutorial_object.h"
 #include "tests/support/test_world.h"
 
@@ -282,6 +285,41 @@ TEST(TutorialObject, OnlyTheNamedHintShowsAndAnIndexOutsideTheHintsShowsNoneWith
   hint.m_HintIndex = -1;
   hint.ShowTutorial();
   EXPECT_EQ(shown(), "000") << "no particular hint";
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TutorialLayout, TheStepsOfTheContentBecomeTheControllersAndOnesThatCouldNeverEndAreLeftOut) {
+  TestWorld tw;
+  auto steps = std::make_shared<Zarvo::UI::TutorialSteps>();
+  steps->m_Hints = {"Buy", "Merge"};
+  for (const char* event : {"AddGear", "RankPanelShow", "MergeGears", ""}) {
+    Zarvo::UI::TutorialSteps::Step& step = steps->m_Steps.emplace_back();
+    step.m_Id = std::string("Wait") + event;
+    step.m_CompleteEventName = event;
+    step.m_HintIndex = 1;
+    step.m_ActiveObjects = {"AddBtn"};
+  }
+  steps->m_Steps[0].m_Hand = {.m_Type = 1, .m_ObjectName_A = "AddBtn", .m_Obj_A_Cam = 7};
+  tw.World().GetAssets().SetFolder(Zarvo::Core::Utilities::kSettingsFolder, {steps});
+  Engine::SceneObject& root = tw.Create("Canvas");
+  Zarvo::UI::LevelScreens::BuildTutorial(root);
+  auto* tutorial = root.GetComponentInChildren<TutorialController>(true);
+  ASSERT_NE(tutorial, nullptr);
+  ASSERT_EQ(tutorial->m_Tutorials.size(), 2U);
+  EXPECT_EQ(tutorial->m_Tutorials[0].m_CompleteEventName, "AddGear");
+  EXPECT_EQ(tutorial->m_Tutorials[1].m_CompleteEventName, "MergeGears");
+  EXPECT_EQ(tutorial->m_Tutorials[1].m_ActiveObjects, std::vector<std::string>{"AddBtn"});
+  EXPECT_EQ(tw.Log().Count("ends no step"), 2);
+  const auto* hand = root.GetComponentInChildren<Zarvo::UI::TutorialHandPositioner>(true);
+  ASSERT_NE(hand, nullptr);
+  EXPECT_EQ(hand->m_Type, Zarvo::UI::TutorialHandPositioner::Type::A);
+  EXPECT_EQ(hand->m_Obj_A_Cam, Zarvo::UI::TutorialHandPositioner::Camera::UICam) << "an unknown camera is the nearest one";
+  const auto* hint = tutorial->m_Tutorials[1].m_Tutorial.Get();
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->m_HintsPlaceholder->GetChildCount(), 2U);
 }
 
 }  // namespace
