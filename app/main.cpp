@@ -39,6 +39,9 @@ int main(int argc, char** argv) {
   cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit");
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
       ->check(CLI::PositiveNumber);
+  std::string now;
+  auto* nowOption =
+      cli.add_option("--now", now, "the time of day at start, with its UTC offset (2026-12-25T10:00:00+01:00)");
   std::uint64_t seed = 0;
   auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
 
@@ -53,6 +56,14 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (seedOption->count() > 0) options.m_Seed = seed;
+  if (nowOption->count() > 0) {
+    std::string error;
+    options.m_Now = Engine::WallTime::Parse(now, error);
+    if (!options.m_Now) {
+      std::fprintf(stderr, "zarvo-gears: --now: %s\n", error.c_str());
+      return 2;
+    }
+  }
   if (options.m_DataDir.empty()) options.m_DataDir = DefaultDataDir();
   return Zarvo::Game::Launch(options, argc > 0 ? argv[0] : "");
 }

@@ -1,7 +1,6 @@
 #include "game/core/utilities.h"
 
 #include <array>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +10,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/transform.h"
+#include "engine/core/wall_clock.h"
 #include "game/core/coroutine_starter.h"
 
 namespace Zarvo::Core::Utilities {
@@ -87,10 +87,7 @@ void Utilities::DelayedCall(float _delay, std::function<void()> _action) {
   CoroutineStarter::Start(DelayThenCall(_delay, std::move(_action)), "Delayed Call");
 }
 
-double Utilities::SystemTimeInMilliseconds() {
-  using namespace std::chrono;
-  return static_cast<double>(duration_cast<microseconds>(system_clock::now().time_since_epoch()).count()) / 1000.0;
-}
+double Utilities::SystemTimeInMilliseconds() { return Engine::WallClock::CurrentNow().MillisecondsSinceEpoch(); }
 
 glm::vec3 Utilities::Vector3Clamp(const glm::vec3& _pos, const glm::vec3& _minPos, const glm::vec3& _maxPos) {
   return glm::clamp(_pos, _minPos, _maxPos);

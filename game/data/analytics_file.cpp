@@ -2,30 +2,12 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/wall_clock.h"
 
 namespace Zarvo::Data {
-
-namespace {
-
-std::string UtcNow() {
-  using namespace std::chrono;
-  const auto now = system_clock::now();
-  const std::time_t seconds = system_clock::to_time_t(now);
-  const auto millis = duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000;
-  std::tm utc{};
-  gmtime_r(&seconds, &utc);
-  char text[32];
-  const std::size_t n = std::strftime(text, sizeof(text), "%Y-%m-%dT%H:%M:%S", &utc);
-  char out[48];
-  std::snprintf(out, sizeof(out), "%.*s.%03dZ", static_cast<int>(n), text, static_cast<int>(millis));
-  return out;
-}
-
-}  // namespace
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path _path, std::chrono::milliseconds _flushPeriod)
     : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_Thread([this] { Run(); }) {}
@@ -42,7 +24,7 @@ AnalyticsFile::~AnalyticsFile() {
 
 Engine::Json AnalyticsFile::NewLine(std::string_view _kind) {
   Engine::Json line = Engine::Json::object();
-  line["time"] = UtcNow();
+  line["time"] = Engine::WallClock::CurrentNow().ToUtcIso8601();
   line["kind"] = std::string(_kind);
   return line;
 }

@@ -71,7 +71,7 @@ constexpr std::array kRules = {
     Any("m_DuelFailIncomeMultiplier"),
     Any("m_RankIncreaseSpeed"),
     Any("m_RankDecreaseSpeed"),
-    Any("m_OfflineMoneyRewardedMultiplier"),
+    AtLeastZero("m_OfflineMoneyRewardedMultiplier", "a negative multiplier would take coins for watching a video"),
     AtLeastZero("m_OfflineEarningLimit", "a negative cap of the time away would pay negative coins"),
     Positive("m_OfflineMoneyDivisive", "offline earnings are divided by it"),
 };

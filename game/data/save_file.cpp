@@ -1,10 +1,9 @@
 #include "game/data/save_file.h"
 
-#include <chrono>
-#include <ctime>
 #include <utility>
 
 #include "engine/core/json.h"
+#include "engine/core/wall_clock.h"
 #include "engine/io/atomic_file.h"
 #include "game/core/logger.h"
 
@@ -13,15 +12,6 @@ namespace Zarvo::Data {
 namespace {
 
 using Core::Logger;
-
-std::string UtcStamp() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm parts{};
-  gmtime_r(&now, &parts);
-  char text[32];
-  std::strftime(text, sizeof(text), "%Y%m%dT%H%M%SZ", &parts);
-  return text;
-}
 
 std::filesystem::path WithSuffix(const std::filesystem::path& _path, const std::string& _suffix) {
   std::filesystem::path out = _path;
@@ -91,7 +81,7 @@ bool SaveFile::TryLoad(const std::filesystem::path& _path, Local::GameData& _out
 }
 
 bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& _reason) {
-  const std::string base = _path.filename().string() + kCorruptSuffix + UtcStamp();
+  const std::string base = _path.filename().string() + kCorruptSuffix + Engine::WallClock::CurrentNow().ToUtcStamp();
   std::filesystem::path aside = _path.parent_path() / base;
   // Two bad files within one second keep distinct names.
   for (int n = 2; m_Fs->Exists(aside) && n < 100; ++n) aside = _path.parent_path() / (base + "-" + std::to_string(n));

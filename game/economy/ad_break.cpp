@@ -10,6 +10,7 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/whole_coins.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
@@ -26,15 +27,6 @@ float ActiveMapIncomePerSecond() {
   const Game::MapController* controller = Game::MapController::Find();
   const Game::Map* map = controller ? controller->GetActiveMap() : nullptr;
   return map ? map->GetTotalIncomePerSecond() : 0.0F;
-}
-
-// Truncated towards zero; a value beyond the balance's range saturates, one that is not a number
-// pays nothing.
-std::int64_t WholeCoins(float _income) {
-  const double coins = std::trunc(static_cast<double>(_income));
-  if (!(coins > 0.0)) return 0;
-  if (coins >= 9.2e18) return std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(coins);
 }
 
 }  // namespace
@@ -104,7 +96,7 @@ void AdBreak::Close() {
   // Only a popup on screen has promised anything: a second interstitial closing within the delay,
   // or one closing while no break was open, pays nothing more.
   if (m_isShowing)
-    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(WholeCoins(m_LastIncome), "ad_break");
+    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(m_LastIncome), "ad_break");
   SetClosed();
 }
 

@@ -101,6 +101,7 @@ void Grid::CheckPrioritySlots() {
 }
 
 void Grid::ReSyncGrid() {
+  m_PowerSynced = false;
   DeactiveSlotsPower();
   Engine::Ref<Grid> self(this);
   Core::Utilities::Utilities::DelayedCall(kPowerPassDelay, [self] {
@@ -114,6 +115,7 @@ void Grid::RunPowerPasses() {
     AllGearsSyncDirections();
     CheckMissingSlots();
   }
+  m_PowerSynced = true;
 }
 
 void Grid::DeactiveSlotsPower() {

@@ -66,6 +66,10 @@ class Grid : public Engine::Component {
   // Lists a gear made outside the grid (a slot's own creation).
   void AddGear(Gear& _gear);
 
+  // True once the power passes have run since the last re-synchronisation began: every slot's power,
+  // and so every gear's income from its next update on, is the board's own.
+  bool IsPowerSynced() const { return m_PowerSynced; }
+
   void CheckPrioritySlots();
   void ReSyncGrid();
   void DeactiveSlotsPower();
@@ -86,6 +90,7 @@ class Grid : public Engine::Component {
   void RunPowerPasses();
 
   std::uint64_t m_UpgradeSubscription = 0;
+  bool m_PowerSynced = false;
 };
 
 }  // namespace Zarvo::Game

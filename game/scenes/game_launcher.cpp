@@ -9,6 +9,7 @@
 #include "engine/core/content_locator.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
@@ -26,6 +27,7 @@ namespace Zarvo::Game {
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
   RegisterGameAssetTypes();
+  if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
   if (const auto* publisher = Data::LocalPublisher::Find(); publisher && !publisher->GetRemoteConfigError().empty()) {
     _error = publisher->GetRemoteConfigError();

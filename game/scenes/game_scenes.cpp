@@ -13,6 +13,7 @@
 #include "game/data/incremental_manager.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_setup.h"
+#include "game/economy/offline_earning_setup.h"
 #include "game/flow/flow_asset_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -49,6 +50,7 @@ void BuildBootScene(Engine::Scene& _scene) {
   performance.m_FPSCounter = &fps;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
   Economy::BuildAdObjects(_scene);
+  Economy::BuildOfflineEarning(_scene);
 }
 
 void BuildUIScene(Engine::Scene& _scene) { BuildInterfaceScene(_scene); }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/wall_time.h"
+
 namespace Zarvo::Game {
 
 // What the command line decided. Paths are used as given.
@@ -24,6 +26,8 @@ struct LaunchOptions {
   // Written as PNG at frame m_AtFrame, then the game quits (works without a display).
   std::filesystem::path m_Screenshot;
   std::int64_t m_AtFrame = 60;
+  // The time of day at start (it runs on from there); nothing: the system clock.
+  std::optional<Engine::WallTime> m_Now;
 };
 
 }  // namespace Zarvo::Game

@@ -10,7 +10,7 @@ namespace Zarvo::UI {
 
 namespace {
 
-bool IsPlaying() {
+bool IsGamePlaying() {
   const Managers::GameManager* game = Managers::GameManager::Instance();
   return game != nullptr && game->m_State == Managers::GameManager::State::Playing;
 }
@@ -25,11 +25,11 @@ void TapToSpeedUpTutorial::OnEnable() {
 void TapToSpeedUpTutorial::OnDisable() { Engine::GestureInput::Of(GetWorld()).FingerDown().Disconnect(m_TouchId); }
 
 void TapToSpeedUpTutorial::OnTouchStart(const Engine::Finger& _finger) {
-  if (IsPlaying() && !_finger.m_IsOverInterface) m_Timer = 0.0F;
+  if (IsGamePlaying() && !_finger.m_IsOverInterface) m_Timer = 0.0F;
 }
 
 void TapToSpeedUpTutorial::OnUpdate() {
-  if (!IsPlaying()) return;
+  if (!IsGamePlaying()) return;
   const Managers::AdsManager* ads = Managers::AdsManager::Instance();
   if (ads == nullptr || !ads->m_isAdShowing) m_Timer += GetWorld().GetTime().UnscaledDeltaTime();
   const Data::PlayerData* data = Data::PlayerData::Instance();

@@ -19,14 +19,14 @@ namespace Zarvo::UI {
 
 namespace {
 
-constexpr const char* kTag = "Tutorial";
+constexpr const char* kTutorialTag = "Tutorial";
 
-bool IsTutorialCompleted() {
+bool TutorialDone() {
   const Data::PlayerData* data = Data::PlayerData::Instance();
   return data != nullptr && data->m_Data.m_isTutorialCompleted;
 }
 
-void Enable(const Engine::Ref<Engine::Component>& _blocked) {
+void Unblock(const Engine::Ref<Engine::Component>& _blocked) {
   if (Engine::Component* component = _blocked.Get()) component->SetEnabled(true);
 }
 
@@ -70,7 +70,7 @@ void TutorialController::Tutorial::Finish(TutorialController& _controller) {
   m_isCompleted = true;
   auto& recorded = _controller.m_DeactivedObjects;
   for (const Engine::Ref<Engine::Component>& blocked : m_Blocked) {
-    Enable(blocked);
+    Unblock(blocked);
     std::erase(recorded, blocked);
   }
   m_Blocked.clear();
@@ -88,7 +88,7 @@ void TutorialController::OnDisable() { m_Events.StopListening(); }
 
 void TutorialController::OnStart() {
   m_Index = -1;
-  if (IsTutorialCompleted()) return;
+  if (TutorialDone()) return;
   const Data::PlayerData* data = Data::PlayerData::Instance();
   m_Began = true;
   m_ResetOnQuit = data != nullptr && !Data::HasProgress(data->m_Data);
@@ -99,30 +99,30 @@ void TutorialController::OnStart() {
 
 void TutorialController::OnUpdate() {
   // The flag is the truth: set from elsewhere (a tester's option), it ends the running step too.
-  if (m_Index < 0 || !IsTutorialCompleted() || m_DeactivedObjects.empty()) return;
+  if (m_Index < 0 || !TutorialDone() || m_DeactivedObjects.empty()) return;
   if (m_Index < static_cast<int>(m_Tutorials.size()) && !m_Tutorials[static_cast<std::size_t>(m_Index)].m_isCompleted)
     m_Tutorials[static_cast<std::size_t>(m_Index)].Finish(*this);
   ActiveAllObjects();
 }
 
 void TutorialController::OnQuit() {
-  if (!m_Began || IsTutorialCompleted() || !m_ResetOnQuit) return;
+  if (!m_Began || TutorialDone() || !m_ResetOnQuit) return;
   Data::PlayerData* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
-  Core::Logger::Log(kTag, "Quit before the end of the tutorial: the new game starts over");
+  Core::Logger::Log(kTutorialTag, "Quit before the end of the tutorial: the new game starts over");
   data->ResetData();
 }
 
 void TutorialController::StartTutorial(int _index) {
   if (_index < 0) return;
-  if (IsTutorialCompleted()) {
+  if (TutorialDone()) {
     ActiveAllObjects();
     return;
   }
   if (_index >= static_cast<int>(m_Tutorials.size())) {
     if (Data::PlayerData* data = Data::PlayerData::Instance()) data->m_Data.m_isTutorialCompleted = true;
     ActiveAllObjects();
-    Core::Logger::Log(kTag, "Tutorial completed");
+    Core::Logger::Log(kTutorialTag, "Tutorial completed");
     return;
   }
   m_Index = _index;
@@ -138,14 +138,14 @@ void TutorialController::NextTutorial() {
 void TutorialController::ActiveAllObjects() {
   const std::vector<Engine::Ref<Engine::Component>> blocked = std::move(m_DeactivedObjects);
   m_DeactivedObjects.clear();
-  for (const Engine::Ref<Engine::Component>& component : blocked) Enable(component);
+  for (const Engine::Ref<Engine::Component>& component : blocked) Unblock(component);
   for (Tutorial& step : m_Tutorials) step.m_Blocked.clear();
 }
 
 bool TutorialController::IsRunning() const { return CurrentStep() != nullptr; }
 
 const TutorialController::Tutorial* TutorialController::CurrentStep() const {
-  if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || IsTutorialCompleted()) return nullptr;
+  if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || TutorialDone()) return nullptr;
   const Tutorial& step = m_Tutorials[static_cast<std::size_t>(m_Index)];
   return step.m_isCompleted ? nullptr : &step;
 }

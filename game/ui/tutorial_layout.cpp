@@ -15,7 +15,8 @@
 
 namespace Zarvo::UI {
 
-namespace {
+// Named apart: layout files share anchor names, and the library is compiled in batches.
+namespace TutorialLayoutParts {
 
 using Engine::SceneObject;
 using Engine::UI::RectTransform;
@@ -113,7 +114,9 @@ void Step(TutorialController& _controller, SceneObject& _content, SceneObject& _
   step.m_LockedObjects = _step.m_LockedObjects;
 }
 
-}  // namespace
+}  // namespace TutorialLayoutParts
+
+using namespace TutorialLayoutParts;
 
 void LevelScreens::BuildTutorial(SceneObject& _root) {
   auto& screen = L::CreateScreen<TutorialScreen>(_root, "TutorialScreen", kTutorialOrder);

@@ -1,0 +1,194 @@
+#include "game/economy/offline_earning_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/wall_clock.h"
+#include "engine/core/world.h"
+#include "game/core/logger.h"
+#include "game/core/utilities.h"
+#include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/remote_variables.h"
+#include "game/economy/ads_manager.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/economy/whole_coins.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/ui/property_btn.h"
+
+namespace Zarvo::Controllers {
+
+namespace {
+
+constexpr const char* kTag = "OfflineEarning";
+
+const Data::Remote::Parameters& Parameters() { return Data::RemoteVariables::ParametersOrDefaults(); }
+
+void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
+  if (auto* feedback = _feedback.Get()) feedback->Play();
+}
+
+void SetText(const Engine::Ref<Engine::UI::Text>& _text, std::string _value) {
+  if (auto* text = _text.Get()) text->SetText(std::move(_value));
+}
+
+void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
+  if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
+}
+
+std::string Abbreviated(double _coins) {
+  return Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+}
+
+}  // namespace
+
+std::string OfflineEarningController::ContentText(const std::string& _prefix, float _income, float _multiplier) {
+  return "You earned " + _prefix + UI::PropertyBtn::DefaultNumber(_income) +
+         " while you are away! \nWant to multiply by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+}
+
+std::string OfflineEarningController::MultiplierText(float _multiplier) {
+  return UI::PropertyBtn::WholeNumber(_multiplier) + "X";
+}
+
+void OfflineEarningController::Setup() {
+  Hide();
+  m_LastSaveTime = GetWorld().GetTime().GameTime();
+  StartRoutine(ComputeWhenBoardIsLive());
+}
+
+bool OfflineEarningController::IsBoardLive() {
+  const Game::MapController* controller = Game::MapController::Find();
+  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+  return map != nullptr && map->m_isActive && grid != nullptr && grid->IsPowerSynced();
+}
+
+Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
+  // The board's income is known only once its map is active and powered: the map comes to life at
+  // the player's first tap, which may be long after the start.
+  while (!IsBoardLive()) co_await Engine::NextFrame{};
+  // The gears take the power passes' result into their income in their next update.
+  co_await Engine::NextFrame{};
+  const Game::MapController* controller = Game::MapController::Find();
+  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const float g = map != nullptr ? map->GetTotalGearIncomes() : 0.0F;
+  float v = 0.0F;
+  if (auto* manager = IncrementalIdle::IncrementalManager::Instance())
+    if (const auto* property = manager->GetProperty("OfflineEarning"))
+      if (const auto* value = property->GetCurrentValue()) v = value->m_Value;
+  m_Income = CompareWithLastLogin(g) + v * (g / 100.0F);
+  m_Multiplier = Parameters().m_OfflineMoneyRewardedMultiplier;
+  if (m_Income > 1.0F) {
+    StartRoutine(IE_ShowAdsChecker());
+  } else {
+    m_isShowed = true;
+    m_isClaimed = true;
+  }
+}
+
+float OfflineEarningController::CompareWithLastLogin(float _income) const {
+  const auto* data = Data::PlayerData::Instance();
+  if (data == nullptr || data->m_Data.m_LastLoginTime.empty()) return 0.0F;
+  std::string error;
+  const auto then = Engine::WallTime::Parse(data->m_Data.m_LastLoginTime, error);
+  if (!then) {
+    Core::Logger::LogWarning(kTag, "The stored time of the last run: " + error + "; the time away counts as 0 minutes");
+    return 0.0F;
+  }
+  const double limit = std::max(0, Parameters().m_OfflineEarningLimit);
+  const double minutes = std::clamp(Engine::MinutesBetween(*then, Engine::WallClock::Of(GetWorld()).Now()), 0.0, limit);
+  return static_cast<float>(minutes) * _income / Parameters().m_OfflineMoneyDivisive;
+}
+
+bool OfflineEarningController::IsVideoOffered() {
+  // With ads off the multiply button pays at once, so there is nothing to wait for.
+  const auto* ads = Managers::AdsManager::Instance();
+  return ads != nullptr && (!ads->m_IsAdsActive || ads->m_RewardedReady());
+}
+
+Engine::Routine OfflineEarningController::IE_ShowAdsChecker() {
+  while (!m_isShowed) {
+    if (IsVideoOffered()) {
+      Show();
+      co_return;
+    }
+    co_await Engine::NextFrame{};
+  }
+}
+
+void OfflineEarningController::Show() {
+  m_isActive = true;
+  m_isShowed = true;
+  SetText(m_ContentText, ContentText(m_TextPrefix, m_Income, m_Multiplier));
+  SetText(m_RwIncomeText, m_TextPrefix + Abbreviated(static_cast<double>(m_Income) * m_Multiplier));
+  SetText(m_IncomeText, "Claim " + m_TextPrefix + Abbreviated(m_Income));
+  SetText(m_MultiplierText, MultiplierText(m_Multiplier));
+  StartRoutine(ShowNoThanksLater());
+  Play(m_ShowFeedbacks);
+}
+
+Engine::Routine OfflineEarningController::ShowNoThanksLater() {
+  co_await Engine::WaitSeconds{kNoThanksDelay};
+  if (m_isActive) SetButtonShown(m_NoThanksButton, true);
+}
+
+void OfflineEarningController::Hide() {
+  m_isActive = false;
+  SetButtonShown(m_NoThanksButton, false);
+  Play(m_HideFeedbacks);
+}
+
+void OfflineEarningController::OnClickButtonYes() {
+  if (!m_isActive || m_isClaimed || m_isWaitingVideo) return;
+  m_isWaitingVideo = true;
+  const Engine::Ref<OfflineEarningController> self(this);
+  // A skipped or failed video keeps the popup open: the player may try again or take the plain
+  // amount. Only the success pays, and only when nothing has been paid yet.
+  const auto notPaid = [self] {
+    if (auto* controller = self.Get()) controller->m_isWaitingVideo = false;
+  };
+  Managers::RewardedAds::Show(
+      kPlacement, std::nullopt,
+      [self] {
+        if (auto* controller = self.Get())
+          controller->Claim(static_cast<double>(controller->m_Income) * controller->m_Multiplier, kSourceYes);
+      },
+      notPaid, notPaid);
+}
+
+void OfflineEarningController::OnClickButtonNo() {
+  if (!m_isActive || m_isClaimed) return;
+  Claim(m_Income, kSourceNo);
+}
+
+void OfflineEarningController::Claim(double _amount, const char* _source) {
+  m_isWaitingVideo = false;
+  if (m_isClaimed) return;
+  m_isClaimed = true;
+  if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(_amount), _source);
+  Hide();
+  // Paid and stored together, so that a run cut short now cannot offer the same absence again.
+  SaveData();
+}
+
+void OfflineEarningController::OnUpdate() {
+  const double now = GetWorld().GetTime().GameTime();
+  if (now - m_LastSaveTime > kSavePeriod) {
+    m_LastSaveTime = now;
+    SaveData();
+  }
+}
+
+void OfflineEarningController::SaveData() {
+  if (!m_isClaimed) return;
+  auto* data = Data::PlayerData::Instance();
+  if (data == nullptr) return;
+  data->m_Data.m_LastLoginTime = Engine::WallClock::Of(GetWorld()).Now().ToIso8601();
+  data->SaveData();
+}
+
+}  // namespace Zarvo::Controllers

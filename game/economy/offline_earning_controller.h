@@ -1,0 +1,77 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+#include "engine/core/routine.h"
+#include "engine/feedback/feedback_sequence.h"
+#include "engine/ui/text.h"
+#include "game/ui/core_button.h"
+
+namespace Zarvo::Controllers {
+
+// Coins for the time the app was closed. Once the board is live the amount of the absence is
+// known; the popup then offers it, multiplied for a rewarded video or plain. The time of the last
+// run is stored in the save file (ISO 8601 with its UTC offset) and moved on every 10 s and at
+// quit, but only once this run's absence is settled: paid, or too small to offer. So an absence
+// is never lost while the popup waits for a video or stays open when the app closes.
+class OfflineEarningController : public Engine::Component {
+ public:
+  static constexpr const char* kPlacement = "offline_earning";
+  static constexpr const char* kSourceYes = "offline_earning_yes";
+  static constexpr const char* kSourceNo = "offline_earning_no";
+  static constexpr float kNoThanksDelay = 2.0F;  // game seconds after the popup opens
+  static constexpr double kSavePeriod = 10.0;    // game seconds between updates of the stored time
+
+  std::string m_TextPrefix = "$";
+  Engine::Ref<Engine::UI::Text> m_ContentText;
+  Engine::Ref<Engine::UI::Text> m_RwIncomeText;
+  Engine::Ref<Engine::UI::Text> m_IncomeText;
+  Engine::Ref<Engine::UI::Text> m_MultiplierText;
+  Engine::Ref<UI::CoreButton> m_RewardedButton;
+  Engine::Ref<UI::CoreButton> m_NoThanksButton;
+  Engine::Ref<Engine::FeedbackSequence> m_ShowFeedbacks;
+  Engine::Ref<Engine::FeedbackSequence> m_HideFeedbacks;
+
+  bool m_isActive = false;
+  // The absence of this run has been dealt with: offered, or too small to offer.
+  bool m_isShowed = false;
+  // ... and settled: paid (by one button or the other, never both), or too small to offer.
+  bool m_isClaimed = false;
+  // The multiply button asked for a video whose result has not come yet.
+  bool m_isWaitingVideo = false;
+  float m_Income = 0.0F;
+  float m_Multiplier = 1.0F;
+  double m_LastSaveTime = 0.0;
+
+  void Setup();
+  void Show();
+  void Hide();
+  // Coins of the time since the stored last run for _income a revolution of the board: whole
+  // minutes away, from 0 (a clock set back) up to the remote limit, times _income over the divisor.
+  float CompareWithLastLogin(float _income) const;
+  // Stores the time of day as the last run and saves, once the absence is settled.
+  void SaveData();
+  void OnClickButtonYes();
+  void OnClickButtonNo();
+  Engine::Routine IE_ShowAdsChecker();
+
+  // The message of the popup: both numbers in their shortest form, not abbreviated.
+  static std::string ContentText(const std::string& _prefix, float _income, float _multiplier);
+  // The multiplier rounded to a whole number, then "X".
+  static std::string MultiplierText(float _multiplier);
+
+ protected:
+  void OnStart() override { Setup(); }
+  void OnUpdate() override;
+  void OnQuit() override { SaveData(); }
+
+ private:
+  Engine::Routine ComputeWhenBoardIsLive();
+  Engine::Routine ShowNoThanksLater();
+  void Claim(double _amount, const char* _source);
+  static bool IsBoardLive();
+  static bool IsVideoOffered();
+};
+
+}  // namespace Zarvo::Controllers
