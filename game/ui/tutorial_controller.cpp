@@ -5,6 +5,9 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/scene_query.h"
 #include "engine/core/world.h"
+#include "engine/camera/camera_system.h"
+#include "engine/input/gesture_input.h"
+#include "engine/ui/event_system.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/core/game_events.h"
@@ -82,9 +85,34 @@ TutorialController::TutorialController() {
   m_Events.Add(Events::MergeGears, this, &TutorialController::OnMergeShapes);
 }
 
-void TutorialController::OnEnable() { m_Events.StartListening(); }
+void TutorialController::OnEnable() {
+  m_Events.StartListening();
+  m_TouchId = Engine::GestureInput::Of(GetWorld()).FingerDown().Connect(
+      this, [this](const Engine::Finger& _finger) { OnTouchStart(_finger); });
+}
 
-void TutorialController::OnDisable() { m_Events.StopListening(); }
+void TutorialController::OnDisable() {
+  m_Events.StopListening();
+  Engine::GestureInput::Of(GetWorld()).FingerDown().Disconnect(m_TouchId);
+}
+
+void TutorialController::OnTouchStart(const Engine::Finger& _finger) {
+  const Tutorial* step = CurrentStep();
+  TutorialObject* hint = step != nullptr ? step->m_Tutorial.Get() : nullptr;
+  if (hint == nullptr) return;
+  Engine::World& world = GetWorld();
+  bool allowed = false;
+  if (_finger.m_IsOverInterface) {
+    const glm::vec2 canvas(_finger.m_ScreenPosition.x,
+                           Engine::CameraSystem::Of(world).GetScreenSize().y - _finger.m_ScreenPosition.y);
+    allowed = Engine::UI::EventSystem::Of(world).ControlAt(canvas) != nullptr;
+  } else {
+    // What the finger picked may be a part of a gear: the gear itself counts.
+    for (const Engine::SceneObject* o = _finger.m_PickedObject.Get(); o != nullptr && !allowed; o = o->GetParent())
+      allowed = step->IsActiveObject(o->GetName());
+  }
+  if (!allowed) hint->Nudge();
+}
 
 void TutorialController::OnStart() {
   m_Index = -1;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "engine/input/finger.h"
 #include "engine/physics/layer_mask.h"
 #include "game/core/event_payload.h"
 #include "game/gearboard/drag_lock.h"
@@ -70,6 +72,8 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   bool IsRunning() const;
   const Tutorial* CurrentStep() const;
   bool IsDragLocked(const Engine::SceneObject& _object) const override;
+  // A touch during a step on something the step does not leave touchable nudges its hint.
+  void OnTouchStart(const Engine::Finger& _finger);
 
   // Whether a step can wait for this event: only "AddGear", "PlacedSlot" and "MergeGears" are heard.
   static bool Hears(std::string_view _eventName);
@@ -90,6 +94,7 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   void OnStepEvent(std::string_view _eventName);
 
   ScreenEvents m_Events;
+  std::uint64_t m_TouchId = 0;
   bool m_Began = false;
   // The tutorial began on a new game: a quit before its end starts it over from nothing.
   bool m_ResetOnQuit = false;

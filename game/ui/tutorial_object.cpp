@@ -5,6 +5,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "engine/core/world.h"
+#include "engine/tween/tween_service.h"
 
 namespace Zarvo::UI {
 
@@ -43,6 +45,20 @@ void TutorialObject::ShowTutorial() {
     m_WarnedHintIndex = true;
   }
   for (int i = 0; i < count; ++i) hints->GetChild(static_cast<std::size_t>(i)).SetActive(i == m_HintIndex);
+}
+
+void TutorialObject::Nudge() {
+  Engine::SceneObject* hints = m_HintsPlaceholder.Get();
+  if (hints == nullptr || m_HintIndex < 0 || m_HintIndex >= static_cast<int>(hints->GetChildCount())) return;
+  Engine::SceneObject& card = hints->GetChild(static_cast<std::size_t>(m_HintIndex));
+  auto& tweens = Engine::TweenService::Of(GetWorld());
+  tweens.Kill(card);
+  card.GetTransform().SetLocalScale(glm::vec3(1.0F));
+  Engine::Ref<Engine::SceneObject> target(&card);
+  tweens.Scale(card, glm::vec3(1.08F, 1.08F, 1.0F), 0.08F).SetClock(Engine::Tween::Clock::Real).OnComplete([target] {
+    if (Engine::SceneObject* object = target.Get())
+      Engine::TweenService::Of(object->GetWorld()).Scale(*object, glm::vec3(1.0F), 0.12F).SetClock(Engine::Tween::Clock::Real);
+  });
 }
 
 void TutorialObject::HideTutorial() {

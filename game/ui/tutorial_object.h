@@ -26,6 +26,8 @@ class TutorialObject : public Tutorial {
 
   void ShowTutorial();
   void HideTutorial();
+  // A short pulse of the hint shown, to say "this first" when the player touches something else.
+  void Nudge();
 
  private:
   bool IsForMe(const Managers::EventPayload& _payload) const;

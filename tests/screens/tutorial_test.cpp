@@ -15,7 +15,6 @@
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/core_button.h"
-#include "game/ui/property_btn.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/tap_to_speed_up_tutorial.h"
 #include "game/ui/tutorial_controller.h"
@@ -60,6 +59,27 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     for (const Engine::Component* c : tw.World().FindAllOfType<Zarvo::Game::BoardButton>()) off += c->IsEnabled() ? 0 : 1;
     return off;
   }
+  // A finger down and up at a window point (canvas pixels), a frame each.
+  void Touch(const glm::vec2& _window) {
+    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Down, 1, _window});
+    tw.StepFrame();
+    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Up, 1, _window});
+    tw.StepFrame();
+  }
+  glm::vec2 CentreOf(const std::string& _name) {
+    for (const auto* button : tw.World().FindAllOfType<UI::CoreButton>())
+      if (button->GetObject().GetName() == _name) {
+        const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
+        return rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+      }
+    return glm::vec2(-1.0F);
+  }
+  // The scale of the hint card the running step shows.
+  float HintScale() {
+    const UI::TutorialController& tutorial = Tutorial();
+    const UI::TutorialObject& hint = *tutorial.m_Tutorials.at(static_cast<std::size_t>(tutorial.m_Index)).m_Tutorial.Get();
+    return hint.m_HintsPlaceholder->GetChild(static_cast<std::size_t>(hint.m_HintIndex)).GetTransform().GetLocalScale().x;
+  }
   void TapBoard() {
     const glm::vec3 point = At(Head()) + glm::vec3(0.0F, 2.5F, 0.0F);
     finger.Pointer(Engine::PointerEvent::Kind::Down, point);
@@ -74,12 +94,19 @@ TEST_F(TutorialTest, ANewPlayerBuysPlacesMergesAndPlacesAgainWhileTheBoardKeepsP
   tw.StepSeconds(1.1);
   ASSERT_EQ(tutorial.m_Index, 0) << "buy a gear";
   EXPECT_FALSE(Press("IncomeBtn")) << "only the GEAR card is touchable";
+  Touch(CentreOf("IncomeBtn"));
+  EXPECT_GT(HintScale(), 1.0F) << "a touch on a blocked card nudges the hint";
+  tw.StepRealSeconds(0.4);
+  EXPECT_EQ(HintScale(), 1.0F);
   ASSERT_TRUE(Press("AddBtn"));
   tw.StepFrame();
   ASSERT_EQ(tutorial.m_Index, 1) << "drag it onto the board";
   Gear* first = Inventory(0).m_PlacedGear.Get();
   ASSERT_NE(first, nullptr);
   EXPECT_FALSE(Press("AddBtn")) << "one thing at a time";
+  finger.Pointer(Engine::PointerEvent::Kind::Down, first->GetTransform().GetPosition());
+  EXPECT_EQ(HintScale(), 1.0F) << "touching the gear the step is about is what it asks";
+  finger.Pointer(Engine::PointerEvent::Kind::Up, first->GetTransform().GetPosition());
   DragOnto(*first, Head());
   ASSERT_EQ(Head().m_PlacedGear.Get(), first);
   ASSERT_EQ(tutorial.m_Index, 2) << "buy another";
@@ -174,13 +201,7 @@ TEST_F(TutorialTest, TheTapReminderShowsAfterThreeSecondsWithoutABoardTouchAndFr
   ads.m_isAdShowing = false;
   tw.StepRealSeconds(0.2);
   EXPECT_TRUE(shown.IsActiveSelf());
-  // A touch on an upgrade card is no touch on the board.
-  const auto* card = tw.World().FindFirstOfType<Zarvo::UI::PropertyBtn>()->GetObject().GetComponent<Engine::UI::RectTransform>();
-  const glm::vec2 window = card->GetCanvasMatrix().Apply(card->GetMin() + 0.5F * card->GetSize());
-  Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Down, 1, window});
-  tw.StepFrame();
-  Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Up, 1, window});
-  tw.StepFrame();
+  Touch(CentreOf("IncomeBtn"));  // a touch on an upgrade card is no touch on the board
   EXPECT_TRUE(shown.IsActiveSelf());
 }
 
