@@ -323,3 +323,37 @@ TEST(TutorialLayout, TheStepsOfTheContentBecomeTheControllersAndOnesThatCouldNev
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TutorialStepsFile, BadValuesKeepTheirDefaultsWithAProblemNamed) {
+  struct Case {
+    const char* m_Json;
+    float m_StartDelay;
+    float m_ReminderDelay;
+    std::size_t m_Steps;
+    std::size_t m_Problems;
+  };
+  const Case cases[] = {
+      {R"({"m_StartDelay": 2.5, "m_TapReminderDelay": 0})", 2.5F, 0.0F, 0, 0},
+      {R"({"m_StartDelay": -1})", 1.0F, 3.0F, 0, 1},
+      {R"({"m_TapReminderDelay": -0.5, "m_StartDelay": "soon"})", 1.0F, 3.0F, 0, 2},
+      {R"({"m_Steps": "all of them"})", 1.0F, 3.0F, 0, 1},
+      {R"({"m_Steps": [{"m_Id": "A", "m_CompleteEventName": "AddGear", "m_Hand": {"m_Type": "A"}}]})", 1.0F, 3.0F, 1, 1},
+  };
+  for (const Case& c : cases) {
+    Engine::Json json;
+    std::string error;
+    ASSERT_TRUE(Engine::ParseJson(c.m_Json, json, error)) << c.m_Json;
+    const std::vector<std::shared_ptr<Engine::Asset>> none;
+    Engine::AssetReader reader(none, "tutorial.json");
+    Zarvo::UI::TutorialSteps steps;
+    steps.Read(json, reader);
+    EXPECT_EQ(steps.m_StartDelay, c.m_StartDelay) << c.m_Json;
+    EXPECT_EQ(steps.m_TapReminderDelay, c.m_ReminderDelay) << c.m_Json;
+    EXPECT_EQ(steps.m_Steps.size(), c.m_Steps) << c.m_Json;
+    EXPECT_EQ(reader.GetReport().m_Problems.size(), c.m_Problems) << c.m_Json;
+  }
+}
+
+}  // namespace
