@@ -117,7 +117,7 @@ void GestureInput::Recognise(double _now) {
     Tracked* tracked = Find(e.m_Pointer);
     switch (e.m_Kind) {
       case PointerEvent::Kind::Down:
-        if (tracked == nullptr && !(m_PressFilter && m_PressFilter(e.m_WindowPosition))) Press(e, _now);
+        if (tracked == nullptr && !IsPressTaken(e.m_WindowPosition)) Press(e, _now);
         break;
       case PointerEvent::Kind::Move:
         if (tracked != nullptr) {

@@ -62,6 +62,9 @@ class GestureInput final : public Service {
   // release.
   using PressFilter = std::function<bool(const glm::vec2& _windowPoint)>;
   void SetPressFilter(PressFilter _filter) { m_PressFilter = std::move(_filter); }
+  // Offers the filter a press made without pointer events (a script pressing a named button at
+  // its place): true when the filter takes it, so that the press must not reach the game.
+  bool IsPressTaken(const glm::vec2& _windowPoint) const { return m_PressFilter && m_PressFilter(_windowPoint); }
   bool IsOverInterface(const glm::vec2& _screenPoint) const;
   // The layers that finger picking sees (all by default).
   void SetPickLayers(LayerMask _mask) { m_PickLayers = _mask; }

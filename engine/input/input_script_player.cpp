@@ -73,6 +73,10 @@ bool InputScriptPlayer::LoadFile(const std::filesystem::path& _path) {
 
 bool InputScriptPlayer::IsFinished() const { return m_Next >= m_Commands.size() && m_Strokes.empty(); }
 
+glm::vec2 InputScriptPlayer::ToWindow(const glm::vec2& _script, const GestureInput& _input) {
+  return _script * _input.ScreenSize() / kScriptSize;
+}
+
 void InputScriptPlayer::StartStroke(const glm::vec2& _from, const glm::vec2& _to, double _start, double _seconds,
                                     GestureInput& _input) {
   Stroke stroke{m_NextStrokePointer++, _from, _to, _start, _start + std::max(0.0, _seconds)};
@@ -83,15 +87,15 @@ void InputScriptPlayer::StartStroke(const glm::vec2& _from, const glm::vec2& _to
 void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, GestureInput& _input) {
   const std::string& name = _command.m_Name;
   if (name == "tap") {
-    const glm::vec2 p = Point(_command, 0);
+    const glm::vec2 p = ToWindow(Point(_command, 0), _input);
     StartStroke(p, p, _at, kTapSeconds, _input);
   } else if (name == "drag") {
     const double seconds = _command.m_Arguments.size() > 4 ? _command.Number(4) : kDragSeconds;
-    StartStroke(Point(_command, 0), Point(_command, 2), _at, seconds, _input);
+    StartStroke(ToWindow(Point(_command, 0), _input), ToWindow(Point(_command, 2), _input), _at, seconds, _input);
   } else if (name == "down" || name == "move" || name == "up") {
     const auto finger = static_cast<std::int64_t>(_command.m_Arguments.size() > 2 ? _command.Number(2) : 0.0);
     const auto kind = name == "down" ? PointerEvent::Kind::Down : name == "move" ? PointerEvent::Kind::Move : PointerEvent::Kind::Up;
-    _input.Push(Event(kind, finger, Point(_command, 0)));
+    _input.Push(Event(kind, finger, ToWindow(Point(_command, 0), _input)));
   } else {
     auto entry = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& _e) { return _e.m_Spec.m_Name == name; });
     if (entry != m_Entries.end() && entry->m_Handler) entry->m_Handler(_command);

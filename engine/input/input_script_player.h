@@ -21,6 +21,10 @@ class InputScriptPlayer final : public PointerSource {
 
   static constexpr double kTapSeconds = 0.05;
   static constexpr double kDragSeconds = 0.3;
+  // Scripts are written in the pixels of the default window, as its screenshots show them; they are
+  // scaled to the gesture input's window, so that a script touches the same places in every mode
+  // (a headless run without pictures has a 1080 by 1920 screen).
+  static constexpr glm::vec2 kScriptSize{540.0F, 960.0F};
 
   InputScriptPlayer();
 
@@ -49,6 +53,7 @@ class InputScriptPlayer final : public PointerSource {
   };
 
   bool Accept(InputScript::Result _result);
+  static glm::vec2 ToWindow(const glm::vec2& _script, const GestureInput& _input);
   void Run(const InputScript::Command& _command, double _at, GestureInput& _input);
   void StartStroke(const glm::vec2& _from, const glm::vec2& _to, double _start, double _seconds, GestureInput& _input);
 

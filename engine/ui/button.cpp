@@ -1,6 +1,8 @@
 #include "engine/ui/button.h"
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "engine/ui/rect_transform.h"
 
 namespace Engine::UI {
 
@@ -17,11 +19,23 @@ bool Button::Press() {
   return true;
 }
 
-bool Button::PressByName(World& _world, std::string_view _name) {
+Button* Button::FindByName(World& _world, std::string_view _name) {
   for (Button* button : _world.FindAllOfType<Button>())
     if (button->GetObject().GetName() == _name && button->IsActiveAndEnabled() && button->IsInteractable())
-      return button->Press();
-  return false;
+      return button;
+  return nullptr;
+}
+
+bool Button::PressByName(World& _world, std::string_view _name) {
+  Button* button = FindByName(_world, _name);
+  return button != nullptr && button->Press();
+}
+
+bool Button::GetCanvasCentre(glm::vec2& _centre) const {
+  const RectTransform* rect = GetObject().GetComponent<RectTransform>();
+  if (rect == nullptr) return false;
+  _centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+  return true;
 }
 
 }  // namespace Engine::UI

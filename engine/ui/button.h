@@ -19,9 +19,13 @@ class Button : public Selectable {
   void OnPointerClick(const glm::vec2& _canvasPoint) override;
   // A full press from code: down, up, click, as a finger would (nothing when not interactable).
   bool Press();
-  // Presses the first interactable button on an active object of that name in the loaded scenes;
-  // false when there is none.
+  // The first interactable button on an active object of that name in the loaded scenes, or null.
+  static Button* FindByName(World& _world, std::string_view _name);
+  // Presses FindByName's button; false when there is none.
   static bool PressByName(World& _world, std::string_view _name);
+  // The middle of the button's rectangle in canvas pixels (top-left origin, y down); false for a
+  // button without one.
+  bool GetCanvasCentre(glm::vec2& _centre) const;
 };
 
 }  // namespace Engine::UI

@@ -19,9 +19,11 @@ namespace {
 
 constexpr std::array<const char*, 6> kSuffixes = {"", "K", "M", "B", "T", "Q"};
 
+// In single precision, as the form is defined: 10^12 is 999,999,995,904 as a float, whose double
+// logarithm falls just short of 12 and would keep the lower suffix ("1000B").
 int SuffixIndex(float _value) {
-  const double exponent = std::log10(static_cast<double>(_value)) / 3.0;
-  if (!std::isfinite(exponent) || exponent < 0.0) return 0;  // negative values log to NaN: no suffix
+  const float exponent = std::log10(_value) / 3.0F;
+  if (!std::isfinite(exponent) || exponent < 0.0F) return 0;  // negative values log to NaN: no suffix
   return std::min(static_cast<int>(exponent), static_cast<int>(kSuffixes.size()) - 1);
 }
 
@@ -42,6 +44,12 @@ std::string FormatNumber(float _value, int _decimals, bool _digitForZero) {
   // Scale to units of 10^-_decimals.
   const int shift = exp10 - 6 + _decimals;
   std::int64_t scaled = mantissa;
+  if (shift >= _decimals) {
+    // A whole number of seven significant digits and zeros; written as digits, since past 10^18 it
+    // does not fit in 64 bits.
+    return std::string(negative ? "-" : "") + std::to_string(mantissa) +
+           std::string(static_cast<std::size_t>(shift - _decimals), '0');
+  }
   if (shift >= 0) {
     for (int i = 0; i < shift; ++i) scaled *= 10;
   } else {
@@ -67,6 +75,8 @@ float Scale(float _value, int _index) {
 std::string Utilities::GetPrettyValue(std::int64_t _number) {
   const auto f = static_cast<float>(_number);
   const int k = _number == 0 ? 0 : SuffixIndex(f);
+  // Without a suffix the amount is written in full, exactly.
+  if (k == 0) return std::to_string(_number);
   return FormatNumber(Scale(f, k), 1, true) + kSuffixes[static_cast<std::size_t>(k)];
 }
 

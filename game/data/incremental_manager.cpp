@@ -1,5 +1,6 @@
 #include "game/data/incremental_manager.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/core/log.h"
@@ -57,16 +58,26 @@ void IncrementalManager::UpdatePlayerData() {
   std::vector<IncrementalProperty>* properties = m_IncrementalProperties();
   std::vector<Data::Local::IncrementalProperty>* saved = m_PlayerPropertyData();
   if (properties == nullptr || saved == nullptr) return;
-  saved->clear();
+  // Steps of ids the ladders lack (a remote answer that leaves an upgrade out) are kept after the
+  // ladders' own: a purchase must not put another upgrade back to its first step for good.
+  std::vector<Data::Local::IncrementalProperty> rebuilt;
   for (const IncrementalProperty& property : *properties)
-    saved->push_back({{}, property.m_Id, property.m_CurrentValueIndex});
+    rebuilt.push_back({{}, property.m_Id, property.m_CurrentValueIndex});
+  for (Data::Local::IncrementalProperty& entry : *saved) {
+    const bool listed = std::any_of(properties->begin(), properties->end(),
+                                    [&](const IncrementalProperty& _p) { return _p.m_Id == entry.m_Id; });
+    if (!listed) rebuilt.push_back(std::move(entry));
+  }
+  *saved = std::move(rebuilt);
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(const std::string& _propertyId) {
   if (std::vector<IncrementalProperty>* properties = m_IncrementalProperties())
     for (IncrementalProperty& property : *properties)
       if (property.m_Id == _propertyId) return &property;
-  Core::Logger::LogError(Tag(), "Property Not Found (" + _propertyId + ")");
+  // Cards ask every frame: one error per id is enough.
+  if (m_ReportedMissing.insert(_propertyId).second)
+    Core::Logger::LogError(Tag(), "Property Not Found (" + _propertyId + ")");
   return nullptr;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -26,18 +27,21 @@ class IncrementalManager : public Core::Utilities::SingletonComponent<Incrementa
   // At boot, after the remote configuration is read: a new game gets a save entry per property;
   // every saved step is put back on its ladder (a step beyond a shortened ladder goes to its top).
   void Init();
-  // Rebuilds the save list from the ladders, in remote order.
+  // Rebuilds the save list from the ladders, in remote order, then the saved steps of ids the
+  // ladders lack, as they were.
   void UpdatePlayerData();
   // The paid step: true when the property moved up.
   bool IncrementValue(const std::string& _propertyId);
   // The step granted by a rewarded video: no price test, nothing charged.
   bool IncrementValueRewarded(const std::string& _propertyId);
-  // The first property with the id; an error is logged when there is none.
+  // The first property with the id; an error is logged when there is none (once per id).
   IncrementalProperty* GetProperty(const std::string& _propertyId);
 
  private:
   bool Step(const std::string& _propertyId, bool _charge);
   std::string Tag() const;
+
+  std::set<std::string> m_ReportedMissing;
 };
 
 }  // namespace Zarvo::IncrementalIdle

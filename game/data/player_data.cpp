@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/game_progress.h"
 #include "game/data/publisher_service.h"
 #include "game/data/save_file.h"
@@ -74,8 +75,7 @@ void PlayerData::ResetData() {
 }
 
 int PlayerData::LevelNumber() const {
-  const int index = m_Data.m_CurrentLevelIndex;
-  return index == std::numeric_limits<int>::max() ? index : index + 1;
+  return Core::NextIndex(m_Data.m_CurrentLevelIndex);
 }
 
 void PlayerData::IncreaseCoin(std::int64_t _amount, const std::string& _source) {

@@ -81,6 +81,14 @@ IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _tex
       _key, "m_List", out.m_List, _offered.m_List,
       [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
       [](const Property& _p) { return !_p.m_Values.empty(); }, "an upgrade needs at least one level");
+  // An upgrade the answer leaves out keeps its authored ladder: the game asks for every one of them.
+  for (const Property& offered : _offered.m_List) {
+    const bool given = std::any_of(out.m_List.begin(), out.m_List.end(),
+                                   [&](const Property& _p) { return _p.m_Id == offered.m_Id; });
+    if (given || offered.m_Values.empty()) continue;
+    Warn(_key, std::string(_key) + ".m_List: no upgrade \"" + offered.m_Id + "\"; using the offered ladder");
+    out.m_List.push_back(offered);
+  }
   return out;
 }
 

@@ -1,11 +1,13 @@
 #include "game/data/shop_data.h"
 
+#include "game/core/next_index.h"
+
 namespace Zarvo::Data {
 
 namespace {
 
 bool NotYetAvailable(const ShopItem& _item, int _currentLevelIndex) {
-  return _item.m_DynamicData.m_UnlockLevel > _currentLevelIndex + 1;
+  return _item.m_DynamicData.m_UnlockLevel > Core::NextIndex(_currentLevelIndex);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/tween/tween_service.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
@@ -67,11 +68,13 @@ void AdBreak::OnDisable() {
 
 void AdBreak::OnAdBreakOpened() {
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
-  // Only a break an interstitial can follow opens: with ads off or below the interstitials' first
-  // level it would stay on screen until some later interstitial closed.
+  // Only a break an interstitial will follow opens: with ads off, below the interstitials' first
+  // level or with no interstitial shown by itself, it would stay on screen until some later
+  // interstitial closed.
   const auto* manager = Managers::AdsManager::Instance();
   if (manager != nullptr &&
-      (!manager->m_IsAdsActive || Managers::GameManager::m_CurrentLevelIndex() + 1 < manager->m_InterstitialStartLevel()))
+      (!manager->m_IsAdsActive || !manager->m_InterAutoShow() ||
+       Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
     return;
   Open();
 }

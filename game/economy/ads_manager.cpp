@@ -5,6 +5,7 @@
 #include "engine/ads/ad_service.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/analytics_service.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ad_notifications.h"
@@ -24,7 +25,7 @@ constexpr const char* kTag = "AdsManager";
 Data::Remote::Parameters* Parameters() { return Data::RemoteVariables::FindParameters(); }
 const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVariables::ParametersOrDefaults(); }
 
-int LevelNumber() { return GameManager::m_CurrentLevelIndex() + 1; }
+int LevelNumber() { return Core::NextIndex(GameManager::m_CurrentLevelIndex()); }
 
 // Hands the reward buttons' requests to the ads manager of the moment.
 class AdsManagerRewardedAds final : public RewardedAds {

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/level_manager.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 
 namespace Zarvo::Game {
@@ -34,8 +36,19 @@ void TapTapController::OnDisable() {
   input.FingerUp().Disconnect(m_UpId);
 }
 
+namespace {
+// A press on one of the board's own buttons (a group's price or FREE button, a row's badge).
+bool OnBoardButton(const Engine::Finger& _finger) {
+  const Engine::SceneObject* picked = _finger.m_PickedObject.Get();
+  const BoardButton* button = picked != nullptr ? picked->GetComponent<BoardButton>() : nullptr;
+  return button != nullptr && button->IsActiveAndEnabled();
+}
+}  // namespace
+
 void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
-  if (_finger.m_IsOverInterface || !BoardContext::IsPlaying() || !BoardContext::IsTutorialCompleted()) return;
+  if (_finger.m_IsOverInterface || OnBoardButton(_finger) || !BoardContext::IsPlaying() ||
+      !BoardContext::IsTutorialCompleted())
+    return;
   m_Duration = m_TapSpeedDuration();
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {

@@ -29,6 +29,8 @@ class CurrencyBar : public Engine::Component {
   void UpdateCurrency(std::int64_t _currentCurrency, std::int64_t _targetCurrency);
   Engine::Routine DOUpdate(std::int64_t _currentCurrency, std::int64_t _targetCurrency);
   std::int64_t GetCurrency() const;
+  // One frame of the approach from the value shown to the target; always ends on the target.
+  static std::int64_t ApproachStep(std::int64_t _shown, std::int64_t _target, float _factor);
 
  protected:
   void OnEnable() override;

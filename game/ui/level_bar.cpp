@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/core/next_index.h"
 #include "game/flow/game_manager.h"
 
 namespace Zarvo::UI {
@@ -10,9 +11,15 @@ void LevelBar::OnCreate() {
   if (Engine::FeedbackSequence* feedback = m_ShowFeedback.Get()) feedback->Initialization();
 }
 
-void LevelBar::OnEnable() {
-  if (Engine::UI::Text* text = m_LevelText.Get())
-    text->SetText("Level " + std::to_string(Managers::GameManager::m_CurrentLevelIndex() + 1));
+void LevelBar::OnEnable() { Write(); }
+
+void LevelBar::OnUpdate() {
+  if (Managers::GameManager::m_CurrentLevelIndex() != m_ShownIndex) Write();
+}
+
+void LevelBar::Write() {
+  m_ShownIndex = Managers::GameManager::m_CurrentLevelIndex();
+  if (Engine::UI::Text* text = m_LevelText.Get()) text->SetText("Level " + std::to_string(Core::NextIndex(m_ShownIndex)));
 }
 
 void LevelBar::OnDisable() {

@@ -6,7 +6,8 @@
 
 namespace Zarvo::UI {
 
-// Shows "Level " and the level number whenever it is enabled.
+// Shows "Level " and the level number: written whenever it is enabled, and again whenever the level
+// changes while it is (the HUD's bar stays enabled from one level to the next).
 class LevelBar : public Engine::Component {
  public:
   Engine::Ref<Engine::UI::Text> m_LevelText;
@@ -15,7 +16,13 @@ class LevelBar : public Engine::Component {
  protected:
   void OnCreate() override;
   void OnEnable() override;
+  void OnUpdate() override;
   void OnDisable() override;
+
+ private:
+  void Write();
+
+  int m_ShownIndex = -1;
 };
 
 }  // namespace Zarvo::UI

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "game/core/next_index.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
@@ -106,7 +107,7 @@ void PropertyBtn::IncrementValue(bool _isRewarded) {
   } else {
     if (manager != nullptr) manager->IncrementValue(m_PropertyId);
     // Sent whether or not the purchase went through.
-    Data::PublisherService::Event("upgrade_" + m_PropertyId, Managers::GameManager::m_CurrentLevelIndex() + 1);
+    Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
   }
   if (!m_AutoUpdate) UpdateState();
 }

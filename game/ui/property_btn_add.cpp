@@ -1,6 +1,9 @@
 #include "game/ui/property_btn_add.h"
 
+#include <string>
+
 #include "engine/ui/rect_transform.h"
+#include "game/core/logger.h"
 #include "game/data/incremental_property.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
@@ -20,10 +23,15 @@ const Game::Map* ActiveMap() {
 
 }  // namespace
 
-bool PropertyBtn_Add::HasRoomForGear() {
-  const Game::Map* map = ActiveMap();
+bool PropertyBtn_Add::CanDeliverGear() const {
+  const Game::MapController* controller = Game::MapController::Find();
+  if (controller == nullptr) return true;
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  const Game::Map* map = controller->GetActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
-  return grid == nullptr || grid->GetEmptyMergeSlot() != nullptr;
+  if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
+  return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), static_cast<int>(next->m_Value) - 1) != nullptr;
 }
 
 void PropertyBtn_Add::OnStart() {
@@ -35,12 +43,21 @@ void PropertyBtn_Add::UpdateState() {
   PropertyBtn::UpdateState();
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   // The highest level keeps its own look: it is final.
-  if (property == nullptr || property->GetNextValue() == nullptr || HasRoomForGear()) return;
+  if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
   SetStates(m_InValidState.Get());
 }
 
 void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
+  // Coins (or a watched video) must never buy a gear that does not arrive.
+  const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  if (next != nullptr && !CanDeliverGear()) {
+    Core::Logger::LogWarning("PropertyBtn_Add",
+                             "Add refused: the board cannot take a level " + WholeNumber(next->m_Value) + " gear");
+    if (!m_AutoUpdate) UpdateState();
+    return;
+  }
   PropertyBtn::IncrementValue(_isRewarded);
   CheckNextCircle();
 }

@@ -11,8 +11,8 @@ class GearTemplate;
 
 namespace Zarvo::UI {
 
-// The add-gear upgrade: disabled while the board has no free inventory slot for the gear it would
-// buy, and showing in its skin containers the gear that the next purchase adds.
+// The add-gear upgrade: disabled (and refusing a purchase) while the gear board cannot take the gear
+// it would buy, and showing in its skin containers the gear that the next purchase adds.
 class PropertyBtn_Add : public PropertyBtn {
  public:
   std::vector<Engine::Ref<Engine::SceneObject>> m_SkinContainers;
@@ -27,8 +27,10 @@ class PropertyBtn_Add : public PropertyBtn {
   // A badge of the gear: its colour and level.
   void Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container);
 
-  // True when the active map's grid has a free inventory slot, or there is no board to ask.
-  static bool HasRoomForGear();
+  // Whether the next purchase can deliver its gear: on a gear board, the active map must have a grid
+  // with a free inventory slot and a pack holding the gear of the next step's value. A level
+  // without a gear board has nothing to say (true).
+  bool CanDeliverGear() const;
 
  protected:
   void OnStart() override;

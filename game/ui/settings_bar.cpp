@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/world.h"
+#include "game/core/next_index.h"
 #include "game/data/analytics_service.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
@@ -11,7 +12,7 @@
 namespace Zarvo::UI {
 
 void SettingsBar::Report(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Managers::GameManager::m_CurrentLevelIndex() + 1);
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
   Data::AnalyticsService::LogEvent(_eventName);
 }
 

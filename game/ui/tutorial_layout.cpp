@@ -69,14 +69,15 @@ SceneObject& Hints(SceneObject& _content, const std::vector<std::string>& _texts
   SceneObject& hints = _content.CreateChild("HintsPlaceholder");
   hints.AddComponent<RectTransform>().Stretch();
   for (std::size_t i = 0; i < _texts.size(); ++i) {
-    Engine::UI::Image& card =
-        L::Panel(hints, "Hint_" + std::to_string(i), kCentre, kHintAt, kHintSize, Palette::kPanel, 44.0F);
-    card.m_RaycastTarget = false;
-    Engine::UI::Image& edge = Shape(card.GetObject(), "Edge", {0.0F, 0.0F}, kHintSize, Palette::kAccent);
-    edge.m_OutlineWidth = 6.0F;
-    edge.m_CornerRadius = 44.0F;
+    // An accent rim: the card over a slightly larger accent panel.
+    constexpr float kRim = 6.0F;
+    Engine::UI::Image& rim = L::Panel(hints, "Hint_" + std::to_string(i), kCentre, kHintAt,
+                                      kHintSize + glm::vec2(2.0F * kRim), Palette::kAccent, 44.0F + kRim);
+    rim.m_RaycastTarget = false;
+    Engine::UI::Image& card = Shape(rim.GetObject(), "Card", {0.0F, 0.0F}, kHintSize, Palette::kPanel);
+    card.m_CornerRadius = 44.0F;
     L::Label(card.GetObject(), "Text", _texts[i], 48.0F, Palette::kText);
-    card.GetObject().SetActive(false);
+    rim.GetObject().SetActive(false);
   }
   return hints;
 }

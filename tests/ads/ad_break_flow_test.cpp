@@ -79,6 +79,23 @@ TEST_F(AdBreakFlow, TheBreakOpensBeforeTheInterstitialAndPaysSecondsOfTheBoardsI
   EXPECT_EQ(paid, (std::vector<std::int64_t>{static_cast<std::int64_t>(promised)}));
 }
 
+TEST_F(AdBreakFlow, WithoutInterstitialsShownByThemselvesNoBreakOpens) {
+  Ads().SetInterStartCooldown(0.0F);
+  Ads().SetInterstitialCooldown(2.0F);
+  Ads().SetInterstitialStartLevel(1);
+  Ads().SetInterAutoShow(false);
+  Ads().m_InterstitialTimer = 0.0F;
+  auto* adBreak = tw.World().FindFirstOfType<Zarvo::UI::AdBreak>();
+  ASSERT_NE(adBreak, nullptr);
+  int notices = 0;
+  Ads().onAdBreakOpened.Add([&] { ++notices; });
+  tw.StepRealSeconds(6.0);
+  EXPECT_GT(notices, 0) << "the cadence did call for a break";
+  EXPECT_FALSE(adBreak->m_isShowing);
+  EXPECT_FALSE(adBreak->m_Container->IsActiveSelf());
+  EXPECT_FALSE(Ads().m_isAdShowing);
+}
+
 TEST_F(AdBreakFlow, AGearCarriedWhenAnAdOpensGoesBackToItsSlot) {
   Zarvo::Game::Gear* gear = nullptr;
   for (const auto& ref : map->m_Grid->m_Slots)

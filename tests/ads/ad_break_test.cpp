@@ -14,6 +14,9 @@ struct AdBreakFixture : Zarvo::Testing::AdsFixture {
   void SetUp() override {
     Boot();
     Ads().SetInterstitialStartLevel(1);
+    // Interstitials show by themselves (so a break may open), but not within these tests.
+    Ads().SetInterAutoShow(true);
+    Ads().SetInterstitialCooldown(1e9F);
     adBreak = tw.World().FindFirstOfType<AdBreak>();
     ASSERT_NE(adBreak, nullptr);
   }
@@ -98,6 +101,10 @@ TEST_F(AdBreakFixture, OnlyABreakAnInterstitialCanFollowOpens) {
   Ads().onAdBreakOpened.Raise();
   EXPECT_FALSE(Shown());
   Ads().EnableAds();
+  Ads().SetInterAutoShow(false);  // as a remote answer that leaves the key out
+  Ads().onAdBreakOpened.Raise();
+  EXPECT_FALSE(Shown()) << "no interstitial would follow: the popup would never close";
+  Ads().SetInterAutoShow(true);
   Ads().onAdBreakOpened.Raise();
   EXPECT_TRUE(Shown());
 }

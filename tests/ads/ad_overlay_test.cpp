@@ -9,7 +9,10 @@
 #include "engine/ads/ad_service.h"
 #include "engine/ads/simulated_ad_network.h"
 #include "engine/input/gesture_input.h"
+#include "engine/input/input_script_player.h"
+#include "engine/input/press_command.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "tests/support/test_world.h"
 
 using Engine::SimulatedAdNetwork;
@@ -93,6 +96,29 @@ TEST_F(OverlayFixture, WhileAnAdIsUpPressesGoToItAndTheCloseButtonClosesIt) {
   EXPECT_EQ(fingerDowns, 1);
   Tap(0.5F * Canvas());
   EXPECT_EQ(fingerDowns, 2);
+}
+
+TEST_F(OverlayFixture, AScriptsPressIsTakenByAFullScreenAdAsAFingersWouldBe) {
+  int clicks = 0;
+  tw.Create("PlayBtn").AddComponent<Engine::UI::Button>().m_OnClick.Connect(nullptr, [&clicks] { ++clicks; });
+  auto player = std::make_unique<Engine::InputScriptPlayer>();
+  Engine::AddPressCommand(*player, tw.World());
+  ASSERT_TRUE(player->Load("0 press PlayBtn\n0.5 press PlayBtn\n3 press PlayBtn\n"));
+  Engine::GestureInput::Of(tw.World()).AddSource(std::move(player));
+  tw.StepRealSeconds(0.1);
+  EXPECT_EQ(clicks, 1) << "no ad: the button has the press";
+  net->QueueOutcome(SimulatedAdNetwork::Outcome::StayOpen);
+  net->ShowRewarded();
+  tw.StepRealSeconds(0.6);
+  ASSERT_TRUE(net->GetView().m_FullScreen);
+  EXPECT_EQ(clicks, 1) << "the button lies under the ad";
+  EXPECT_TRUE(tw.Log().Contains("line 2: the press on 'PlayBtn' was taken"));
+  EXPECT_TRUE(net->GetView().m_FullScreen) << "and the press did not close it";
+  tw.StepRealSeconds(1.5);
+  Tap(Engine::AdOverlay::CloseCentre(Canvas()));
+  ASSERT_FALSE(net->GetView().m_FullScreen);
+  tw.StepRealSeconds(1.0);
+  EXPECT_EQ(clicks, 2);
 }
 
 TEST_F(OverlayFixture, ARewardedVideoClosedAfterItsEndIsFinishedAndSaysSo) {

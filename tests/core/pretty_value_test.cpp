@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "game/core/custom_utilities.h"
 #include "game/core/pretty_value.h"
 #include "game/core/utilities.h"
@@ -21,7 +24,15 @@ TEST(PrettyValue, IntegerForm) {
       {3000000000LL, "3B"},
       {4200000000000LL, "4.2T"},
       {2000000000000000LL, "2Q"},
+      // Exact powers of a thousand take their own suffix: the steps work in single precision.
+      {999999999LL, "1B"},
+      {999999999999LL, "1T"},
+      {1000000000000LL, "1T"},
+      {1000000000000000LL, "1Q"},
       {-1500, "-1500"},  // negative amounts are written in full
+      {-1234567891LL, "-1234567891"},
+      {std::numeric_limits<std::int64_t>::min(), "-9223372036854775808"},
+      {std::numeric_limits<std::int64_t>::max(), "9223.4Q"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(Utilities::GetPrettyValue(number), text) << number;
 }
@@ -36,6 +47,8 @@ TEST(PrettyValue, FloatForm) {
 TEST(PrettyValue, OutsideTheTableKeepsTheLastSuffix) {
   EXPECT_EQ(Utilities::GetPrettyValue(std::int64_t{5000000000000000000LL}), "5000Q");
   EXPECT_EQ(Utilities::GetPrettyValue(0.0005F), "");
+  EXPECT_EQ(Utilities::GetPrettyValue(1e30F), "1000000000000000Q") << "written out, not overflowing";
+  EXPECT_EQ(Utilities::GetPrettyValue(-1e30F), "-1000000000000000000000000000000");
 }
 
 TEST(PrettyValue, NumberPartAndSuffix) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/core/singleton_asset.h"
 #include "game/data/incremental_manager.h"
@@ -108,11 +111,14 @@ TEST_F(Upgrades, ARewardedStepChargesNothing) {
   EXPECT_TRUE(Transactions().empty());
 }
 
-TEST_F(Upgrades, UnknownPropertyIsAnErrorNamedByTheManager) {
+TEST_F(Upgrades, UnknownPropertyIsAnErrorNamedByTheManagerOncePerId) {
   EXPECT_EQ(m_Manager->GetProperty("Income"), nullptr);
   EXPECT_FALSE(m_Manager->IncrementValue("Income"));
   EXPECT_FALSE(m_Manager->IncrementValueRewarded("Income"));
-  EXPECT_EQ(m_World.Log().Count("[IncrementalManager] Property Not Found (Income)"), 3) << m_World.Log().Dump();
+  EXPECT_EQ(m_Manager->GetProperty("Boost"), nullptr);
+  for (int frame = 0; frame < 100; ++frame) m_Manager->GetProperty("Income");  // a card asking every frame
+  EXPECT_EQ(m_World.Log().Count("[IncrementalManager] Property Not Found (Income)"), 1) << m_World.Log().Dump();
+  EXPECT_EQ(m_World.Log().Count("[IncrementalManager] Property Not Found (Boost)"), 1);
 }
 
 TEST_F(Upgrades, ANewGameSavesEveryPropertyAtStepZeroInRemoteOrder) {
@@ -124,17 +130,19 @@ TEST_F(Upgrades, ANewGameSavesEveryPropertyAtStepZeroInRemoteOrder) {
   EXPECT_EQ(Saved()[1].m_LevelIndex, 0);
 }
 
-TEST_F(Upgrades, SavedStepsReturnAndIdsTheRemoteNoLongerHasAreDropped) {
+TEST_F(Upgrades, SavedStepsReturnAndIdsTheRemoteLacksAreKeptAcrossPurchases) {
   m_Player->GetIncrementalLevels() = {{{}, "Gone", 4}, {{}, "Speed", 1}};
   m_Manager->Init();
   EXPECT_EQ(Remote(0).m_CurrentValueIndex, 0);  // no save entry: keeps its remote step
   EXPECT_EQ(Remote(1).m_CurrentValueIndex, 1);
   EXPECT_EQ(Saved().size(), 2U);  // nothing rewritten before the first step
-  m_Manager->UpdatePlayerData();
-  ASSERT_EQ(Saved().size(), 2U);
-  EXPECT_EQ(Saved()[0].m_Id, "Add");
-  EXPECT_EQ(Saved()[1].m_Id, "Speed");
-  EXPECT_EQ(Saved()[1].m_LevelIndex, 1);
+  Coins() = 500;
+  ASSERT_TRUE(m_Manager->IncrementValue("Add"));
+  ASSERT_TRUE(m_Manager->IncrementValue("Add"));
+  std::vector<std::pair<std::string, int>> saved;
+  for (const auto& entry : Saved()) saved.emplace_back(entry.m_Id, entry.m_LevelIndex);
+  EXPECT_EQ(saved, (std::vector<std::pair<std::string, int>>{{"Add", 2}, {"Speed", 1}, {"Gone", 4}}))
+      << "the ladders' steps in remote order, then the others as they were";
 }
 
 TEST_F(Upgrades, AStepBeyondAShortenedLadderGoesToItsTopWithAWarning) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "engine/core/record.h"
@@ -153,6 +154,25 @@ TEST(RemoteSection, EmptyLaddersTimersAndLevelListsFallBack) {
   EXPECT_EQ(RemoteSection::Load("LevelOrder", R"({"m_LevelList": []})", levels).m_LevelList, levels.m_LevelList);
 
   EXPECT_EQ(log.CountLevel(Log::Level::Warning), 5) << log.Dump();
+}
+
+TEST(RemoteSection, AnUpgradeTheAnswerLeavesOutKeepsItsOfferedLadderWithOneWarning) {
+  LogCapture log;
+  IncrementalData offered;
+  for (const char* id : {"Add", "Income", "Speed", "OfflineEarning", "UnlockCurve"})
+    offered.m_List.push_back({id, 0, 0, {}, {}, 0, {{0, 1}, {10, 2}}});
+  const IncrementalData d = RemoteSection::Load(
+      "Incremental", R"({"m_List": [{"m_Id": "Speed", "m_Values": [{"m_Cost": 0, "m_Value": 5}]},
+                         {"m_Id": "Add", "m_Values": [{"m_Cost": 0, "m_Value": 1}]}]})",
+      offered);
+  std::vector<std::string> ids;
+  for (const auto& property : d.m_List) ids.push_back(property.m_Id);
+  EXPECT_EQ(ids, (std::vector<std::string>{"Speed", "Add", "Income", "OfflineEarning", "UnlockCurve"}));
+  EXPECT_EQ(d.m_List[0].m_Values.size(), 1U) << "the answer's own ladders stand";
+  EXPECT_EQ(d.m_List[2].m_Values.size(), 2U);
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 3) << log.Dump();
+  for (const char* id : {"Income", "OfflineEarning", "UnlockCurve"})
+    EXPECT_EQ(log.Count(std::string("no upgrade \"") + id + "\""), 1) << id;
 }
 
 TEST(RemoteSection, DuelPercentOutsideItsRangeTakesTheOfferedEntry) {

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <map>
+#include <string>
 
 #include "game/core/event_manager.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/game_manager.h"
@@ -92,4 +95,33 @@ TEST_F(BootFixture, BootPutsTheUpgradesIntoTheSave) {
   for (const auto& entry : saved) ids.push_back(entry.m_Id);
   for (const char* id : {"Add", "Income", "Speed"})
     EXPECT_NE(std::find(ids.begin(), ids.end(), id), ids.end()) << id;
+}
+
+// A remote answer that names only some upgrades: the others keep their authored ladders, with one
+// warning each, and their saved steps survive a purchase of another upgrade.
+TEST_F(BootFixture, UpgradesARemoteAnswerLeavesOutKeepTheirLaddersAndSavedSteps) {
+  std::ofstream(tw.DataDir() / "remote-config.json")
+      << R"({"Incremental": {"m_List": [{"m_Id": "Add", "m_Values": [{"m_Cost": 0, "m_Value": 1},
+                                         {"m_Cost": 10, "m_Value": 1}, {"m_Cost": 20, "m_Value": 1}]}]}})";
+  std::ofstream(tw.DataDir() / "data.json")
+      << R"({"m_Currencies": {"m_Coin": {"m_Value": 1000}}, "m_IncrementalData": {"m_Data": [
+            {"m_Id": "Add", "m_LevelIndex": 0}, {"m_Id": "Income", "m_LevelIndex": 3},
+            {"m_Id": "Speed", "m_LevelIndex": 2}, {"m_Id": "OfflineEarning", "m_LevelIndex": 1},
+            {"m_Id": "UnlockCurve", "m_LevelIndex": 0}]}})";
+  Boot();
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  tw.StepSeconds(3.0);
+  EXPECT_EQ(tw.Log().Count("Property Not Found"), 0) << tw.Log().Dump();
+  for (const char* id : {"Income", "Speed", "OfflineEarning", "UnlockCurve"})
+    EXPECT_EQ(tw.Log().Count(std::string("no upgrade \"") + id + "\""), 1) << id;
+  auto* upgrades = Zarvo::IncrementalIdle::IncrementalManager::Instance();
+  ASSERT_NE(upgrades, nullptr);
+  ASSERT_NE(upgrades->GetProperty("Income"), nullptr);
+  EXPECT_EQ(upgrades->GetProperty("Income")->m_CurrentValueIndex, 3) << "the saved step on the authored ladder";
+  ASSERT_TRUE(upgrades->IncrementValue("Add"));
+  std::map<std::string, int> steps;
+  for (const auto& entry : Zarvo::Data::PlayerData::Instance()->m_Data.m_IncrementalData.m_Data)
+    steps[entry.m_Id] = entry.m_LevelIndex;
+  EXPECT_EQ(steps, (std::map<std::string, int>{
+                       {"Add", 1}, {"Income", 3}, {"Speed", 2}, {"OfflineEarning", 1}, {"UnlockCurve", 0}}));
 }

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "game/core/event_manager.h"
 #include "game/core/level_loop_state_db.h"
 #include "game/data/local_publisher.h"
@@ -7,6 +9,7 @@
 #include "game/flow/actions/action_return_duel.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
+#include "game/ui/level_bar.h"
 #include "tests/flow/boot_fixture.h"
 
 using State = Zarvo::Managers::GameManager::State;
@@ -138,4 +141,28 @@ TEST_F(FlowFixture, JumpingToLevelOneStoresIndexZeroAndRestartsFromTheBoot) {
   tw.StepFrames(3);
   ASSERT_TRUE(InState(State::Playing));
   EXPECT_EQ(LoadedScenes().front(), "BootScene");
+}
+
+TEST_F(FlowFixture, TheHudLevelFollowsTheLevelAndTheLastIndexStaysPut) {
+  const auto* bar = tw.World().FindFirstOfType<Zarvo::UI::LevelBar>();
+  ASSERT_NE(bar, nullptr);
+  ASSERT_NE(bar->m_LevelText.Get(), nullptr);
+  EXPECT_EQ(bar->m_LevelText->GetText(), "Level 1");
+  // The bar stays enabled from one level to the next.
+  struct Case {
+    int m_Index;
+    int m_NextIndex;
+    const char* m_Shown;
+  };
+  for (const Case& c : {Case{0, 1, "Level 2"}, Case{std::numeric_limits<int>::max(), std::numeric_limits<int>::max(),
+                                                     "Level 2147483647"}}) {
+    Data().m_Data.m_CurrentLevelIndex = c.m_Index;
+    Game().m_State = State::Completed;
+    ASSERT_TRUE(tw.StepUntil([&] { return events->m_Names.back() == "LevelComplete"; }));
+    Game().NextLevel();
+    ASSERT_TRUE(InState(State::Playing));
+    EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), c.m_NextIndex);
+    EXPECT_EQ(bar->m_LevelText->GetText(), c.m_Shown);
+  }
+  EXPECT_EQ(CountAnalytics("-2147483648"), 0) << "no level number wrapped round";
 }

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <vector>
+
 #include "engine/feedback/feedback_step.h"
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/economy/scripted_rewarded_ads.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
 #include "tests/flow/boot_fixture.h"
 #include "tests/gearboard/board_fixture.h"
+#include "tests/gearboard/gesture_driver.h"
 
 using Zarvo::Game::TapTapController;
 using Zarvo::Testing::BoardFixture;
@@ -129,6 +136,37 @@ TEST_F(TapTest, AFingerTapOnTheBoardReachesTheController) {
   input.Push({Engine::PointerEvent::Kind::Up, 7, middle});
   tw.StepFrame();
   EXPECT_EQ(Scale(), 2.0F);
+}
+
+TEST_F(TapTest, PressingTheBoardsOwnButtonsIsNotATapOnTheBoard) {
+  auto ads = std::make_shared<Zarvo::Managers::ScriptedRewardedAds>();
+  Zarvo::Managers::RewardedAds::Install(tw.World(), ads);
+  Zarvo::Data::PlayerData::Instance()->IncreaseCoin(1'000'000, "test");  // every price affordable
+  tw.StepFrame();
+  std::vector<Engine::Ref<Zarvo::Game::BoardButton>> buttons;
+  for (Zarvo::Game::BoardButton* button : tw.World().FindAllOfType<Zarvo::Game::BoardButton>()) buttons.emplace_back(button);
+  int tried = 0;
+  Zarvo::Testing::GestureDriver finger(tw);
+  for (const auto& ref : buttons) {
+    Zarvo::Game::BoardButton* button = ref.Get();
+    if (button == nullptr || !button->GetObject().IsActiveInHierarchy()) continue;  // bought meanwhile
+    SCOPED_TRACE(button->GetObject().GetName());
+    int presses = 0;
+    button->m_OnClick = [&presses, action = button->m_OnClick] {
+      ++presses;
+      if (action) action();
+    };
+    const glm::vec3 at = button->GetTransform().GetPosition();
+    finger.Pointer(Engine::PointerEvent::Kind::Down, at);
+    finger.Pointer(Engine::PointerEvent::Kind::Up, at);
+    tw.StepFrame();
+    EXPECT_EQ(presses, 1) << "the tap pressed the button";
+    EXPECT_EQ(tap->m_Duration, 0.0F);
+    EXPECT_EQ(Scale(), 1.0F) << "and did not speed the game up";
+    ++tried;
+  }
+  EXPECT_GE(tried, 2) << "a group's price and FREE buttons at least";
+  EXPECT_EQ(feedback->m_Plays, 0);
 }
 
 }  // namespace

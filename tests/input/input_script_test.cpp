@@ -19,9 +19,10 @@ class ScriptedInput : public ::testing::Test, public GestureFixture {
     m_Player = &static_cast<Engine::InputScriptPlayer&>(
         Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
   }
+  // Script pixels over a world point: the 1080 by 1920 screen seen as the 540 by 960 window.
   std::string At(const glm::vec3& _world) const {
-    const glm::vec2 p = WindowPointOf(_world);
-    return std::to_string(static_cast<int>(p.x)) + " " + std::to_string(static_cast<int>(p.y));
+    const glm::vec2 p = WindowPointOf(_world) * 0.5F;
+    return std::to_string(p.x) + " " + std::to_string(p.y);
   }
   Engine::InputScriptPlayer* m_Player = nullptr;
 };
@@ -29,7 +30,7 @@ class ScriptedInput : public ::testing::Test, public GestureFixture {
 TEST_F(ScriptedInput, TapAndDragArriveWithThePickedObjectAtTheirTimes) {
   const std::string script = "# a tap on the gear, then a drag from it\n"
                              "0.5 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"
-                             "1.0 drag " + At({1.0F, 2.0F, 0.0F}) + " 300 1500 0.2  # to the lower left\n";
+                             "1.0 drag " + At({1.0F, 2.0F, 0.0F}) + " 150 750 0.2  # to the lower left\n";
   ASSERT_TRUE(m_Player->Load(script, "test"));
   m_World.StepRealSeconds(0.45);
   EXPECT_TRUE(m_Journal.empty());
@@ -51,20 +52,20 @@ TEST_F(ScriptedInput, TapAndDragArriveWithThePickedObjectAtTheirTimes) {
 }
 
 TEST_F(ScriptedInput, ScriptedTouchesCarryTheInterfaceFlag) {
-  // A button strip along the top 200 window pixels (screen y above 1720).
+  // A button strip along the top 200 screen pixels (screen y above 1720), 100 script pixels.
   Input().SetInterfaceHitTest([](const glm::vec2& _p) { return _p.y > 1720.0F; });
-  ASSERT_TRUE(m_Player->Load("0 tap 540 100\n0.2 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"));
+  ASSERT_TRUE(m_Player->Load("0 tap 270 50\n0.2 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"));
   m_World.StepRealSeconds(0.4);
   EXPECT_EQ(m_Journal, (Strings{"down - ui", "tap - ui", "touchup - ui", "fingerup - ui", "down Gear", "tap Gear",
                                 "touchup Gear", "fingerup Gear"}));
 }
 
 TEST_F(ScriptedInput, FingersByNumberMakeHoldsAndSeveralTouches) {
-  ASSERT_TRUE(m_Player->Load("0 down 100 100\n"
-                             "0 down 900 900 1\n"
-                             "0.1 move 100 300\n"
-                             "0.6 up 100 300\n"
-                             "0.6 up 900 900 1\n"));
+  ASSERT_TRUE(m_Player->Load("0 down 50 50\n"
+                             "0 down 450 450 1\n"
+                             "0.1 move 50 150\n"
+                             "0.6 up 50 150\n"
+                             "0.6 up 450 450 1\n"));
   m_World.StepRealSeconds(0.05);
   EXPECT_EQ(Input().GetFingers().size(), 2U);
   m_World.StepRealSeconds(0.7);

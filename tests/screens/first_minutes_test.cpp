@@ -28,17 +28,17 @@ using Zarvo::Testing::TestWorld;
 namespace {
 
 // A new player's first three minutes, as an input script of taps on the real buttons and drags on
-// the board (window pixels of the 1080 by 1920 screen through Map_1's camera), following the
+// the board (window pixels as in a 540 by 960 screenshot, through Map_1's camera), following the
 // tutorial: a first gear (free for a video, no coins yet) onto the head slot, a second one, the
 // board's gear merged onto it in the inventory (the second stays where the tutorial keeps it), the
 // level-2 gear back on the head slot. It then earns the income, speed and third-gear upgrades.
 constexpr const char* kFirstMinutes = R"(# time  step
 3    press PlayBtn              # tap to play
 5    press AddBtn               # a free gear for a video (10 s)
-17   drag  420 1438 368 1355    # from the inventory to the head slot
+17   drag  210 719 184 677.5    # from the inventory to the head slot
 19   press AddBtn               # a second one, into the inventory
-31   drag  368 1272 420 1521    # the board's gear onto it: merged into a level-2 gear
-33   drag  420 1438 368 1355    # the level-2 gear to the head slot: the tutorial is done
+31   drag  184 636 210 760.5    # the board's gear onto it: merged into a level-2 gear
+33   drag  210 719 184 677.5    # the level-2 gear to the head slot: the tutorial is done
 80   press IncomeBtn            # 25 coins
 110  press SpeedBtn             # 30 coins
 170  press AddBtn               # 63 coins, a third gear

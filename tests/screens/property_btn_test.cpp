@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <limits>
+
 #include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -120,6 +124,16 @@ TEST_F(UpgradeButtons, EachBuysItsNextLevelWithCoinsAndReportsIt) {
   }
 }
 
+TEST_F(UpgradeButtons, ThePurchaseReportsTheLevelNumberWithoutWrappingAtTheLastIndex) {
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = std::numeric_limits<int>::max();
+  Coins() = NextCost("Income");
+  tw.StepFrame();
+  ASSERT_TRUE(Press("IncomeBtn"));
+  const auto reported = Analytics("event", "upgrade_Income");
+  ASSERT_EQ(reported.size(), 1U);
+  EXPECT_EQ(reported[0].value("level", 0), std::numeric_limits<int>::max());
+}
+
 TEST_F(UpgradeButtons, APurchaseThePlayerCannotPayIsRefusedAndStillReported) {
   UI::PropertyBtn& button = Button("IncomeBtn");
   const std::int64_t cost = NextCost("Income");
@@ -171,6 +185,42 @@ TEST_F(UpgradeButtons, TheAddButtonWaitsForAFreeInventorySlot) {
   tw.StepFrames(2);
   EXPECT_EQ(Look(add), "valid");
   EXPECT_TRUE(Interactable(add));
+}
+
+TEST_F(UpgradeButtons, TheAddButtonRefusesAGearTheBoardCannotTake) {
+  Zarvo::Game::MapController& maps = *Zarvo::Game::MapController::Find();
+  IncrementalProperty& add = Property("Add");
+  const float value = add.m_Values[1].m_Value;
+  const Engine::Ref<Zarvo::Game::Map> active = maps.m_ActiveMap;
+  Zarvo::Game::Grid& grid = Grid();
+  struct Case {
+    const char* m_Name;
+    std::function<void()> m_Break;
+  };
+  const Case cases[] = {
+      {"a ladder value beyond the gear pack", [&] { add.m_Values[1].m_Value = 999.0F; }},
+      {"no board: the saved map index names no map", [&] { maps.m_ActiveMap = {}; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Name);
+    c.m_Break();
+    Coins() = 1'000'000;
+    tw.StepFrame();
+    UI::PropertyBtn& button = Button("AddBtn");
+    EXPECT_EQ(Look(button), "invalid") << "the card shows it cannot be bought";
+    EXPECT_FALSE(Interactable(button));
+    const std::size_t gears = grid.m_Gears.size();
+    button.IncrementValue(false);  // a purchase made all the same
+    button.IncrementValue(true);   // or granted for a video
+    EXPECT_EQ(add.m_CurrentValueIndex, 0);
+    EXPECT_EQ(Coins(), 1'000'000) << "no coins taken for nothing";
+    EXPECT_EQ(grid.m_Gears.size(), gears);
+    EXPECT_TRUE(tw.Log().Contains("Add refused"));
+    add.m_Values[1].m_Value = value;
+    maps.m_ActiveMap = active;
+  }
+  tw.StepFrame();
+  EXPECT_EQ(Look(Button("AddBtn")), "valid") << "a board that can take the gear sells it again";
 }
 
 TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {

@@ -222,15 +222,15 @@ TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
 
 namespace {
 
-// The tutorial followed by an input script as the hand shows it (window pixels of the 1080 by 1920
-// screen), with the videos of the simulated network, then a tap on an empty board slot.
+// The tutorial followed by an input script as the hand shows it (window pixels as in a 540 by 960
+// screenshot), with the videos of the simulated network, then a tap on an empty board slot.
 constexpr const char* kFollowTheHand = R"(3    press PlayBtn
 5    press AddBtn
-17   drag  420 1438 368 1355
+17   drag  210 719 184 677.5
 19   press AddBtn
-31   drag  368 1272 420 1521
-33   drag  420 1438 368 1355
-40   tap   576 1270
+31   drag  184 636 210 760.5
+33   drag  210 719 184 677.5
+40   tap   288 635
 )";
 
 TEST(TutorialScript, FollowingTheHandEndsTheTutorialAndThenATapSpeedsTheGameUp) {

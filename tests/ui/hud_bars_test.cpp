@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <vector>
 
 #include "engine/ui/text.h"
@@ -57,6 +58,40 @@ TEST(CurrencyBar, ApproachesTheCoinsUpAndDown) {
   EXPECT_EQ(text.GetText(), "40");
 }
 
+TEST(CurrencyBar, TheApproachEndsOnTheExactBalanceForAnyFactor) {
+  Zarvo::Testing::TestWorld tw;
+  Zarvo::Game::RegisterGameAssetTypes();
+  auto* data = Zarvo::Data::PlayerData::Instance();
+  ASSERT_NE(data, nullptr);
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  // Balances in a row, each approached from the one before.
+  const std::int64_t balances[] = {100, 50, 7, 0, 1000000000000LL, 123456789099LL, 123456789012LL, kMax, kMin, 3, -5, 5};
+  for (const float factor : {0.01F, 0.1F, 0.25F, 0.3F, 0.5F, 0.9F, 1.0F, 0.0F}) {
+    bar.m_IncreaseSpeed = factor;
+    for (const std::int64_t balance : balances) {
+      data->m_Data.m_Currencies.m_Coin.m_Value = balance;
+      const std::int64_t from = bar.Currency();
+      for (int frame = 0; frame < 10000 && bar.Currency() != balance; ++frame) {
+        const std::int64_t before = bar.Currency();
+        bar.UpdateCurrency(true);
+        ASSERT_TRUE(from < balance ? bar.Currency() > before && bar.Currency() <= balance
+                                   : bar.Currency() < before && bar.Currency() >= balance)
+            << "each frame moves towards the balance, never past it: " << before << " -> " << bar.Currency();
+      }
+      EXPECT_EQ(bar.Currency(), balance) << "factor " << factor << " from " << from;
+      bar.UpdateCurrency(true);
+      EXPECT_EQ(bar.Currency(), balance) << "and stays there";
+      EXPECT_EQ(text.GetText(), std::to_string(balance));
+    }
+  }
+}
+
 TEST(CurrencyBar, CountsLinearlyAndEndsAfterATenth) {
   Zarvo::Testing::TestWorld tw;
   auto& object = tw.Create("Bar");
@@ -79,6 +114,32 @@ TEST(CurrencyBar, CountsLinearlyAndEndsAfterATenth) {
   text.SetText("x");
   tw.StepSeconds(0.1);  // the routine has ended: nothing writes any more
   EXPECT_EQ(text.GetText(), "x");
+}
+
+TEST(CurrencyBar, ACountEndsOnItsTargetForAnySpeedAndAnyRange) {
+  Zarvo::Testing::TestWorld tw;
+  auto& object = tw.Create("Bar");
+  auto& text = object.AddComponent<Engine::UI::Text>();
+  auto& bar = object.AddComponent<Zarvo::UI::CurrencyBar>();
+  bar.m_CurrencyText = &text;
+  bar.m_PrettyValue = false;
+  bar.m_AutoUpdate = false;
+  bar.m_DataType = Zarvo::Data::PlayerDataType::Specific;
+  tw.StepFrame();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  struct Case {
+    float m_Speed;
+    std::int64_t m_From;
+    std::int64_t m_To;
+  };
+  for (const Case& c : {Case{0.0F, 10, 500}, Case{std::numeric_limits<float>::quiet_NaN(), 10, 500},
+                        Case{2.0F, kMin, kMax}, Case{2.0F, kMax, 0}}) {
+    bar.m_IncreaseSpeed = c.m_Speed;
+    bar.UpdateCurrency(c.m_From, c.m_To);
+    tw.StepSeconds(1.0);
+    EXPECT_EQ(text.GetText(), std::to_string(c.m_To)) << c.m_Speed << " from " << c.m_From;
+  }
 }
 
 }  // namespace

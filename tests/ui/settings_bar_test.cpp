@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/audio_service.h"
@@ -54,12 +56,13 @@ struct SettingsBarTest : ::testing::Test {
   }
   float Volume() { return Engine::AudioService::Of(tw.World()).GetMasterVolume(); }
   std::vector<std::string> EventNames() {
-    Zarvo::Data::LocalPublisher::Find()->GetAnalyticsFile().Flush();
     std::vector<std::string> names;
-    for (const auto& line :
-         Zarvo::Testing::LinesOfKind(Zarvo::Testing::ReadJsonLines(tw.DataDir() / "analytics.jsonl"), "event"))
-      names.push_back(line.value("name", ""));
+    for (const auto& line : Events()) names.push_back(line.value("name", ""));
     return names;
+  }
+  std::vector<Engine::Json> Events() {
+    Zarvo::Data::LocalPublisher::Find()->GetAnalyticsFile().Flush();
+    return Zarvo::Testing::LinesOfKind(Zarvo::Testing::ReadJsonLines(tw.DataDir() / "analytics.jsonl"), "event");
   }
 };
 
@@ -96,6 +99,15 @@ TEST_F(SettingsBarTest, EachSwitchFlipsItsSettingAndReportsTheNewState) {
   EXPECT_EQ(EventNames(),
             (std::vector<std::string>{"btn_settingson_tapped", "btn_settingsoff_tapped", "btn_hapticoff_tapped",
                                       "btn_hapticon_tapped", "btn_soundoff_tapped", "btn_soundon_tapped"}));
+}
+
+TEST_F(SettingsBarTest, ReportsTheLevelNumberAndTheLastIndexDoesNotWrap) {
+  for (const auto& [index, number] : {std::pair{0, 1}, std::pair{6, 7}, std::pair{std::numeric_limits<int>::max(),
+                                                                                std::numeric_limits<int>::max()}}) {
+    Zarvo::Data::PlayerData::Instance()->m_Data.m_CurrentLevelIndex = index;
+    bar->OnClickBtn();
+    EXPECT_EQ(Events().back().value("level", 0), number) << index;
+  }
 }
 
 }  // namespace

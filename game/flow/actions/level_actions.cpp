@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/core/level_loop_state_db.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/flow/actions/action_level_clear.h"
@@ -37,7 +38,7 @@ std::shared_ptr<Core::LevelLoop::State> FindStateShared(const char* _name) {
   return db ? db->GetItemShared(_name) : nullptr;
 }
 
-int LevelNumber() { return GameManager::m_CurrentLevelIndex() + 1; }
+int LevelNumber() { return Core::NextIndex(GameManager::m_CurrentLevelIndex()); }
 
 // Waits a frame while the game state still is _state (no frame when it already is not).
 Engine::Routine WhileStateIs(GameState _state) {
@@ -196,7 +197,7 @@ Engine::Routine ActionLevelFail::Action() {
 // ActionNextLevel
 
 Engine::Routine ActionNextLevel::Action() {
-  GameManager::SetCurrentLevelIndex(GameManager::m_CurrentLevelIndex() + 1);
+  GameManager::SetCurrentLevelIndex(Core::NextIndex(GameManager::m_CurrentLevelIndex()));
   co_await Engine::NextFrame{};
   if (auto* data = Data::PlayerData::Instance()) data->SaveInGameCurrencies();
 }
