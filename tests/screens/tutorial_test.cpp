@@ -148,6 +148,27 @@ TEST_F(TutorialTest, ANewPlayerBuysPlacesMergesAndPlacesAgainWhileTheBoardKeepsP
   EXPECT_NE(ReadData("data.json").find("\"m_isTutorialCompleted\":true"), std::string::npos);
 }
 
+TEST_F(TutorialTest, EveryStepOfTheContentLeavesTheBoardTurningAndPaying) {
+  BootAndPlay();
+  Head().CreateAndPlace("Gear_1");  // a board that already turns when the tutorial begins
+  UI::TutorialController& tutorial = Tutorial();
+  tw.StepSeconds(1.1);
+  ASSERT_EQ(tutorial.m_Index, 0);
+  const auto steps = static_cast<int>(tutorial.m_Tutorials.size());
+  ASSERT_GE(steps, 3);
+  for (int step = 0; step < steps; ++step) {
+    ASSERT_EQ(tutorial.m_Index, step);
+    EXPECT_GT(tutorial.m_DeactivedObjects.size(), 0U) << "step " << step << " blocks something";
+    const std::int64_t before = Coins();
+    tw.StepSeconds(4.0);
+    EXPECT_GT(Coins(), before) << "step " << step;
+    EXPECT_EQ(DisabledBalls(), 0) << "step " << step;
+    tutorial.NextTutorial();
+  }
+  EXPECT_TRUE(Data().m_Data.m_isTutorialCompleted);
+  EXPECT_EQ(DisabledTouchables(), 0);
+}
+
 TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   BootAndPlay();
   ScriptAds();
