@@ -34,8 +34,12 @@ SplineSample SplineFollower::GetResult() const {
 void SplineFollower::Rebuild() {
   const SplinePath* path = m_Path.Get();
   if (path == nullptr) return;
-  const SplineSample sample = path->Evaluate(m_Percent);
   Transform& t = GetTransform();
+  if (!m_ApplyRotation && m_Offset == glm::vec3(0.0F)) {
+    t.SetPosition(path->EvaluatePosition(m_Percent));
+    return;
+  }
+  const SplineSample sample = path->Evaluate(m_Percent);
   t.SetPosition(sample.m_Position + sample.m_Rotation * m_Offset);
   if (!m_ApplyRotation) return;
   glm::quat facing = sample.m_Rotation;

@@ -23,6 +23,10 @@ SplineSample SplinePath::Evaluate(double _percent) const {
   return sample;
 }
 
+glm::vec3 SplinePath::EvaluatePosition(double _percent) const {
+  return GetTransform().TransformPoint(m_Spline.EvaluatePosition(m_Spline.Wrap(_percent)));
+}
+
 SplineSample SplinePath::Project(const glm::vec3& _worldPoint) const {
   return Evaluate(m_Spline.Project(GetTransform().InverseTransformPoint(_worldPoint)));
 }

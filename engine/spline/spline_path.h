@@ -56,6 +56,8 @@ class SplinePath : public Component {
 
   float GetLength() const;
   SplineSample Evaluate(double _percent) const;
+  // Only the world position of Evaluate, for followers that keep their own orientation.
+  glm::vec3 EvaluatePosition(double _percent) const;
   // The point of the path nearest to a world point, with its percent.
   SplineSample Project(const glm::vec3& _worldPoint) const;
   double GetPointPercent(std::size_t _index) const { return m_Spline.GetPointPercent(_index); }

@@ -5,6 +5,7 @@
 #include "game/core/logger.h"
 #include "game/core/utilities.h"
 #include "game/data/remote_variables.h"
+#include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
 
 namespace Zarvo::Managers {
@@ -23,7 +24,23 @@ void LevelManager::SetState(State _state) {
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
 }
 
-void LevelManager::StartDuel() { SetState(State::Duel); }
+bool LevelManager::InDuel() {
+  const LevelManager* level = Instance();
+  return level != nullptr && level->m_CurrentState == State::Duel;
+}
+
+void LevelManager::StartDuel() {
+  const Engine::SceneObject* object = m_DuelControllerObject.Get();
+  DuelEntry* duel = object != nullptr ? object->GetComponent<DuelEntry>() : nullptr;
+  if (duel == nullptr) {
+    Core::Logger::LogWarning("LevelManager", "This level has no duel to start");
+    return;
+  }
+  // A second press while a match runs would start it over with fresh armies.
+  if (duel->IsInMatch()) return;
+  SetState(State::Duel);
+  duel->DuelStart();
+}
 
 bool LevelManager::ParseHtmlColor(const std::string& _text, float (&_rgb)[3]) {
   if (_text.size() != 7 || _text[0] != '#') return false;

@@ -25,6 +25,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
   void SetState(State _state);
   void StartClicker() { SetState(State::Clicker); }
+  // The level's board state is the duel (false without a level manager).
+  static bool InDuel();
+  // Switches to the duel and starts its match; nothing while a match runs or without a duel.
   void StartDuel();
   // After _delay seconds of game time (the next frame at the earliest), _cam gets priority 1 and
   // every other virtual camera of the loaded scenes 0; a camera not in the scenes leaves all at 0.

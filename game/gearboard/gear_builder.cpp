@@ -1,5 +1,7 @@
 #include "game/gearboard/gear_builder.h"
 
+#include <string>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/feedback/feedback_sequence.h"
@@ -48,7 +50,38 @@ Engine::FeedbackSequence& BuildPopupFeedback(Engine::SceneObject& _popup) {
   return feedback;
 }
 
+// The toothed wheel of a gear and its hub, on the object that turns.
+void Wheel(Engine::SceneObject& _rotate, const GearDefinition::Data& _data) {
+  auto& wheel = _rotate.AddComponent<Engine::GearWheel>();
+  wheel.m_Teeth = _data.m_Teeth;
+  wheel.m_OuterRadius = BoardGeometry::kGearRadius;
+  wheel.m_RootRadius = BoardGeometry::kGearBodyRadius;
+  wheel.m_HoleRadius = 0.0F;
+  wheel.m_Color = _data.m_Color;
+  wheel.m_SortingOrder = kWheelOrder;
+  auto& hub = _rotate.CreateChild("Hub").AddComponent<Engine::Disc>();
+  hub.m_Radius = 0.27F;
+  hub.m_Color = UI::Palette::kBoard;
+  hub.m_SortingOrder = kMarkOrder;
+}
+
+Engine::WorldText& LevelText(Engine::SceneObject& _root) {
+  auto& level = _root.CreateChild("Level").AddComponent<Engine::WorldText>();
+  level.m_FontSize = 0.36F;
+  level.m_Bold = true;
+  level.m_Color = UI::Palette::kText;
+  level.m_SortingOrder = kTextOrder;
+  return level;
+}
+
 }  // namespace
+
+Engine::SceneObject& GearBuilder::BuildDisplay(Engine::SceneObject& _root, const GearTemplate& _template) {
+  auto& rotate = _root.CreateChild("Rotate");
+  Wheel(rotate, _template.GetData());
+  LevelText(_root).SetText(std::to_string(_template.GetLevel()));
+  return rotate;
+}
 
 void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _template) {
   Engine::World& world = _root.GetWorld();
@@ -67,17 +100,7 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
 
   auto& direction = _root.CreateChild("Direction");
   auto& rotate = direction.CreateChild("Rotate");
-  auto& wheel = rotate.AddComponent<Engine::GearWheel>();
-  wheel.m_Teeth = data.m_Teeth;
-  wheel.m_OuterRadius = BoardGeometry::kGearRadius;
-  wheel.m_RootRadius = BoardGeometry::kGearBodyRadius;
-  wheel.m_HoleRadius = 0.0F;
-  wheel.m_Color = data.m_Color;
-  wheel.m_SortingOrder = kWheelOrder;
-  auto& hub = rotate.CreateChild("Hub").AddComponent<Engine::Disc>();
-  hub.m_Radius = 0.27F;
-  hub.m_Color = UI::Palette::kBoard;
-  hub.m_SortingOrder = kMarkOrder;
+  Wheel(rotate, data);
 
   auto& ball = rotate.CreateChild("Ball");
   ball.GetTransform().SetLocalPosition({0.0F, BoardGeometry::kBallOffset, BoardGeometry::kBallDepth});
@@ -93,12 +116,7 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
   gear.m_RotateObject = &rotate;
   gear.m_Ball = &ball;
 
-  auto& level = _root.CreateChild("Level").AddComponent<Engine::WorldText>();
-  level.m_FontSize = 0.36F;
-  level.m_Bold = true;
-  level.m_Color = UI::Palette::kText;
-  level.m_SortingOrder = kTextOrder;
-  _root.AddComponent<LevelIndicator>().m_LevelText = &level;
+  _root.AddComponent<LevelIndicator>().m_LevelText = &LevelText(_root);
 
   auto& popup = _root.CreateChild("IncomePopup");
   popup.GetTransform().SetLocalPosition({0.0F, 0.45F, -0.05F});

@@ -16,6 +16,9 @@ class GearBuilder {
   // Fills a template's new copy: Gear, body collider, direction and rotate nodes, ball, level text
   // and income popup.
   static void Build(Engine::SceneObject& _root, const GearTemplate& _template);
+  // A copy only to be looked at (the duel's armies): the wheel in the template's colour with its
+  // level written on it; no gear, collider or ball. Answers the part that turns.
+  static Engine::SceneObject& BuildDisplay(Engine::SceneObject& _root, const GearTemplate& _template);
   // A copy of the template at the world position of the slot's placement container, below the
   // slot; not yet placed.
   static Gear* Spawn(const GearTemplate& _template, BaseGridSlot& _slot);

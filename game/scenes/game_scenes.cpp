@@ -19,6 +19,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
 #include "game/flow/tutorial_manager.h"
+#include "game/scenes/duel_arena_builder.h"
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/scene_names.h"
@@ -66,6 +67,7 @@ void BuildLevelScene(Engine::Scene& _scene) {
   duel.SetActive(false);
   manager.m_DuelControllerObject = &duel;
   GearBoardBuilder::BuildLevelBoard(root, mapController);
+  DuelArenaBuilder::BuildLevelDuel(duel);
 }
 
 // Level names come from the authored level order and from content/levels/*.json.

@@ -326,7 +326,8 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   }
   BuildControls(_levelRoot);
 
-  auto& nextMapObject = _levelRoot.CreateChild("NextMapButton");
+  // Part of the board: hidden with the map controller while the duel is on.
+  auto& nextMapObject = _mapController.CreateChild("NextMapButton");
   nextMapObject.GetTransform().SetLocalPosition({3.1F, -6.0F, 0.0F});
   auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
   nextMap.m_Text = &Label(nextMapObject, "Text", "", 0.42F, Palette::kTextDim, kSlotMarkOrder);

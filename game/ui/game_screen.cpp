@@ -39,6 +39,8 @@ void GameScreen::Show() {
 }
 
 void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
+  // A revive goes back to play while the duel resumes: the board stays hidden under the match.
+  if (Managers::LevelManager::InDuel()) return;
   Show();
   if (BaseBoostController* boosts = m_BoostController.Get()) boosts->Setup();
 }

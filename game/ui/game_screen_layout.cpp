@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/ui/duel_button.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
@@ -121,6 +122,31 @@ SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
   return column;
 }
 
+// Under the level bar, left of the board: locked with the gear level that opens it, then the
+// red DUEL button.
+SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
+  const glm::vec2 size{240.0F, 120.0F};
+  SceneObject& holder = L::Place(_content, "DuelButton", {0.0F, 1.0F}, {150.0F, -420.0F}, size);
+  auto& piece = holder.AddComponent<DuelButton>();
+  SceneObject& container = L::Place(holder, "Container", kCentre, {0.0F, 0.0F}, size);
+  piece.m_Container = &container;
+  CoreButton& button =
+      L::Button(container, "DuelBtn", kCentre, {0.0F, 0.0F}, size, Palette::Hex(0x000000, 0.0F), "", 0.0F);
+  L::OnClick(button, _screen, &GameScreen::OnClickDuel);
+  piece.m_Button = &button;
+  SceneObject& locked =
+      L::Panel(button.GetObject(), "Locked", kCentre, {0.0F, 0.0F}, size, Palette::kDisabled).GetObject();
+  L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {220.0F, 50.0F});
+  piece.m_LevelText =
+      &L::Label(locked, "Level", "LEVEL 5", 34.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {220.0F, 44.0F});
+  SceneObject& open = L::Panel(button.GetObject(), "Unlocked", kCentre, {0.0F, 0.0F}, size, Palette::kBad).GetObject();
+  L::Label(open, "Label", "DUEL", 56.0F, Palette::kText);
+  open.SetActive(false);
+  for (SceneObject* look : {&locked, &open}) look->GetComponent<Engine::UI::Image>()->m_RaycastTarget = false;
+  piece.m_States = {&locked, &open};
+  return holder;
+}
+
 }  // namespace
 
 GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
@@ -128,11 +154,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   SceneObject& content = *screen.GetContentRoot();
   UpgradeBar(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
-  // Under the level bar, left of the board.
-  CoreButton& duel =
-      L::Button(content, "DuelBtn", {0.0F, 1.0F}, {150.0F, -420.0F}, {240.0F, 120.0F}, Palette::kBad, "DUEL", 56.0F);
-  L::OnClick(duel, screen, &GameScreen::OnClickDuel);
-  screen.m_DuelButton = &duel.GetObject();
+  screen.m_DuelButton = &DuelButtonPiece(content, screen);
   // The boost buttons and their indicators go here once there are boosts.
   L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
   BuildTapReminder(content);

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/game_events.h"
+#include "game/flow/level_manager.h"
 
 namespace Zarvo::UI {
 
@@ -19,7 +20,9 @@ void JoystickScreen::OnEnable() {
 
 void JoystickScreen::OnDisable() { m_Events.StopListening(); }
 
-void JoystickScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
+void JoystickScreen::Show(const Managers::EventPayload& /*_payload*/) {
+  if (!Managers::LevelManager::InDuel()) Show();
+}
 
 void JoystickScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 

@@ -238,10 +238,9 @@ FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
 
 void LevelScreens::BuildDuel(SceneObject& _root) {
   auto& screen = L::CreateScreen<DuelScreen>(_root, "DuelScreen", kDuelOrder);
-  Engine::UI::Image& banner =
-      L::Panel(*screen.GetContentRoot(), "Banner", kTop, {0.0F, -340.0F}, {420.0F, 110.0F}, Palette::kBad);
-  banner.m_RaycastTarget = false;
-  L::Label(banner.GetObject(), "Label", "DUEL", 70.0F, Palette::kText);
+  // The arena shows the sides; the screen only tells how to play, above the ad banner.
+  L::Label(*screen.GetContentRoot(), "Hint", "TAP ANYWHERE TO SPEED UP YOUR GEARS", 40.0F, Palette::kTextDim, kBottom,
+           {0.0F, 215.0F}, {1000.0F, 60.0F});
 }
 
 void LevelScreens::BuildView(SceneObject& _root) {

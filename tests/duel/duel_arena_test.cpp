@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/asset.h"
+#include "engine/physics/physics_world.h"
+#include "game/duel/bullet.h"
+#include "game/duel/duel_controller.h"
+#include "game/duel/duel_player_ai.h"
+#include "game/duel/duel_player_you.h"
+#include "game/scenes/duel_arena_builder.h"
+#include "game/scenes/game_scenes.h"
+#include "tests/support/test_world.h"
+
+namespace Game = Zarvo::Game;
+using Zarvo::Testing::TestWorld;
+
+namespace {
+
+struct DuelArena : ::testing::Test {
+  TestWorld tw;
+  void SetUp() override { Game::RegisterGameAssetTypes(); }
+  Engine::PhysicsLayers& Layers() { return Engine::PhysicsWorld::Of(tw.World()).GetLayers(); }
+  bool Collide(const char* _a, const char* _b) {
+    return Layers().GetCollisionMask(Layers().NameToLayer(_a)).Contains(Layers().NameToLayer(_b));
+  }
+};
+
+}  // namespace
+
+TEST_F(DuelArena, TheContentsBulletsHitOnlyTheOtherSidesShapesAndTheWalls) {
+  Game::DuelController* duel = Game::DuelArenaBuilder::BuildLevelDuel(tw.Create("DuelController"));
+  ASSERT_NE(duel, nullptr);
+  struct Case {
+    const char* m_A;
+    const char* m_B;
+    bool m_Collide;
+  };
+  for (const Case c : {Case{"DuelBulletYou", "DuelShapeAI", true}, Case{"DuelBulletAI", "DuelShapeYou", true},
+                       Case{"DuelBulletYou", "DuelWall", true}, Case{"DuelBulletAI", "DuelWall", true},
+                       Case{"DuelBulletYou", "DuelShapeYou", false}, Case{"DuelBulletAI", "DuelShapeAI", false},
+                       Case{"DuelBulletYou", "DuelBulletAI", false}, Case{"DuelBulletYou", "DuelBulletYou", false},
+                       Case{"DuelShapeYou", "DuelShapeAI", false}, Case{"DuelShapeYou", "DuelWall", false},
+                       Case{"DuelBulletYou", "Default", false}}) {
+    SCOPED_TRACE(std::string(c.m_A) + " and " + c.m_B);
+    EXPECT_EQ(Collide(c.m_A, c.m_B), c.m_Collide);
+    EXPECT_EQ(Collide(c.m_B, c.m_A), c.m_Collide);
+  }
+  // Each side's bullets are aimed at the tag the other side gives its shapes.
+  EXPECT_NE(duel->m_DuelPlayer_You->m_ShapeTag, duel->m_DuelPlayer_AI->m_ShapeTag);
+  auto target = [&](const Game::BaseDuelPlayer& _side) {
+    Engine::SceneObject& bullet = _side.m_RefBullet->Instantiate(tw.World());
+    return bullet.GetComponent<Game::Bullet>()->m_InteractionTag;
+  };
+  EXPECT_EQ(target(*duel->m_DuelPlayer_You.Get()), duel->m_DuelPlayer_AI->m_ShapeTag);
+  EXPECT_EQ(target(*duel->m_DuelPlayer_AI.Get()), duel->m_DuelPlayer_You->m_ShapeTag);
+  EXPECT_EQ(duel->m_DuelAIDatas.size(), 8U);
+  EXPECT_EQ(duel->m_DuelAIDatas.front()->m_Name, "Rusty");
+  const Game::BaseDuelPlayer* sides[] = {duel->m_DuelPlayer_You.Get(), duel->m_DuelPlayer_AI.Get()};
+  for (const Game::BaseDuelPlayer* side : sides) {
+    ASSERT_NE(side->m_Computer.Get(), nullptr);
+    EXPECT_TRUE(side->m_Computer->IsClosed());
+    EXPECT_GT(side->m_Computer->GetLength(), 10.0F);
+    EXPECT_EQ(side->m_Computer->GetTriggers().size(), 1U);
+  }
+  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Warning), 0);
+}
+
+TEST_F(DuelArena, WithoutAnArenaTheLevelHasNoDuelAndSaysSo) {
+  TestWorld::Options options;
+  options.m_ContentDir = std::filesystem::path(ZARVO_TEST_FIXTURES_DIR) / "empty";
+  TestWorld empty(options);
+  Game::RegisterGameAssetTypes();
+  EXPECT_EQ(Game::DuelArenaBuilder::BuildLevelDuel(empty.Create("DuelController")), nullptr);
+  EXPECT_TRUE(empty.Log().Contains(Engine::Log::Level::Error, "No duel arena in content/levels/duel"));
+}
+
+TEST_F(DuelArena, AnArenaWithoutOpponentsPlaysEvenAndATrackOfTwoPointsIsReported) {
+  Game::DuelArenaLayout::Data layout;
+  layout.m_You.m_TrackPoints = {{-1.0F, -1.0F}, {1.0F, -1.0F}, {1.0F, 1.0F}, {-1.0F, 1.0F}};
+  layout.m_AI.m_TrackPoints = layout.m_You.m_TrackPoints;
+  Game::DuelController& duel = Game::DuelArenaBuilder::Build(tw.Create("DuelController"), layout);
+  EXPECT_TRUE(duel.m_DuelAIDatas.empty());
+  EXPECT_EQ(duel.CurrentOpponentIndex(), -1);
+  EXPECT_EQ(duel.OpponentPercent(nullptr), 100);
+  Game::DuelArenaLayout::Data bad = layout;
+  bad.m_You.m_TrackPoints.resize(2);
+  Game::DuelArenaBuilder::Build(tw.Create("BadDuel"), bad);
+  EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Error, "needs at least three points"));
+}
