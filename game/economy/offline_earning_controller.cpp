@@ -14,6 +14,7 @@
 #include "game/economy/ads_manager.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/economy/whole_coins.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
@@ -112,7 +113,8 @@ bool OfflineEarningController::IsVideoOffered() {
 
 Engine::Routine OfflineEarningController::IE_ShowAdsChecker() {
   while (!m_isShowed) {
-    if (IsVideoOffered()) {
+    // A popup over a running duel would cover the match; it waits for the board to come back.
+    if (IsVideoOffered() && !Managers::LevelManager::InDuel()) {
       Show();
       co_return;
     }

@@ -7,6 +7,7 @@
 #include "engine/ads/simulated_ad_network.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/whole_coins.h"
+#include "game/flow/level_manager.h"
 #include "tests/economy/offline_fixture.h"
 
 namespace Zarvo::Testing {
@@ -189,6 +190,25 @@ TEST_F(OfflineFixture, WithoutAVideoToOfferThePopupWaitsAndTheAbsenceIsKept) {
   EXPECT_FLOAT_EQ(Offline().m_Income, 900.0F);
   tw.Quit();
   EXPECT_EQ(SavedTime(), kFiveHoursAgo);
+}
+
+// A video that becomes available during a duel does not open the popup over the match.
+TEST_F(OfflineFixture, APopupWaitingForAVideoStaysClosedDuringADuel) {
+  WriteSave(Save(Fifty(), kFiveHoursAgo));
+  Hold(kNow);
+  Boot("never");
+  Tap();
+  tw.StepSeconds(5.0);
+  ASSERT_FLOAT_EQ(Offline().m_Income, 900.0F);
+  auto* level = Managers::LevelManager::Instance();
+  ASSERT_NE(level, nullptr);
+  level->SetState(Managers::LevelManager::State::Duel);
+  Managers::AdsManager::Instance()->DisableAds();
+  tw.StepSeconds(2.0);
+  EXPECT_FALSE(Offline().m_isShowed);
+  level->SetState(Managers::LevelManager::State::Clicker);
+  tw.StepFrames(2);
+  EXPECT_TRUE(Offline().m_isActive);
 }
 
 // With ads switched off the multiply button pays at once, so the popup need not wait for a video.
