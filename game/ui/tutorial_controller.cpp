@@ -107,9 +107,15 @@ void TutorialController::OnTouchStart(const Engine::Finger& _finger) {
                            Engine::CameraSystem::Of(world).GetScreenSize().y - _finger.m_ScreenPosition.y);
     allowed = Engine::UI::EventSystem::Of(world).ControlAt(canvas) != nullptr;
   } else {
-    // What the finger picked may be a part of a gear: the gear itself counts.
-    for (const Engine::SceneObject* o = _finger.m_PickedObject.Get(); o != nullptr && !allowed; o = o->GetParent())
-      allowed = step->IsActiveObject(o->GetName());
+    // What the finger picked may be a part of a gear: the gear itself counts. A gear the step holds
+    // in place is touchable (others are dropped on it) but does not move: that touch nudges too.
+    for (const Engine::SceneObject* o = _finger.m_PickedObject.Get(); o != nullptr; o = o->GetParent()) {
+      if (Matches(step->m_LockedObjects, o->GetName())) break;
+      if (step->IsActiveObject(o->GetName())) {
+        allowed = true;
+        break;
+      }
+    }
   }
   if (!allowed) hint->Nudge();
 }

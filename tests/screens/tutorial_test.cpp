@@ -127,6 +127,10 @@ TEST_F(TutorialTest, ANewPlayerBuysPlacesMergesAndPlacesAgainWhileTheBoardKeepsP
   ASSERT_EQ(second->GetObject().GetName(), "Circle_1(Clone)_1");
   DragOnto(*second, *Grid().m_Slots.at(1).Get());
   EXPECT_EQ(Inventory(0).m_PlacedGear.Get(), second) << "the merge step keeps the new gear in its slot";
+  tw.StepRealSeconds(0.4);
+  finger.Pointer(Engine::PointerEvent::Kind::Down, second->GetTransform().GetPosition());
+  EXPECT_GT(HintScale(), 1.0F) << "and says so when it is touched";
+  finger.Pointer(Engine::PointerEvent::Kind::Up, second->GetTransform().GetPosition());
   const std::int64_t during = Coins();
   tw.StepSeconds(6.0);
   EXPECT_GT(Coins(), during) << "and the board still pays";
