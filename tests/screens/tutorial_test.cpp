@@ -241,6 +241,10 @@ TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
   EXPECT_EQ(UI::TutorialScreen::Instance()->m_State, UI::TutorialScreen::State::Hidden);
   EXPECT_EQ(DisabledTouchables(), 0);
   EXPECT_EQ(Tutorial().m_Index, -1);
+  const auto* reminder = tw.World().FindFirstOfType<UI::TapToSpeedUpTutorial>();
+  ASSERT_NE(reminder, nullptr);
+  tw.StepRealSeconds(1.5);
+  EXPECT_TRUE(reminder->m_Container->IsActiveSelf()) << "and the reminder comes after 3 s of play without a touch";
 }
 
 }  // namespace
