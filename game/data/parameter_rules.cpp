@@ -52,7 +52,7 @@ constexpr std::array kRules = {
     Any("m_DraggOffsetY"),
     Any("m_GiftMergeShapeIndex"),
     Any("m_UseSpeedRainbowEffect"),
-    Any("m_BoostAddShapeRepeatRate"),
+    Positive("m_BoostAddShapeRepeatRate", "the offered free gear would change every frame"),
     Any("m_BoostAddShapeMaxRange"),
     Any("m_isActiveColumnMultiplier"),
     Any("m_isActiveAndroidHaptic"),

@@ -16,6 +16,7 @@
 #include "game/economy/ads_manager.h"
 #include "game/economy/ads_screen.h"
 #include "game/economy/ads_settings.h"
+#include "game/economy/boost_settings.h"
 #include "game/economy/controller_analytics.h"
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/ui/palette.h"
@@ -23,7 +24,10 @@
 
 namespace Zarvo::Economy {
 
-void RegisterAssetTypes() { Engine::AssetTypes::Register<Data::AdsSettings>("AdsSettings"); }
+void RegisterAssetTypes() {
+  Engine::AssetTypes::Register<Data::AdsSettings>("AdsSettings");
+  Engine::AssetTypes::Register<Data::BoostSettings>("BoostSettings");
+}
 
 bool InstallAdNetwork(Engine::World& _world, const std::string& _availability, std::string& _error) {
   Engine::SimulatedAdSettings settings;

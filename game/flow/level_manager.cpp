@@ -7,6 +7,7 @@
 #include "game/data/remote_variables.h"
 #include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
+#include "game/ui/rank_bar.h"
 
 namespace Zarvo::Managers {
 
@@ -22,6 +23,22 @@ void LevelManager::SetState(State _state) {
     if (duel) duel->SetActive(false);
   }
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
+}
+
+void LevelManager::OnEnable() {
+  EventManager::StartListening(Events::ViewModeActive, EventListener::Of(this, &LevelManager::OnViewModeActive));
+}
+
+void LevelManager::OnDisable() {
+  EventManager::StopListening(Events::ViewModeActive, EventListener::Of(this, &LevelManager::OnViewModeActive));
+}
+
+void LevelManager::OnViewModeActive(const EventPayload& _payload) {
+  const auto* rank = GetRecord<UI::RankBar::Rank>(_payload, std::string(Events::Keys::Rank));
+  if (rank == nullptr) return;
+  // The rival's board is built from the payload's income offset and coins once the level has a
+  // board to show it on; until then the view shows the level as it is.
+  SetState(State::View);
 }
 
 bool LevelManager::InDuel() {

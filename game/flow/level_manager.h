@@ -37,7 +37,14 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   static bool ParseHtmlColor(const std::string& _text, float (&_rgb)[3]);
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
+
+ private:
+  // A rival's row of the rank panel was opened: the board shows that rival's. Subscribed while the
+  // manager is enabled.
+  void OnViewModeActive(const EventPayload& _payload);
 };
 
 }  // namespace Zarvo::Managers

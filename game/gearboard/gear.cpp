@@ -9,6 +9,7 @@
 #include "game/core/game_events.h"
 #include "game/data/remote_parameters.h"
 #include "game/economy/ad_notifications.h"
+#include "game/economy/boost_effects.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/board_layers.h"
@@ -183,6 +184,8 @@ void Gear::CheckRay() {
 
 void Gear::OnEnable() {
   m_BallLayers = BoardLayers::GearBallMask(GetWorld());
+  // A gear made or shown during an income boost earns with it from the start.
+  m_PropertyIncomeMultiplier_BoostIncome = Managers::BoostEffects::Of(GetWorld()).m_IncomeMultiplier;
   using Managers::EventListener;
   using Managers::EventManager;
   EventManager::StartListening(Events::BoostActive_Income, EventListener::Of(this, &Gear::OnBoostActiveIncome));

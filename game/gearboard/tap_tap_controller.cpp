@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "game/data/remote_variables.h"
+#include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
@@ -25,6 +26,10 @@ void TapTapController::SetTapSpeedMultiplier(float _value) {
 }
 
 void TapTapController::OnEnable() {
+  // A level loaded during a speed or auto-click boost runs with it.
+  const auto& boosts = Managers::BoostEffects::Of(GetWorld());
+  m_BoosterSpeedMultiplier = boosts.m_SpeedMultiplier;
+  m_BoosterAutoClickMultiplier = boosts.m_AutoClickMultiplier;
   auto& input = Engine::GestureInput::Of(GetWorld());
   m_TapId = input.FingerTap().Connect(this, [this](const Engine::Finger& _finger) { OnFingerTap(_finger); });
   m_UpId = input.FingerUp().Connect(this, [this](const Engine::Finger& _finger) { OnFingerUp(_finger); });

@@ -14,6 +14,7 @@
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/press_command.h"
+#include "engine/input/type_command.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
@@ -45,6 +46,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   if (!_options.m_Input.empty()) {
     auto player = std::make_unique<Engine::InputScriptPlayer>();
     Engine::AddPressCommand(*player, _world);
+    Engine::AddTypeCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
       _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;

@@ -16,6 +16,7 @@
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
+#include "game/ui/rank_ladder_layout.h"
 #include "game/ui/settings_bar.h"
 
 namespace Zarvo::Game {
@@ -111,6 +112,8 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
       AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
   auto& incomeText = AddText(income, "IncomeText", "0.0/s", 44.0F, Palette::kCoin);
   income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
+  UI::RankLadderLayout::BuildBar(hud);
+  UI::RankLadderLayout::BuildPanel(root);
 
   // Settings: a button top right that opens a panel with the two switches.
   SceneObject& settings = hud.CreateChild("SettingsBar");

@@ -9,6 +9,7 @@ namespace Zarvo::UI {
 class BaseBoostController : public Engine::Component {
  public:
   virtual void Setup() = 0;
+  virtual bool HasActiveIndicator() const { return false; }
 };
 
 }  // namespace Zarvo::UI

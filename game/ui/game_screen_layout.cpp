@@ -1,5 +1,6 @@
 #include <string>
 
+#include "game/ui/boost_layout.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_screens.h"
@@ -24,9 +25,9 @@ constexpr float kBarBottom = 186.0F;
 const glm::vec2 kCardSize{248.0F, 236.0F};
 constexpr float kCardGap = 14.0F;
 
-const glm::vec2 kCentre{0.5F, 0.5F};
-const glm::vec2 kTop{0.5F, 1.0F};
-const glm::vec2 kBottom{0.5F, 0.0F};
+using Anchor::kBottom;
+using Anchor::kCentre;
+using Anchor::kTop;
 
 // One look of a card: a pill at its foot.
 SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4& _color, const std::string& _label,
@@ -155,9 +156,9 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   UpgradeBar(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
   screen.m_DuelButton = &DuelButtonPiece(content, screen);
-  // The boost buttons and their indicators go here once there are boosts.
-  L::Place(content, "Boosts", {0.0F, 0.5F}, {100.0F, -300.0F}, {170.0F, 400.0F});
   BuildTapReminder(content);
+  // Last, so that the offer popups cover the rest of the screen.
+  BoostLayout::Build(content, screen);
   return screen;
 }
 

@@ -7,6 +7,7 @@
 #include "game/data/local_variables.h"
 #include "game/effects/object_pooler.h"
 #include "game/effects/reward_animator.h"
+#include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
 #include "game/ui/duel_screen.h"
 #include "game/ui/failed_screen.h"
@@ -29,16 +30,15 @@ using L = ScreenLayout;
 
 // Drawing order of the screen canvases; the HUD draws at 10, the ads above all of these.
 constexpr int kJoystickOrder = 4;
-constexpr int kGameOrder = 5;
 constexpr int kDuelOrder = 6;
 constexpr int kViewOrder = 8;
 constexpr int kWaitOrder = 60;
 constexpr int kEndOrder = 70;
 constexpr int kSplashOrder = 90;
 
-const glm::vec2 kCentre{0.5F, 0.5F};
-const glm::vec2 kTop{0.5F, 1.0F};
-const glm::vec2 kBottom{0.5F, 0.0F};
+using Anchor::kBottom;
+using Anchor::kCentre;
+using Anchor::kTop;
 const glm::vec4 kDim = Palette::Hex(0x000000, 0.6F);
 
 // The game's sign: a grey gear ring round a gold hub.
@@ -167,15 +167,8 @@ SplashScreen& LevelScreens::BuildSplash(SceneObject& _root) {
   Logo(content, {0.0F, 260.0F});
   L::Label(content, "Title", "ZARVO GEARS", 120.0F, Palette::kText, kCentre, {0.0F, -10.0F}, {1000.0F, 160.0F});
 
-  SceneObject& track =
-      L::Panel(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F}, Palette::kPanelLight).GetObject();
-  auto& slider = track.AddComponent<Engine::UI::Slider>();
-  slider.SetInteractable(false);
-  SceneObject& area = track.CreateChild("FillArea");
-  area.AddComponent<RectTransform>().Stretch();
-  Engine::UI::Image& fill = L::Panel(area, "Fill", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F}, Palette::kCoin, 20.0F);
-  fill.GetObject().GetComponent<RectTransform>()->Stretch();
-  slider.m_FillRect = fill.GetObject().GetComponent<RectTransform>();
+  auto& slider = L::ProgressBar(content, "LoadingSlider", kBottom, {0.0F, 420.0F}, {700.0F, 40.0F},
+                                Palette::kPanelLight, Palette::kCoin);
   L::Label(content, "Loading", "Loading...", 44.0F, Palette::kTextDim, kBottom, {0.0F, 500.0F}, {700.0F, 70.0F});
   screen.m_LoadingSlider = &slider;
   return screen;
@@ -204,8 +197,7 @@ CompletedScreen& LevelScreens::BuildCompleted(SceneObject& _root) {
   SceneObject* coin = nullptr;
   screen.m_CurrencyBar = &CoinCounter(card, coin);
   screen.m_RewardAnimator = &RewardFx(card, *coin);
-  // Where the reward multiplier goes once there is one.
-  L::Place(card, "ChanceMeter", kCentre, {0.0F, -150.0F}, {840.0F, 200.0F});
+  screen.m_ChanceMeter = &BuildChanceMeter(card);
   SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 130.0F}, {840.0F, 180.0F});
   L::OnClick(L::Button(box, "NextBtn", kCentre, {0.0F, 0.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F), screen,
              &CompletedScreen::OnClickNextBtn);

@@ -6,6 +6,7 @@ class SceneObject;
 
 namespace Zarvo::UI {
 
+class ChanceMeter;
 class CompletedScreen;
 class FailedScreen;
 class GameScreen;
@@ -23,6 +24,8 @@ struct LevelScreens {
   static GameScreen& BuildGame(Engine::SceneObject& _root);
   static void BuildJoystick(Engine::SceneObject& _root);
   static CompletedScreen& BuildCompleted(Engine::SceneObject& _root);
+  // The reward multiplier on the completed screen's card.
+  static ChanceMeter& BuildChanceMeter(Engine::SceneObject& _card);
   static FailedScreen& BuildFailed(Engine::SceneObject& _root);
   static void BuildDuel(Engine::SceneObject& _root);
   static void BuildView(Engine::SceneObject& _root);

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "engine/ui/rect_transform.h"
 #include "game/core/logger.h"
 #include "game/data/incremental_property.h"
 #include "game/gearboard/gear_packs.h"
@@ -10,7 +9,7 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
-#include "game/ui/palette.h"
+#include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
 
@@ -79,28 +78,10 @@ void PropertyBtn_Add::CustomizeAllThemplates(const Game::GearTemplate* _gear) {
     if (Engine::SceneObject* container = ref.Get()) Customize(_gear, *container);
 }
 
-void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) {
-  for (std::size_t i = 0; i < _container.GetChildCount(); ++i) _container.GetChild(i).Destroy();
-}
+void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) { GearBadge::Clear(_container); }
 
 void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container) {
-  if (_gear == nullptr) return;
-  ClearCustomize(_container);
-  Engine::SceneObject& badge = _container.CreateChild("Preview");
-  badge.AddComponent<Engine::UI::RectTransform>().Stretch();
-  badge.GetTransform().SetLocalScale(glm::vec3(0.85F));
-  auto& disc = badge.AddComponent<Engine::UI::Image>();
-  disc.m_Shape = Engine::UI::Image::Shape::Circle;
-  disc.SetColor(_gear->GetData().m_Color);
-  disc.m_RaycastTarget = false;
-  Engine::SceneObject& label = badge.CreateChild("Level");
-  label.AddComponent<Engine::UI::RectTransform>().Stretch();
-  auto& text = label.AddComponent<Engine::UI::Text>();
-  text.SetText(std::to_string(_gear->GetLevel()));
-  text.SetFontSize(40.0F);
-  text.m_Bold = true;
-  text.SetColor(Palette::kBackground);
-  text.m_RaycastTarget = false;
+  if (GearBadge::Make(_container, _gear) == nullptr) return;
   // The button's current tint applies to the new badge too.
   if (CoreButton* button = m_Btn.Get())
     button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor : button->m_Colors.m_DisabledColor);

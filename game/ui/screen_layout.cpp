@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/feedback/feedback_transform_tween.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::UI {
@@ -73,6 +74,21 @@ CoreButton& ScreenLayout::Button(SceneObject& _parent, const std::string& _name,
   return button;
 }
 
+Engine::UI::Slider& ScreenLayout::ProgressBar(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
+                                              const glm::vec2& _position, const glm::vec2& _size,
+                                              const glm::vec4& _trackColor, const glm::vec4& _fillColor) {
+  SceneObject& track = Panel(_parent, _name, _anchor, _position, _size, _trackColor).GetObject();
+  auto& slider = track.AddComponent<Engine::UI::Slider>();
+  slider.SetInteractable(false);
+  SceneObject& area = track.CreateChild("FillArea");
+  area.AddComponent<RectTransform>().Stretch();
+  Engine::UI::Image& fill = Panel(area, "Fill", {0.5F, 0.5F}, {0.0F, 0.0F}, {0.0F, 0.0F}, _fillColor, 0.5F * _size.y);
+  fill.m_RaycastTarget = false;
+  slider.m_FillRect = fill.GetObject().GetComponent<RectTransform>();
+  slider.m_FillRect->Stretch();
+  return slider;
+}
+
 SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                 const glm::vec2& _position, float _diameter) {
   Engine::UI::Image& disc = Panel(_parent, _name, _anchor, _position, glm::vec2(_diameter), Palette::kCoin);
@@ -86,6 +102,21 @@ SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, 
   ring.SetColor(Palette::Hex(0xD9A21B));
   ring.m_RaycastTarget = false;
   return disc.GetObject();
+}
+
+Engine::FeedbackSequence& ScreenLayout::Punch(SceneObject& _holder, SceneObject& _target, float _from,
+                                              float _duration) {
+  auto& feedback = _holder.AddComponent<Engine::FeedbackSequence>();
+  auto& punch = feedback.AddStep<Engine::FeedbackTransformTween>();
+  punch.m_Target = &_target;
+  punch.m_Kind = Engine::TransformTween::Kind::LocalScale;
+  punch.m_FromCurrent = false;
+  punch.m_From = glm::vec3(_from, _from, 1.0F);
+  punch.m_To = glm::vec3(1.0F);
+  punch.m_Settings.m_Duration = _duration;
+  punch.m_Settings.m_Ease = Engine::Easing::Type::OutBack;
+  punch.m_Settings.m_Clock = Engine::Tween::Clock::Real;
+  return feedback;
 }
 
 }  // namespace Zarvo::UI

@@ -11,10 +11,20 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
+
+// Anchor points of a parent rectangle, defined once for every layout (layouts compiled together
+// in one batch must not define them twice).
+namespace Anchor {
+inline const glm::vec2 kCentre{0.5F, 0.5F};
+inline const glm::vec2 kTop{0.5F, 1.0F};
+inline const glm::vec2 kBottom{0.5F, 0.0F};
+inline const glm::vec2 kTopRight{1.0F, 1.0F};
+}  // namespace Anchor
 
 // Small builders of interface pieces, in canvas units of the 1080 by 1920 reference screen.
 struct ScreenLayout {
@@ -55,9 +65,18 @@ struct ScreenLayout {
   static CoreButton& Button(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                             const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
                             const std::string& _label, float _fontSize);
+  // A bar that shows a value (a slider the finger cannot move): a track and a fill of _fillColor.
+  static Engine::UI::Slider& ProgressBar(Engine::SceneObject& _parent, const std::string& _name,
+                                         const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,
+                                         const glm::vec4& _trackColor, const glm::vec4& _fillColor);
   // A coin: a gold disc with a darker rim.
   static Engine::SceneObject& Coin(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                    const glm::vec2& _position, float _diameter);
+
+  // A feedback on _holder that swells (or shrinks) _target from _from times its size back to it,
+  // in real time.
+  static Engine::FeedbackSequence& Punch(Engine::SceneObject& _holder, Engine::SceneObject& _target, float _from,
+                                         float _duration);
 
   // Clicks of _button call _method of _target while _target lives.
   template <class T>

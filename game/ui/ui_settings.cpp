@@ -2,6 +2,7 @@
 
 #include "engine/core/asset.h"
 #include "game/ui/haptic_settings.h"
+#include "game/ui/rank_ladder_settings.h"
 #include "game/ui/tutorial_steps.h"
 #include "game/ui/ui_asset_types.h"
 
@@ -45,6 +46,8 @@ const std::string* HapticSettings::PreviewClip(Engine::Haptics::Impulse _impulse
 void RegisterAssetTypes() {
   Engine::AssetTypes::Register<UISettings>("UISettings");
   Engine::AssetTypes::Register<HapticSettings>("HapticSettings");
+  Engine::AssetTypes::Register<RankLadderSettings>("RankLadderSettings");
+  Engine::AssetTypes::Register<ChanceMeterSettings>("ChanceMeterSettings");
   Engine::AssetTypes::Register<TutorialSteps>("TutorialSteps");
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # A level ended by a duel, headless through an input script: a board with a level-5 gear, DUEL
-# pressed, the match played out by the physics, the completed screen's NEXT, level 2 started.
+# pressed, the match played out by the physics, the completed screen's COLLECT, level 2 started.
 set -u
 exe="$1"
 docs="$2"
@@ -17,7 +17,7 @@ coins=${line##* }
 [ "$coins" -gt 0 ] || fail "a won duel paid nothing"
 analytics="$dir/data/analytics.jsonl"
 for event in '"name":"duel_start","parameters":{"entries_count":1}' '"name":"duel_win"' '"kind":"level_completed","level":1' \
-             '"name":"btn_nextlevel_tapped"' "\"amount\":$coins,[^}]*\"source\":\"ingame_coin_save\"" '"kind":"level_started","level":2'; do
+             '"name":"btn_rewardcollect_tapped"' "\"amount\":$coins,[^}]*\"source\":\"ingame_coin_save\"" '"kind":"level_started","level":2'; do
   grep -q "$event" "$analytics" || fail "analytics.jsonl lacks $event"
 done
 grep -q '"m_CurrentLevelIndex":1' "$dir/data/data.json" || grep -q '"m_CurrentLevelIndex": 1' "$dir/data/data.json" ||

@@ -109,7 +109,7 @@ TEST_F(DuelMatch, WinAndLossPayTheTimeTimesTheMultiplierTimesATenthOfTheIncome) 
     SCOPED_TRACE(c.m_Event);
     if (!c.m_Won) {
       // The next level, played again.
-      PlayAgain("NextBtn");
+      PlayAgain("RewardCollectBtn");
       Data().m_Data.m_CurrentAIIndex = 0;
     }
     SetBoard({5});
@@ -357,7 +357,7 @@ TEST_F(DuelMatch, AMatchIsPlayedOutByThePhysicsUntilOneArmyIsGone) {
   // A half army that the player speeds up is beaten; a double one left alone wins.
   for (const Case c : {Case{50, true, State::Completed}, Case{200, false, State::Failed}}) {
     SCOPED_TRACE(c.m_Tapping ? "tapping" : "not tapping");
-    if (c.m_End == State::Failed) PlayAgain("NextBtn");
+    if (c.m_End == State::Failed) PlayAgain("RewardCollectBtn");
     SetBoard({5, 4, 3, 3, 2, 1});
     SetPercent(c.m_Percent);
     Data().m_Data.m_CurrentAILevel = -1;

@@ -71,12 +71,8 @@ TEST_F(EndScreens, TheMetersRewardReplacesTheLevelsCoinsAndTheBarCountsItIn) {
     SCOPED_TRACE(claimed ? "claimed with a video" : "collected");
     if (claimed) {
       // Back to a level that is being played, with the same balances.
-      ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));
-      ASSERT_TRUE(Press("PlayBtn"));
-      ASSERT_TRUE(InState(State::Playing));
-      Coins() = 1000;
-      InLevelCoins() = 120;
-      Data().m_Data.m_CurrentLevelIndex = 0;
+      PlayAgainAsTheFirstLevel(1000, 120);
+      if (HasFatalFailure()) return;
     }
     StandInMeter& meter = PlugMeter();
     Win();
@@ -101,6 +97,7 @@ TEST_F(EndScreens, TheMetersRewardReplacesTheLevelsCoinsAndTheBarCountsItIn) {
 }
 
 TEST_F(EndScreens, WithoutAMeterTheNextButtonBanksTheLevelsCoins) {
+  Completed().m_ChanceMeter.Reset();
   Win();
   tw.StepSeconds(0.1);
   EXPECT_FALSE(Press("NextBtn"));

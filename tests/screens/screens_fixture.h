@@ -34,6 +34,15 @@ struct ScreensFixture : BootFixture {
     tw.StepFrames(2);  // the board comes to life
   }
   bool Press(const std::string& _name) { return Engine::UI::Button::PressByName(tw.World(), _name); }
+  // After a level's end screen: the next level is played again as the first, with these balances.
+  void PlayAgainAsTheFirstLevel(std::int64_t _coins, std::int64_t _inLevelCoins) {
+    ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));
+    ASSERT_TRUE(Press("PlayBtn"));
+    ASSERT_TRUE(InState(State::Playing));
+    Coins() = _coins;
+    InLevelCoins() = _inLevelCoins;
+    Data().m_Data.m_CurrentLevelIndex = 0;
+  }
 
   Data::PlayerData& Data() { return *Data::PlayerData::Instance(); }
   std::int64_t& Coins() { return Data().m_Data.m_Currencies.m_Coin.m_Value; }

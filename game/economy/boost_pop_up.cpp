@@ -1,0 +1,90 @@
+#include "game/economy/boost_pop_up.h"
+
+#include "engine/core/world.h"
+#include "engine/tween/tween_service.h"
+#include "game/data/remote_variables.h"
+#include "game/economy/base_boost.h"
+#include "game/economy/boost_auto_click.h"
+#include "game/economy/boost_income.h"
+#include "game/economy/boost_speed.h"
+#include "game/ui/gear_badge.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
+  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
+}
+
+void SetNoThanksVisible(const Engine::Ref<CoreButton>& _button, bool _visible) {
+  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_visible);
+}
+
+}  // namespace
+
+void BoostPopUp::OnStart() { Hide(); }
+
+void BoostPopUp::Hide() {
+  m_isActive = false;
+  SetNoThanksVisible(m_NoThanksButton, false);
+  Play(m_HideFeedbacks);
+}
+
+std::string BoostPopUp::ContentText() const {
+  const BaseBoost* boost = m_Boost.Get();
+  if (boost == nullptr) return {};
+  const auto& parameters = Data::RemoteVariables::ParametersOrDefaults();
+  const std::string duration = BaseBoost::GeneralNumber(boost->m_IndicatorProperty.GetActiveTimer());
+  std::string text;
+  if (m_isSpeedPopUp && dynamic_cast<const Boost_Speed*>(boost) != nullptr)
+    text =
+        "Get " + BaseBoost::GeneralNumber(parameters.m_BoostSpeedMultiplier) + "X speed for " + duration + " seconds!";
+  if (m_isAutoClickPopUp && dynamic_cast<const Boost_AutoClick*>(boost) != nullptr)
+    text = "Get auto click for " + duration + " seconds!";
+  if (m_isAIncomePopUp && dynamic_cast<const Boost_Income*>(boost) != nullptr)
+    text = "Get " + BaseBoost::GeneralNumber(parameters.m_BoostIncomeMultiplier) + "X income for " + duration +
+           " seconds!";
+  return text;
+}
+
+void BoostPopUp::Show() {
+  m_isActive = true;
+  const int opening = ++m_Opening;
+  Engine::Ref<BoostPopUp> self(this);
+  Engine::TweenService::Of(GetWorld())
+      .DelayedCall(kNoThanksDelay,
+                   [self, opening] {
+                     // Only for this opening, and only while it is still open.
+                     BoostPopUp* popup = self.Get();
+                     if (popup != nullptr && popup->m_isActive && popup->m_Opening == opening)
+                       SetNoThanksVisible(popup->m_NoThanksButton, true);
+                   })
+      .SetLink(*this);
+  const std::string text = ContentText();
+  if (Engine::UI::Text* content = m_ContentText.Get(); content != nullptr && !text.empty()) content->SetText(text);
+  Play(m_ShowFeedbacks);
+}
+
+void BoostPopUp::Customize(const Game::GearTemplate* _gear) {
+  if (_gear == nullptr) return;
+  if (Engine::SceneObject* container = m_SkinContainer.Get()) GearBadge::Make(*container, _gear);
+}
+
+void BoostPopUp::ClearCustomize() {
+  if (Engine::SceneObject* container = m_SkinContainer.Get()) GearBadge::Clear(*container);
+}
+
+void BoostPopUp::OnClickButtonYes() {
+  if (!m_isActive) return;
+  Hide();
+  if (BaseBoost* boost = m_Boost.Get()) boost->OnClickActionPopUp_Yes();
+}
+
+void BoostPopUp::OnClickButtonNo() {
+  if (!m_isActive) return;
+  Hide();
+  if (BaseBoost* boost = m_Boost.Get()) boost->OnClickActionPopUp_No();
+}
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,9 @@
+#include "game/economy/boost_settings.h"
+
+namespace Zarvo::Data {
+
+void BoostSettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_Buttons", m_Buttons);
+}
+
+}  // namespace Zarvo::Data

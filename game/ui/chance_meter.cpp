@@ -1,0 +1,193 @@
+#include "game/ui/chance_meter.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/world.h"
+#include "game/core/pretty_value.h"
+#include "game/core/utilities.h"
+#include "game/data/publisher_service.h"
+#include "game/data/remote_parameters.h"
+#include "game/data/remote_variables.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/flow/game_manager.h"
+#include "game/gearboard/board_context.h"
+#include "game/ui/end_screen_reward.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+constexpr const char* kClaimPlacement = "chancemeter_claim";
+
+std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(_amount, static_cast<std::int64_t>(_factor), &product)) return product;
+  return (_amount < 0) != (_factor < 0) ? std::numeric_limits<std::int64_t>::min()
+                                        : std::numeric_limits<std::int64_t>::max();
+}
+
+void ReportTap(const std::string& _eventName) {
+  Data::PublisherService::Event(_eventName, Managers::GameManager::m_CurrentLevelIndex() + 1);
+}
+
+void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
+  if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
+}
+
+void ShowMeterButton(const Engine::Ref<CoreButton>& _button, bool _active) {
+  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_active);
+}
+
+}  // namespace
+
+float ChanceMeter::m_IndicatorSpeed() const { return Game::BoardContext::Parameters().m_ChanceMeterIndicatorSpeed; }
+
+void ChanceMeter::SetIndicatorSpeed(float _value) {
+  if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_ChanceMeterIndicatorSpeed = _value;
+}
+
+float ChanceMeter::m_BtnCollectShowDelay() const { return Game::BoardContext::Parameters().m_BtnCollectShowDelay; }
+
+void ChanceMeter::SetBtnCollectShowDelay(float _value) {
+  if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_BtnCollectShowDelay = _value;
+}
+
+std::string ChanceMeter::Amount(std::int64_t _amount) const {
+  return "+" + (m_PrettyValue ? Core::Data::PrettyValue::GetPrettyValue(_amount) : std::to_string(_amount));
+}
+
+void ChanceMeter::SetButtonsInteractable(bool _interactable) {
+  if (CoreButton* claim = m_BtnClaim.Get()) claim->SetInteractable(_interactable);
+  if (CoreButton* collect = m_BtnCollect.Get()) collect->SetInteractable(_interactable);
+}
+
+void ChanceMeter::Setup(std::int64_t _reward) {
+  SetButtonsInteractable(true);
+  if (Engine::SceneObject* container = m_Container.Get())
+    container->SetActive(EndScreenReward::Production() != EndScreenReward::ProductionType::Prototype);
+  ShowMeterButton(m_BtnCollect, false);
+  ShowMeterText(m_RewardText, Amount(_reward));
+  // A new reward starts from the multiplier of no zone, not from the last level's.
+  m_SelectedMultiplyValue = 2;
+  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(_reward, m_SelectedMultiplyValue)));
+  StartMeter(_reward);
+
+  const std::uint32_t setup = ++m_SetupCount;
+  m_CollectDelayPassed = false;
+  Core::Utilities::Utilities::DelayedCall(m_BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this), setup] {
+    ChanceMeter* meter = self.Get();
+    if (meter == nullptr || meter->m_SetupCount != setup) return;
+    meter->m_CollectDelayPassed = true;
+    const CoreButton* claim = meter->m_BtnClaim.Get();
+    if (claim != nullptr && claim->IsInteractable()) meter->ShowCollect();
+  });
+}
+
+void ChanceMeter::ShowCollect() { ShowMeterButton(m_BtnCollect, true); }
+
+void ChanceMeter::StartMeter(std::int64_t _reward) {
+  m_BaseReward = _reward;
+  m_IsWorking = true;
+  m_Time = 0.0F;
+  m_Forward = true;
+  m_HasPosition = false;
+}
+
+void ChanceMeter::OnUpdate() {
+  if (!m_IsWorking) return;
+  if (m_Time >= 1.0F)
+    m_Forward = false;
+  else if (m_Time <= 0.0F)
+    m_Forward = true;
+  MoveIndicator(std::clamp(m_Time, 0.0F, 1.0F));
+  const float step = GetWorld().GetTime().DeltaTime() * m_IndicatorSpeed();
+  m_Time += m_Forward ? step : -step;
+}
+
+void ChanceMeter::MoveIndicator(float _t) {
+  Engine::UI::RectTransform* indicator = m_Indicator.Get();
+  const Engine::UI::RectTransform* start = m_StartPos.Get();
+  const Engine::UI::RectTransform* end = m_EndPos.Get();
+  if (indicator == nullptr || start == nullptr || end == nullptr) return;
+  glm::vec2 position = glm::mix(start->GetAnchoredPosition(), end->GetAnchoredPosition(), _t);
+  position.y += m_IndicatorCurve.Evaluate(_t);
+  indicator->SetAnchoredPosition(position);
+
+  // A zone is entered when the needle is in it now and was not before the move, also when a fast
+  // needle passed through it within one frame; entries are reported in the order of travel.
+  const float from = m_LastX;
+  const float to = position.x;
+  const bool placed = m_HasPosition;
+  m_HasPosition = true;
+  m_LastX = to;
+  struct Entry {
+    float m_Distance;
+    const Engine::UI::RectTransform* m_Zone;
+  };
+  std::vector<Entry> entered;
+  for (const Multiplier& multiplier : m_Multipliers) {
+    const Engine::UI::RectTransform* zone = multiplier.m_Zone.Get();
+    if (zone == nullptr) continue;
+    const float centre = zone->GetAnchoredPosition().x;
+    const float half = 0.5F * std::abs(zone->m_SizeDelta.x);
+    const float low = centre - half;
+    const float high = centre + half;
+    const bool inNow = to >= low && to <= high;
+    if (!placed) {
+      if (inNow) entered.push_back({0.0F, zone});
+      continue;
+    }
+    const bool inBefore = from >= low && from <= high;
+    const bool crossed = std::min(from, to) <= high && std::max(from, to) >= low;
+    if (crossed && !inBefore) entered.push_back({to >= from ? low - from : from - high, zone});
+  }
+  std::stable_sort(entered.begin(), entered.end(),
+                   [](const Entry& _a, const Entry& _b) { return _a.m_Distance < _b.m_Distance; });
+  for (const Entry& entry : entered) OnMultiplierChanged(entry.m_Zone);
+}
+
+void ChanceMeter::OnMultiplierChanged(const Engine::UI::RectTransform* _zone) {
+  if (_zone == nullptr) return;
+  const auto found = std::find_if(m_Multipliers.begin(), m_Multipliers.end(),
+                                  [_zone](const Multiplier& _entry) { return _entry.m_Zone.Get() == _zone; });
+  if (found == m_Multipliers.end()) return;
+  m_SelectedMultiplyValue = found->m_Value;
+  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue)));
+  if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
+}
+
+void ChanceMeter::OnBtnClickRewardClaim() {
+  SetButtonsInteractable(false);
+  ReportTap("btn_rewardclaim_tapped");
+  StopMeter();
+  const std::int64_t reward = SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue);
+  const Engine::Ref<ChanceMeter> self(this);
+  const auto missed = [self] {
+    if (ChanceMeter* meter = self.Get()) meter->OnClaimVideoMissed();
+  };
+  Managers::RewardedAds::Show(
+      kClaimPlacement, std::nullopt,
+      [self, reward] {
+        if (ChanceMeter* meter = self.Get()) meter->onRewardClaimed.Invoke(reward);
+      },
+      missed, missed);
+}
+
+void ChanceMeter::OnClaimVideoMissed() {
+  // The needle stays where it stopped, so a second claim pays the same multiplier. Without a video
+  // every claim fails: once its delay has passed, the collect button is the way on.
+  SetButtonsInteractable(true);
+  if (m_CollectDelayPassed) ShowCollect();
+}
+
+void ChanceMeter::OnBtnClickRewardCollect() {
+  SetButtonsInteractable(false);
+  ReportTap("btn_rewardcollect_tapped");
+  StopMeter();
+  onRewardCollected.Invoke(m_BaseReward);
+}
+
+}  // namespace Zarvo::UI

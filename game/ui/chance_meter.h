@@ -1,0 +1,84 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/feedback/feedback_sequence.h"
+#include "engine/tween/keyed_curve.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/base_chance_meter.h"
+#include "game/ui/core_button.h"
+
+namespace Zarvo::UI {
+
+// The end-of-level reward multiplier: a needle swings along a bar of multiplier zones; the zone it
+// last entered sets the multiplier. Claiming pays the multiplied reward after a rewarded video,
+// collecting (offered after a delay) pays the plain reward.
+//
+// Zones are tested in the interface, where they are drawn: the needle, the two ends of its path
+// and the zones are children of one bar, placed at its centre, so their anchored positions share
+// one space. A zone spans its anchored x plus or minus half its width.
+class ChanceMeter : public BaseChanceMeter {
+ public:
+  struct Multiplier {
+    Engine::Ref<Engine::UI::RectTransform> m_Zone;
+    int m_Value = 2;
+  };
+
+  Engine::Ref<Engine::SceneObject> m_Container;
+  Engine::Ref<Engine::UI::RectTransform> m_Indicator;
+  Engine::Ref<Engine::UI::RectTransform> m_StartPos;
+  Engine::Ref<Engine::UI::RectTransform> m_EndPos;
+  Engine::Ref<Engine::FeedbackSequence> m_OnChangeValueFeedback;
+  Engine::Ref<CoreButton> m_BtnClaim;
+  Engine::Ref<CoreButton> m_BtnCollect;
+  Engine::Ref<Engine::UI::Text> m_RewardMultiplierText;
+  Engine::Ref<Engine::UI::Text> m_BonusRewardText;
+  Engine::Ref<Engine::UI::Text> m_RewardText;
+  int m_SelectedMultiplyValue = 2;
+  std::vector<Multiplier> m_Multipliers;
+  bool m_IsWorking = false;
+  // The needle's rise over its path, by the path fraction.
+  Engine::KeyedCurve m_IndicatorCurve;
+  std::int64_t m_BaseReward = 0;
+  bool m_PrettyValue = true;
+
+  // The remote parameters of the same names.
+  float m_IndicatorSpeed() const;
+  void SetIndicatorSpeed(float _value);
+  float m_BtnCollectShowDelay() const;
+  void SetBtnCollectShowDelay(float _value);
+
+  void Setup(std::int64_t _reward) override;
+  void StartMeter(std::int64_t _reward);
+  void StopMeter() { m_IsWorking = false; }
+  void OnBtnClickRewardClaim();
+  void OnBtnClickRewardCollect();
+  // The needle entered a zone; a zone that is not one of the multipliers is ignored.
+  void OnMultiplierChanged(const Engine::UI::RectTransform* _zone);
+
+  // Where the needle is on its path, 0 to 1 (beyond while turning at an end).
+  float GetPathTime() const { return m_Time; }
+
+ protected:
+  // One step of the swing, once per frame while the meter works.
+  void OnUpdate() override;
+
+ private:
+  void SetButtonsInteractable(bool _interactable);
+  void ShowCollect();
+  void OnClaimVideoMissed();
+  // Moves the needle to the path fraction _t and reports the zones it entered on the way, in order.
+  void MoveIndicator(float _t);
+  std::string Amount(std::int64_t _amount) const;
+
+  float m_Time = 0.0F;
+  bool m_Forward = true;
+  bool m_HasPosition = false;  // the needle has been placed since the meter started
+  float m_LastX = 0.0F;
+  bool m_CollectDelayPassed = false;
+  std::uint32_t m_SetupCount = 0;  // so that a late delayed call of an earlier set-up does nothing
+};
+
+}  // namespace Zarvo::UI

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/scene_object.h"
+
+namespace Zarvo::Game {
+class GearTemplate;
+}
+
+namespace Zarvo::UI {
+
+// How a gear is shown inside the interface: a disc of the gear's colour inside a turning ring of
+// teeth, with its level on it. One look for every button and popup that shows a gear.
+struct GearBadge {
+  struct Options {
+    float m_Fill = 0.85F;        // share of the container's shorter side
+    bool m_LevelText = true;     // the gear's level on the disc
+    bool m_FirstOnly = false;    // replace only the container's first child, not all of them
+    std::string m_NameSuffix;    // appended to the badge's name ("Preview")
+    float m_TurnSpeed = 100.0F;  // degrees per second of game time; 0 keeps it still
+  };
+
+  // Replaces the container's previous preview by a badge of _gear; nothing (and nothing removed)
+  // for a null gear. Returns the badge.
+  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear,
+                                   const Options& _options);
+  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear) {
+    return Make(_container, _gear, Options{});
+  }
+  // Removes every child of the container (only the first with _firstOnly).
+  static void Clear(Engine::SceneObject& _container, bool _firstOnly = false);
+};
+
+}  // namespace Zarvo::UI
