@@ -25,7 +25,7 @@ using L = ScreenLayout;
 constexpr int kTutorialOrder = 40;
 const glm::vec2 kCentre{0.5F, 0.5F};
 // The hint card stands over the middle of the board, above the rows a new player uses.
-const glm::vec2 kHintAt{0.0F, 170.0F};
+const glm::vec2 kHintAt{0.0F, 150.0F};
 const glm::vec2 kHintSize{940.0F, 210.0F};
 
 Engine::UI::Image& Shape(SceneObject& _parent, const std::string& _name, const glm::vec2& _position,
