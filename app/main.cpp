@@ -1,11 +1,13 @@
 // zarvo-gears: the game's executable. Parses the command line and hands over to the launcher.
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include <CLI/CLI.hpp>
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include "game/scenes/flag_values.h"
 #include "game/scenes/game_launcher.h"
 #include "game/scenes/launch_options.h"
 
@@ -19,15 +21,26 @@ std::filesystem::path DefaultDataDir() {
   return dir;
 }
 
+using Zarvo::Game::FlagValues::CheckCount;
+using Zarvo::Game::FlagValues::CheckOutputFile;
+using Zarvo::Game::FlagValues::CheckSeconds;
+using Zarvo::Game::FlagValues::CheckSeed;
+
+// A check on the text of a value, before it is converted (the conversion takes "nan" or "0x10").
+CLI::Validator Checked(std::function<std::string(const std::string&)> _check) {
+  return CLI::Validator([check = std::move(_check)](std::string& _text) { return check(_text); }, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   Zarvo::Game::LaunchOptions options;
   CLI::App cli{"Zarvo Gears: an idle merge game of gears"};
   cli.add_flag("--headless", options.m_Headless, "run without a window (scripted input, fixed time step)");
-  cli.add_option("--frames", options.m_Frames, "stop after this many frames")->check(CLI::NonNegativeNumber);
+  cli.add_option("--frames", options.m_Frames, "stop after this many frames")
+      ->check(Checked([](const std::string& _text) { return CheckCount(_text, 0); }));
   cli.add_option("--seconds", options.m_Seconds, "stop after this many seconds of game time")
-      ->check(CLI::NonNegativeNumber);
+      ->check(Checked([](const std::string& _text) { return CheckSeconds(_text); }));
   cli.add_option("--data-dir", options.m_DataDir, "folder of the save file, analytics and log");
   cli.add_option("--content-dir", options.m_ContentDir, "folder of the game's content")->check(CLI::ExistingDirectory);
   cli.add_option("--remote-config", options.m_RemoteConfig, "JSON file of remote configuration sections")
@@ -36,14 +49,16 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.m_Scene, "open this level scene at boot (it becomes the debug scene)");
   cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
-  cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit");
+  cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit")
+      ->check(Checked([](const std::string& _text) { return CheckOutputFile(_text); }));
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
-      ->check(CLI::PositiveNumber);
+      ->check(Checked([](const std::string& _text) { return CheckCount(_text, 1); }));
   std::string now;
   auto* nowOption =
       cli.add_option("--now", now, "the time of day at start, with its UTC offset (2026-12-25T10:00:00+01:00)");
   std::uint64_t seed = 0;
-  auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator");
+  auto* seedOption = cli.add_option("--seed", seed, "seed of the random generator")
+                         ->check(Checked([](const std::string& _text) { return CheckSeed(_text); }));
 
   try {
     cli.parse(argc, argv);

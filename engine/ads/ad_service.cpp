@@ -35,7 +35,9 @@ AdNetwork* AdService::Current() {
 
 bool AdService::TakePress(const glm::vec2& _canvasPoint) {
   if (!m_Network || !m_Network->GetView().m_FullScreen) return false;
-  const glm::vec2 canvas(Renderer::Of(*m_World).GetView().m_CanvasSize);
+  // The view as of now: a run that draws nothing never refreshes it, and its canvas must still be
+  // the one the press was made on.
+  const glm::vec2 canvas(Renderer::Of(*m_World).RefreshView().m_CanvasSize);
   if (AdOverlay::HitsClose(_canvasPoint, canvas)) m_Network->Close();
   return true;
 }

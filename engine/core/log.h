@@ -28,7 +28,10 @@ class Log {
   static void SetStderrLevel(Level _level);
   static void SetStderrEnabled(bool _enabled);
   // Appends every line to the file; false (and an error line on standard error) if it cannot be opened.
-  static bool OpenFileSink(const std::filesystem::path& _path);
+  // Past _maxBytes the file becomes "<name>.1" (replacing the older one) and a new file is begun, so
+  // the log never holds more than about twice the cap.
+  static constexpr std::uintmax_t kDefaultMaxFileBytes = 4U * 1024U * 1024U;
+  static bool OpenFileSink(const std::filesystem::path& _path, std::uintmax_t _maxBytes = kDefaultMaxFileBytes);
   static void CloseFileSink();
 
   static std::string_view LevelName(Level _level);

@@ -66,7 +66,7 @@ class NativeFile final : public FileSystem::WritableFile {
 class NativeFileSystem final : public FileSystem {
  public:
   std::unique_ptr<WritableFile> Create(const std::filesystem::path& _path, std::error_code& _error) override {
-    const int fd = OpenRetrying(_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const int fd = OpenRetrying(_path.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
     if (fd < 0) {
       _error = LastError();
       return nullptr;

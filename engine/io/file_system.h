@@ -27,7 +27,7 @@ class FileSystem {
 
   virtual ~FileSystem() = default;
 
-  // Creates the file, or empties it when it exists.
+  // Creates a new file; fails with errc::file_exists when the name is taken (by anything).
   virtual std::unique_ptr<WritableFile> Create(const std::filesystem::path& _path, std::error_code& _error) = 0;
   // Reads the whole file; a file larger than _maxBytes is refused with errc::file_too_large.
   virtual std::error_code Read(const std::filesystem::path& _path, std::string& _out, std::size_t _maxBytes) = 0;

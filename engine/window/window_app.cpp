@@ -60,7 +60,7 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
     ++frames;
 
     if (!_options.m_Screenshot.empty() && frames >= _options.m_ScreenshotFrame) {
-      if (!SaveScreenshot(_options.m_Screenshot, _error)) status = 1;
+      if (!SaveScreenshot(_options.m_Screenshot, _error)) status = 2;  // a file that cannot be written
       else Log::Info("Screenshot of frame " + std::to_string(frames) + " written to " + _options.m_Screenshot.string());
       break;
     }

@@ -28,7 +28,7 @@ class WindowApp {
 
   WindowApp(World& _world, Window& _window) : m_World(&_world), m_Window(&_window) {}
 
-  // Runs until quit; 0, or 1 when the screenshot could not be written (reason in _error).
+  // Runs until quit; 0, or 2 (a bad file) when the screenshot could not be written (reason in _error).
   int Run(const Options& _options, std::string& _error);
   // Writes what the window shows now as a PNG.
   bool SaveScreenshot(const std::filesystem::path& _path, std::string& _error);

@@ -9,8 +9,9 @@
 
 namespace Zarvo::Data {
 
-AnalyticsFile::AnalyticsFile(std::filesystem::path _path, std::chrono::milliseconds _flushPeriod)
-    : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_Thread([this] { Run(); }) {}
+AnalyticsFile::AnalyticsFile(std::filesystem::path _path, std::chrono::milliseconds _flushPeriod,
+                             std::uintmax_t _maxFileBytes)
+    : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_MaxFileBytes(_maxFileBytes), m_Thread([this] { Run(); }) {}
 
 AnalyticsFile::~AnalyticsFile() {
   {
@@ -44,14 +45,33 @@ void AnalyticsFile::Flush() { WritePending(); }
 
 void AnalyticsFile::ReportProblems() {
   const bool failing = m_Failing.load();
+  const int dropped = m_Dropped.exchange(0);
+  m_DroppedUnreported += dropped;
   if (failing && !m_ReportedFailing)
     Engine::Log::Warning("[AnalyticsFile] Could not append to " + m_Path.string() + "; lines are kept and retried");
-  else if (!failing && m_ReportedFailing)
-    Engine::Log::Info("[AnalyticsFile] Writing to " + m_Path.string() + " again");
+  if (dropped > 0 && !m_ReportedDropping) {
+    Engine::Log::Warning("[AnalyticsFile] Analytics lines are being dropped while " + m_Path.string() +
+                         " refuses writes; their count follows when writing works again");
+    m_ReportedDropping = true;
+  }
+  if (!failing && m_ReportedFailing) {
+    std::string line = "[AnalyticsFile] Writing to " + m_Path.string() + " again";
+    if (m_DroppedUnreported > 0) line += "; " + std::to_string(m_DroppedUnreported) + " analytics lines were dropped";
+    Engine::Log::Info(line);
+    m_DroppedUnreported = 0;
+    m_ReportedDropping = false;
+  }
   m_ReportedFailing = failing;
-  if (const int dropped = m_Dropped.exchange(0); dropped > 0)
-    Engine::Log::Warning("[AnalyticsFile] " + std::to_string(dropped) + " analytics lines dropped while " +
-                         m_Path.string() + " refused writes");
+}
+
+void AnalyticsFile::RotateIfFull(std::size_t _adding) {
+  std::error_code ec;
+  const std::uintmax_t size = std::filesystem::file_size(m_Path, ec);
+  if (ec || size == 0 || size + _adding <= m_MaxFileBytes) return;
+  std::filesystem::path older = m_Path;
+  older += ".1";
+  // On failure the file keeps growing for now; the next write tries again.
+  std::filesystem::rename(m_Path, older, ec);
 }
 
 void AnalyticsFile::Run() {
@@ -74,6 +94,7 @@ bool AnalyticsFile::WritePending() {
     text.swap(m_Pending);
   }
   if (text.empty()) return true;
+  RotateIfFull(text.size());
   std::FILE* file = std::fopen(m_Path.c_str(), "ab");
   bool ok = file != nullptr && std::fwrite(text.data(), 1, text.size(), file) == text.size();
   if (file != nullptr && std::fclose(file) != 0) ok = false;

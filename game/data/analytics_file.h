@@ -23,9 +23,13 @@ class AnalyticsFile {
   static constexpr const char* kFileName = "analytics.jsonl";
   // Lines held while the disk refuses them; more are dropped (and counted) instead of growing.
   static constexpr std::size_t kMaxPendingBytes = 4U * 1024U * 1024U;
+  // Past this size the file becomes "<name>.1" (replacing the older one) and a new file is begun:
+  // the newest lines are kept, in at most about twice the cap.
+  static constexpr std::uintmax_t kMaxFileBytes = 4U * 1024U * 1024U;
 
   explicit AnalyticsFile(std::filesystem::path _path,
-                         std::chrono::milliseconds _flushPeriod = std::chrono::milliseconds(1000));
+                         std::chrono::milliseconds _flushPeriod = std::chrono::milliseconds(1000),
+                         std::uintmax_t _maxFileBytes = kMaxFileBytes);
   ~AnalyticsFile();
   AnalyticsFile(const AnalyticsFile&) = delete;
   AnalyticsFile& operator=(const AnalyticsFile&) = delete;
@@ -36,8 +40,9 @@ class AnalyticsFile {
   void Append(const Engine::Json& _line);
   // Writes everything queued so far before returning (quit, tests).
   void Flush();
-  // Main thread: logs a warning when writes start failing and when lines were dropped (the engine
-  // log is for the main thread only). Called from a service hook each frame.
+  // Main thread: logs a warning when writes start failing and when lines start being dropped, once
+  // each, and how many were dropped when writing works again (the engine log is for the main
+  // thread only). Called from a service hook each frame.
   void ReportProblems();
 
   const std::filesystem::path& GetPath() const { return m_Path; }
@@ -46,9 +51,12 @@ class AnalyticsFile {
   void Run();
   // Takes the queued text and appends it to the file; false when the file refused it.
   bool WritePending();
+  // Moves a file that _adding bytes would take past the cap to "<name>.1".
+  void RotateIfFull(std::size_t _adding);
 
   std::filesystem::path m_Path;
   std::chrono::milliseconds m_FlushPeriod;
+  std::uintmax_t m_MaxFileBytes;
   std::mutex m_Mutex;  // guards m_Pending and m_Stop
   std::condition_variable m_Wake;
   std::string m_Pending;
@@ -57,6 +65,8 @@ class AnalyticsFile {
   std::atomic<bool> m_Failing{false};
   std::atomic<int> m_Dropped{0};   // lines
   bool m_ReportedFailing = false;  // main thread only
+  bool m_ReportedDropping = false; // main thread only
+  long long m_DroppedUnreported = 0;  // main thread only
   std::thread m_Thread;            // last: started once everything above exists
 };
 

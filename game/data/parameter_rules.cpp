@@ -24,7 +24,7 @@ constexpr std::array kRules = {
     Any("m_IsDebug"),
     Any("m_DebugConsole"),
     Any("m_TargetFrame"),
-    Positive("m_SavePeriod", "the periodic save would write the file every frame"),
+    ParameterRule{"m_SavePeriod", 1.0, kInf, false, "a shorter period would write the file nearly every frame"},
     ParameterRule{"m_StartLoopLevel", 1.0, kInf, false, "the repeated tail would start before the first level"},
     Any("m_ShopActive"),
     Any("m_PrizesActive"),

@@ -1,5 +1,6 @@
 #include "game/data/player_data.h"
 
+#include <chrono>
 #include <limits>
 
 #include "engine/core/world.h"
@@ -33,6 +34,13 @@ std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
 
 std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
 
+// Seconds of real time: the world's (stepped in tests and headless runs), else the system's.
+double RealNow() {
+  if (const Engine::World* world = Engine::World::Current()) return world->GetTime().RealTime();
+  using namespace std::chrono;
+  return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
 }  // namespace
 
 std::filesystem::path PlayerData::GetPath() {
@@ -43,8 +51,10 @@ std::filesystem::path PlayerData::GetPath() {
 
 void PlayerData::LoadData() {
   SaveFile file(GetPath(), m_FileSystem);
+  file.RemoveStaleTemporaries();
   Local::GameData loaded;
   const SaveFile::LoadResult result = file.Load(loaded);
+  m_KeepAsideBeforeSave = result.m_DroppedValues ? result.m_Path : std::filesystem::path();
   if (result.m_Source == SaveFile::Source::None) {
     m_Data = Local::GameData();
     Logger::Log(kTag, " Player Data Can't Load. New Data Created");
@@ -66,7 +76,43 @@ void PlayerData::SaveData() {
   const std::string text = SaveFile::Serialise(m_Data, report);
   for (const std::string& problem : report.m_Problems) Logger::LogWarning(kTag, problem);
   SaveFile file(GetPath(), m_FileSystem);
-  if (file.Save(text)) Logger::Log(kTag, " Player Data Saved " + file.GetPath().string());
+  if (!m_KeepAsideBeforeSave.empty()) {
+    // Kept once, before this save writes the defaults over what the file held.
+    if (!file.KeepAsideBeforeOverwrite(m_KeepAsideBeforeSave)) {
+      ReportSaveProblems({{Engine::Log::Level::Error, " Player Data Can't Save " + file.GetPath().string() +
+                                                          ": the loaded file could not be kept aside"}});
+      return;
+    }
+    m_KeepAsideBeforeSave.clear();
+  }
+  const SaveFile::SaveResult result = file.Save(text);
+  if (!result.m_Lines.empty()) {
+    ReportSaveProblems(result.m_Lines);
+  } else if (m_LastProblemLog >= 0.0) {
+    if (m_UnloggedProblemSaves > 0)
+      Logger::Log(kTag, std::to_string(m_UnloggedProblemSaves) + " more saves had problems before this one");
+    m_LastProblemLog = -1.0;
+    m_UnloggedProblemSaves = 0;
+  }
+  if (result.m_Saved) Logger::Log(kTag, " Player Data Saved " + file.GetPath().string());
+}
+
+void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Level, std::string>>& _lines) {
+  const double now = RealNow();
+  if (m_LastProblemLog >= 0.0 && now - m_LastProblemLog < kProblemLogPeriod) {
+    ++m_UnloggedProblemSaves;
+    return;
+  }
+  for (const auto& [level, line] : _lines) {
+    if (level == Engine::Log::Level::Warning)
+      Logger::LogWarning(kTag, line);
+    else
+      Logger::LogError(kTag, line);
+  }
+  if (m_UnloggedProblemSaves > 0)
+    Logger::LogWarning(kTag, std::to_string(m_UnloggedProblemSaves) + " more saves had problems since the last report");
+  m_LastProblemLog = now;
+  m_UnloggedProblemSaves = 0;
 }
 
 void PlayerData::ResetData() {

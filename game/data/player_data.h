@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/log.h"
 #include "engine/io/file_system.h"
 #include "game/core/singleton_asset.h"
 #include "game/data/game_data.h"
@@ -27,9 +28,12 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
 
   Local::GameData m_Data;
 
-  // Reads the file (or its backup); a fresh tree when neither is a save. Writes nothing.
+  // Reads the file (or its backup); a fresh tree when neither is a save. Removes the temporary
+  // files a crashed run left; writes nothing else.
   void LoadData();
-  // Copies the tree, then writes it durably; the last good file stays when the write fails.
+  // Copies the tree, then writes it durably; the last good file stays when the write fails. A
+  // loaded file with values that did not fit is kept aside before the first save drops them.
+  // While saves keep failing, their problems are logged at most once a minute.
   void SaveData();
   // A fresh tree, saved at once.
   void ResetData();
@@ -60,7 +64,15 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   // The level number analytics report: the current level index plus 1.
   int LevelNumber() const;
 
+  // Logs a save's problems unless some were logged less than kProblemLogPeriod ago.
+  void ReportSaveProblems(const std::vector<std::pair<Engine::Log::Level, std::string>>& _lines);
+
+  static constexpr double kProblemLogPeriod = 60.0;  // seconds of real time
+
   std::shared_ptr<Engine::IO::FileSystem> m_FileSystem;
+  std::filesystem::path m_KeepAsideBeforeSave;  // empty: nothing to keep
+  double m_LastProblemLog = -1.0;               // < 0: none since the last clean save
+  int m_UnloggedProblemSaves = 0;
 };
 
 }  // namespace Zarvo::Data

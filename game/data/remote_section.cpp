@@ -99,6 +99,11 @@ LevelOrderData RemoteSection::Load(std::string_view _key, std::string_view _text
     Warn(_key, std::string(_key) + ".m_LevelList: the level list is empty; using the offered list");
     out.m_LevelList = _offered.m_LevelList;
   }
+  if (out.m_LevelList.size() > kMaxLevels) {
+    Warn(_key, std::string(_key) + ".m_LevelList: " + std::to_string(out.m_LevelList.size()) +
+                   " names are more than the game plays; using the first " + std::to_string(kMaxLevels));
+    out.m_LevelList.resize(kMaxLevels);
+  }
   return out;
 }
 

@@ -23,7 +23,7 @@ class RemoteSection {
   static Parameters Load(std::string_view _key, std::string_view _text, const Parameters& _offered);
   // A property with an empty ladder takes the offered property of the same id, or is left out.
   static IncrementalData Load(std::string_view _key, std::string_view _text, const IncrementalData& _offered);
-  // An empty level list takes the offered one.
+  // An empty level list takes the offered one; a list longer than kMaxLevels is cut there.
   static LevelOrderData Load(std::string_view _key, std::string_view _text, const LevelOrderData& _offered);
   // A boost without active times takes the offered record of the same id, or is left out.
   static BoostRemoteData Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered);
@@ -34,6 +34,8 @@ class RemoteSection {
   // left out.
   static DuelAIRemoteData Load(std::string_view _key, std::string_view _text, const DuelAIRemoteData& _offered);
 
+  // The game repeats the list's tail many times: a huge list would take memory without end.
+  static constexpr std::size_t kMaxLevels = 1000;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
 

@@ -1,8 +1,11 @@
 #include "game/data/remote_variables.h"
 
+#include <algorithm>
 #include <array>
 
 #include "engine/core/record.h"
+#include "engine/core/scene_manager.h"
+#include "engine/core/world.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_section.h"
 
@@ -53,7 +56,9 @@ void RemoteVariables::JsonToData() {
   DataToJson();
   m_Parameters = RemoteSection::Load(ParametersKey, GetOutPut(ParametersKey), m_Parameters);
   m_IncrementalData = RemoteSection::Load(IncrementalKey, GetOutPut(IncrementalKey), m_IncrementalData);
+  const std::vector<std::string> authoredLevels = m_LevelOrderData.m_LevelList;
   m_LevelOrderData = RemoteSection::Load(LevelOrderKey, GetOutPut(LevelOrderKey), m_LevelOrderData);
+  CheckLevelNames(authoredLevels);
   m_BoostRemoteData = RemoteSection::Load(BoostKey, GetOutPut(BoostKey), m_BoostRemoteData);
   m_SlotRemoteData = RemoteSection::Load(SlotKey, GetOutPut(SlotKey), m_SlotRemoteData);
   m_ColumnMultiplierRemoteDatas =
@@ -61,6 +66,21 @@ void RemoteVariables::JsonToData() {
   m_DuelAIRemoteDatas = RemoteSection::Load(DuelAIKey, GetOutPut(DuelAIKey), m_DuelAIRemoteDatas);
   CheckStartLoopLevel();
   m_IsReady = true;
+}
+
+void RemoteVariables::CheckLevelNames(const std::vector<std::string>& _authored) {
+  Engine::World* world = Engine::World::Current();
+  if (world == nullptr) return;
+  const Engine::SceneManager& scenes = world->GetScenes();
+  const auto anyKnown = [&](const std::vector<std::string>& _names) {
+    return std::any_of(_names.begin(), _names.end(), [&](const std::string& _name) { return scenes.IsRegistered(_name); });
+  };
+  // Without a known authored name there is nothing better to fall back on.
+  if (anyKnown(m_LevelOrderData.m_LevelList) || !anyKnown(_authored)) return;
+  Remote::RemoteSection::Warn(LevelOrderKey, std::string(LevelOrderKey) +
+                                                 ".m_LevelList: no name in the list is a level of the game; using the "
+                                                 "authored list");
+  m_LevelOrderData.m_LevelList = _authored;
 }
 
 void RemoteVariables::CheckStartLoopLevel() {

@@ -58,6 +58,9 @@ class RemoteVariables : public Core::Utilities::SingletonAsset<RemoteVariables> 
  private:
   // The level loop's start must lie within 1 to the number of levels + 1.
   void CheckStartLoopLevel();
+  // A list in which no name is a level scene of the game (while the authored list has one) is
+  // replaced by the authored list, with a warning.
+  void CheckLevelNames(const std::vector<std::string>& _authored);
 };
 
 }  // namespace Zarvo::Data

@@ -55,13 +55,20 @@ std::string SaveFile::Serialise(const Local::GameData& _data, Engine::Records::R
 }
 
 SaveFile::LoadResult SaveFile::Load(Local::GameData& _out) {
-  if (TryLoad(m_Path, _out)) return {Source::Main, m_Path};
+  bool dropped = false;
+  if (TryLoad(m_Path, _out, dropped)) return {Source::Main, m_Path, dropped};
   const std::filesystem::path backup = GetBackupPath();
-  if (TryLoad(backup, _out)) return {Source::Backup, backup};
+  if (TryLoad(backup, _out, dropped)) return {Source::Backup, backup, dropped};
   return {};
 }
 
-bool SaveFile::TryLoad(const std::filesystem::path& _path, Local::GameData& _out) {
+void SaveFile::RemoveStaleTemporaries() {
+  for (const std::filesystem::path& path : {m_Path, GetBackupPath()})
+    for (const std::string& problem : Engine::IO::AtomicFile::RemoveStaleTemporaries(path))
+      Logger::LogWarning(kLogTag, problem);
+}
+
+bool SaveFile::TryLoad(const std::filesystem::path& _path, Local::GameData& _out, bool& _droppedValues) {
   if (!m_Fs->Exists(_path)) return false;
   const std::string name = _path.filename().string();
   std::string text;
@@ -77,27 +84,49 @@ bool SaveFile::TryLoad(const std::filesystem::path& _path, Local::GameData& _out
   }
   for (const std::string& problem : report.m_Problems)
     Logger::LogWarning(kLogTag, name + ": " + problem + "; the default is kept");
+  _droppedValues = !report.m_Problems.empty();
   return true;
 }
 
-bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& _reason) {
+bool SaveFile::KeepAsideBeforeOverwrite(const std::filesystem::path& _path) {
+  return MoveAside(_path,
+                   _path.filename().string() + " holds values of the wrong type, which this save replaces by defaults",
+                   nullptr);
+}
+
+bool SaveFile::KeepAside(const std::filesystem::path& _path, const std::string& _reason,
+                         std::vector<std::pair<Engine::Log::Level, std::string>>* _lines) {
+  return MoveAside(_path, _path.filename().string() + " is not a usable save (" + _reason + ")", _lines);
+}
+
+bool SaveFile::MoveAside(const std::filesystem::path& _path, const std::string& _what,
+                         std::vector<std::pair<Engine::Log::Level, std::string>>* _lines) {
+  auto report = [&](const std::string& _line) {
+    if (_lines != nullptr)
+      _lines->emplace_back(Engine::Log::Level::Error, _line);
+    else
+      Logger::LogError(kLogTag, _line);
+  };
   const std::string base = _path.filename().string() + kCorruptSuffix + Engine::WallClock::CurrentNow().ToUtcStamp();
   std::filesystem::path aside = _path.parent_path() / base;
   // Two bad files within one second keep distinct names.
   for (int n = 2; m_Fs->Exists(aside) && n < 100; ++n) aside = _path.parent_path() / (base + "-" + std::to_string(n));
-  const std::string what = _path.filename().string() + " is not a usable save (" + _reason + ")";
   if (const std::error_code error = m_Fs->Rename(_path, aside)) {
-    Logger::LogError(kLogTag, what + " and could not be kept aside: " + error.message());
+    report(_what + " and could not be kept aside: " + error.message());
     return false;
   }
-  Logger::LogError(kLogTag, what + "; kept aside as " + aside.filename().string());
+  report(_what + "; kept aside as " + aside.filename().string());
   return true;
 }
 
-bool SaveFile::Save(std::string_view _text) {
+SaveFile::SaveResult SaveFile::Save(std::string_view _text) {
+  SaveResult out;
+  auto line = [&](Engine::Log::Level _level, const std::string& _line) {
+    out.m_Lines.emplace_back(_level, _line);
+  };
   auto failed = [&](const std::string& _why) {
-    Logger::LogError(kLogTag, " Player Data Can't Save " + m_Path.string() + ": " + _why);
-    return false;
+    line(Engine::Log::Level::Error, " Player Data Can't Save " + m_Path.string() + ": " + _why);
+    return out;
   };
 
   // The current file becomes the backup, unless it is no save: then it is kept aside, so that
@@ -110,18 +139,21 @@ bool SaveFile::Save(std::string_view _text) {
     else
       IsSaveText(current, reason);
     if (!reason.empty()) {
-      if (!KeepAside(m_Path, reason)) return failed("the current file could not be kept aside");
+      if (!KeepAside(m_Path, reason, &out.m_Lines)) return failed("the current file could not be kept aside");
     } else {
       const Engine::IO::AtomicFile::Result backup = Engine::IO::AtomicFile::Write(*m_Fs, GetBackupPath(), current);
-      if (!backup.m_Replaced) return failed("the backup could not be written: " + backup.m_Error);
-      if (!backup.m_Error.empty()) Logger::LogWarning(kLogTag, backup.m_Error);
+      if (!backup.m_Replaced)
+        line(Engine::Log::Level::Error, "The backup could not be written (" + backup.m_Error + "); saving anyway");
+      else if (!backup.m_Error.empty())
+        line(Engine::Log::Level::Warning, backup.m_Error);
     }
   }
 
   const Engine::IO::AtomicFile::Result result = Engine::IO::AtomicFile::Write(*m_Fs, m_Path, _text);
   if (!result.m_Replaced) return failed(result.m_Error);
-  if (!result.m_Error.empty()) Logger::LogWarning(kLogTag, result.m_Error);
-  return true;
+  if (!result.m_Error.empty()) line(Engine::Log::Level::Warning, result.m_Error);
+  out.m_Saved = true;
+  return out;
 }
 
 }  // namespace Zarvo::Data

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/logger.h"
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_camera.h"
@@ -23,6 +24,55 @@ namespace Zarvo::Game {
 namespace {
 constexpr int kUnlocked = 3;
 constexpr int kLock = 1;
+constexpr const char* kLogTag = "Map";
+
+// Rebuilds _records in the order of _items, each item's record found by id: a saved record whose
+// item still exists is kept (its state put back to the authored one, with a warning, when it is
+// outside 0.._maxState), a new item gets a record in its authored state, and the records of items
+// that are gone are dropped and named in the log. _describe adds what a dropped record held.
+template <class Record, class Item, class Authored, class Describe>
+void MatchById(const std::string& _mapId, const char* _what, std::vector<Record>& _records,
+               const std::vector<const Item*>& _items, int _maxState, Authored _authored, Describe _describe) {
+  std::vector<Record> matched;
+  matched.reserve(_items.size());
+  std::vector<bool> used(_records.size(), false);
+  for (std::size_t i = 0; i < _items.size(); ++i) {
+    const Item& item = *_items[i];
+    std::size_t found = _records.size();
+    for (std::size_t r = 0; r < _records.size() && found == _records.size(); ++r)
+      if (!used[r] && _records[r].m_Id == item.m_Id) found = r;
+    Record record;
+    if (found < _records.size()) {
+      used[found] = true;
+      record = std::move(_records[found]);
+      if (record.m_State < 0 || record.m_State > _maxState) {
+        const int authored = _authored(i, item);
+        Core::Logger::LogWarning(kLogTag, _mapId + ": the saved state " + std::to_string(record.m_State) + " of " +
+                                              _what + " " + item.m_Id + " is not one of 0 to " +
+                                              std::to_string(_maxState) + "; using its authored state " +
+                                              std::to_string(authored));
+        record.m_State = authored;
+      }
+    } else {
+      record.m_Id = item.m_Id;
+      record.m_State = _authored(i, item);
+    }
+    matched.push_back(std::move(record));
+  }
+  for (std::size_t r = 0; r < _records.size(); ++r)
+    if (!used[r])
+      Core::Logger::LogWarning(kLogTag, _mapId + ": the saved " + _what + " \"" + _records[r].m_Id + "\"" +
+                                            _describe(_records[r]) + " is not on the board any more; dropped");
+  _records = std::move(matched);
+}
+
+template <class Item, class Ref>
+std::vector<const Item*> Present(const std::vector<Ref>& _refs) {
+  std::vector<const Item*> items;
+  for (const auto& ref : _refs)
+    if (const Item* item = ref.Get()) items.push_back(item);
+  return items;
+}
 }  // namespace
 
 Map::MapRecord* Map::GetLocalData() const {
@@ -107,43 +157,30 @@ void Map::CheckNullDatas() {
   const Grid* grid = m_Grid.Get();
   if (record == nullptr || grid == nullptr) return;
 
-  if (record->m_SlotData.size() != grid->m_Slots.size() + grid->m_MergeSlots.size()) {
-    record->m_SlotData.clear();
-    auto add = [&](const BaseGridSlot* _slot) {
-      MapRecord::SlotData slot;
-      slot.m_Id = _slot != nullptr ? _slot->m_Id : std::string();
-      slot.m_State = kUnlocked;
-      record->m_SlotData.push_back(std::move(slot));
-    };
-    for (const auto& slot : grid->m_Slots) add(slot.Get());
-    for (const auto& slot : grid->m_MergeSlots) add(slot.Get());
-  }
+  // Records are matched by id, so that a content update that adds, removes or reorders slots keeps
+  // every gear whose slot is still there. Empty entries of the lists have no record.
+  std::vector<const BaseGridSlot*> slots;
+  for (const GridSlot* slot : Present<GridSlot>(grid->m_Slots)) slots.push_back(slot);
+  for (const MergeSlot* slot : Present<MergeSlot>(grid->m_MergeSlots)) slots.push_back(slot);
+  MatchById(
+      m_Id, "slot", record->m_SlotData, slots, static_cast<int>(BaseGridSlot::State::Unlocked),
+      [](std::size_t, const BaseGridSlot&) { return kUnlocked; },
+      [](const MapRecord::SlotData& _slot) {
+        return _slot.m_PlacementItemId.empty() ? std::string() : " (with the gear " + _slot.m_PlacementItemId + ")";
+      });
 
-  if (record->m_LineMultiplierData.size() != grid->m_LineMultipliers.size()) {
-    record->m_LineMultiplierData.clear();
-    for (std::size_t i = 0; i < grid->m_LineMultipliers.size(); ++i) {
-      const GridLineMultiplier* multiplier = grid->m_LineMultipliers[i].Get();
-      MapRecord::LineMultiplierData line;
-      line.m_Id = multiplier != nullptr ? multiplier->m_Id : std::string();
-      line.m_State = i == 0 ? kUnlocked : kLock;
-      record->m_LineMultiplierData.push_back(std::move(line));
-    }
-  }
+  // The first row is open from the start; the others wait to be filled.
+  MatchById(
+      m_Id, "row", record->m_LineMultiplierData, Present<GridLineMultiplier>(grid->m_LineMultipliers),
+      static_cast<int>(GridLineMultiplier::State::Unlocked),
+      [](std::size_t _index, const GridLineMultiplier&) { return _index == 0 ? kUnlocked : kLock; },
+      [](const MapRecord::LineMultiplierData&) { return std::string(); });
 
-  // Counted without the empty entries of the list: counting them, as a rebuild leaves them out,
-  // would rebuild (and so reset) every group at every activation.
-  std::vector<const GroupUnLocker*> groups;
-  for (const auto& group : grid->m_GroupUnLockers)
-    if (const GroupUnLocker* unlocker = group.Get()) groups.push_back(unlocker);
-  if (record->m_GroupUnlockerData.size() != groups.size()) {
-    record->m_GroupUnlockerData.clear();
-    for (const GroupUnLocker* unlocker : groups) {
-      MapRecord::GroupUnlockerData entry;
-      entry.m_Id = unlocker->m_Id;
-      entry.m_State = static_cast<int>(unlocker->m_StartState);
-      record->m_GroupUnlockerData.push_back(std::move(entry));
-    }
-  }
+  MatchById(
+      m_Id, "group", record->m_GroupUnlockerData, Present<GroupUnLocker>(grid->m_GroupUnLockers),
+      static_cast<int>(GroupUnLocker::State::UnlockMethodFree),
+      [](std::size_t, const GroupUnLocker& _group) { return static_cast<int>(_group.m_StartState); },
+      [](const MapRecord::GroupUnlockerData&) { return std::string(); });
 }
 
 void Map::SetDatas() {

@@ -1,9 +1,12 @@
 #include "game/gearboard/map_controller.h"
 
+#include <algorithm>
+
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/logger.h"
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
@@ -14,14 +17,28 @@ namespace Zarvo::Game {
 void MapController::CheckNullDatas() {
   Data::PlayerData* save = BoardContext::Save();
   if (save == nullptr) return;
+  // Matched by id: a map without a record gets an empty one (its board is built from the layout
+  // when it is first shown); the records of other maps are kept as they are.
   auto& records = save->m_Data.m_MapLocalData.m_Data;
-  if (records.size() == m_Maps.size()) return;
-  records.clear();
   for (const auto& ref : m_Maps) {
+    const Map* map = ref.Get();
+    if (map == nullptr) continue;
+    const bool known = std::any_of(records.begin(), records.end(),
+                                   [&](const Map::MapRecord& _record) { return _record.m_Id == map->m_Id; });
+    if (known) continue;
     Map::MapRecord record;
-    if (const Map* map = ref.Get()) record.m_Id = map->m_Id;
+    record.m_Id = map->m_Id;
     records.push_back(std::move(record));
   }
+}
+
+int MapController::ClampMapIndex(int _index) const {
+  const int count = static_cast<int>(m_Maps.size());
+  if (count == 0 || (_index >= 0 && _index < count)) return _index;
+  const int clamped = _index < 0 ? 0 : count - 1;
+  Core::Logger::LogWarning("Map", "The saved map index " + std::to_string(_index) + " is outside the " +
+                                      std::to_string(count) + " maps; using map " + std::to_string(clamped));
+  return clamped;
 }
 
 void MapController::SetMap(int _index) {
@@ -61,7 +78,7 @@ void MapController::OnDisable() {
 void MapController::OnPlayStart(const Managers::EventPayload& /*_payload*/) {
   CheckNullDatas();
   const Data::PlayerData* save = BoardContext::Save();
-  SetMap(save != nullptr ? save->m_Data.m_MapLocalData.m_ActiveMap : 0);
+  SetMap(ClampMapIndex(save != nullptr ? save->m_Data.m_MapLocalData.m_ActiveMap : 0));
 }
 
 }  // namespace Zarvo::Game

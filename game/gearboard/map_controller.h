@@ -18,9 +18,12 @@ class MapController : public Engine::Component {
   Engine::Ref<Map> m_ActiveMap;
 
   Map* GetActiveMap() const { return m_ActiveMap.Get(); }
-  // One record per map when the count differs from the number of maps.
+  // Adds a record for every map whose id has none.
   void CheckNullDatas();
+  // Out of range: nothing changes.
   void SetMap(int _index);
+  // A saved index outside the list becomes the nearest map (with one warning).
+  int ClampMapIndex(int _index) const;
 
   // The map controller of the level manager's board, or null.
   static MapController* Find();

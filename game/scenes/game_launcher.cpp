@@ -15,6 +15,7 @@
 #include "engine/input/input_script_player.h"
 #include "engine/input/press_command.h"
 #include "engine/input/type_command.h"
+#include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
@@ -116,6 +117,15 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());
     return 2;
   }
+  // Two instances on one folder would write the same save; the second one stops here, before it
+  // touches any file of the folder.
+  const std::unique_ptr<Engine::IO::FolderLock> lock = Engine::IO::FolderLock::Acquire(_options.m_DataDir, error);
+  if (!lock) {
+    std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
+    return 2;
+  }
+  if (!error.empty()) std::fprintf(stderr, "zarvo-gears: warning: %s\n", error.c_str());
+  error.clear();
   const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
   // A run without a window makes no sound either.
   if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);

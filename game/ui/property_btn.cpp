@@ -1,6 +1,7 @@
 #include "game/ui/property_btn.h"
 
 #include <charconv>
+#include <system_error>
 #include <cmath>
 
 #include "game/core/next_index.h"
@@ -15,8 +16,15 @@
 namespace Zarvo::UI {
 
 std::string PropertyBtn::DefaultNumber(float _value) {
-  char text[32];
-  const auto result = std::to_chars(text, text + sizeof(text), _value);
+  if (!std::isfinite(_value)) return "0";
+  // Seven significant digits, as much as a float holds: a computed 7.06 is stored as 7.0599995 and
+  // must read 7.06. Written out in plain digits, never with an exponent.
+  char rounded[32];
+  const auto general = std::to_chars(rounded, rounded + sizeof(rounded), _value, std::chars_format::general, 7);
+  float value = _value;
+  std::from_chars(rounded, general.ptr, value);
+  char text[64];
+  const auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
   return std::string(text, result.ptr);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ads/ad_overlay.h"
 #include "engine/ads/ad_service.h"
 #include "engine/ads/simulated_ad_network.h"
+#include "engine/camera/camera_system.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/press_command.h"
@@ -119,6 +120,25 @@ TEST_F(OverlayFixture, AScriptsPressIsTakenByAFullScreenAdAsAFingersWouldBe) {
   ASSERT_FALSE(net->GetView().m_FullScreen);
   tw.StepRealSeconds(1.0);
   EXPECT_EQ(clicks, 2);
+}
+
+// A headless run that draws nothing still closes the ad where a script's tap meets its X.
+TEST_F(OverlayFixture, AScriptsTapClosesTheAdInARunThatDrawsNothing) {
+  // The view keeps the last canvas it drew on, here one of another size than the screen's.
+  Engine::CameraSystem::Of(tw.World()).SetScreenSize({540.0F, 960.0F});
+  tw.StepFrame();
+  Engine::Renderer::Of(tw.World()).SetEnabled(false);
+  Engine::CameraSystem::Of(tw.World()).SetScreenSize({1080.0F, 1920.0F});
+  net->QueueOutcome(SimulatedAdNetwork::Outcome::StayOpen);
+  net->ShowRewarded();
+  tw.StepRealSeconds(0.5);
+  ASSERT_TRUE(net->GetView().m_FullScreen);
+  const glm::vec2 close = Engine::AdOverlay::CloseCentre(Engine::InputScriptPlayer::kScriptSize);
+  auto player = std::make_unique<Engine::InputScriptPlayer>();
+  ASSERT_TRUE(player->Load("0.1 tap " + std::to_string(close.x) + " " + std::to_string(close.y) + "\n"));
+  Engine::GestureInput::Of(tw.World()).AddSource(std::move(player));
+  tw.StepRealSeconds(0.5);
+  EXPECT_FALSE(net->GetView().m_FullScreen);
 }
 
 TEST_F(OverlayFixture, ARewardedVideoClosedAfterItsEndIsFinishedAndSaysSo) {

@@ -123,3 +123,51 @@ TEST(AnalyticsFile, WriterFlushesOnItsOwnAndRetriesAfterAFailure) {
   ASSERT_EQ(lines.size(), 1U);
   EXPECT_EQ(lines[0].at("kind"), "event");
 }
+
+// A long session's analytics keep to about twice the cap: the full file becomes ".1", the newest
+// lines stay.
+TEST(AnalyticsFile, TheFileRotatesAtItsCapKeepingTheNewestLines) {
+  TestWorld tw;
+  constexpr std::uintmax_t kCap = 2000;
+  AnalyticsFile file(tw.DataDir() / "analytics.jsonl", std::chrono::milliseconds(1000), kCap);
+  for (int i = 0; i < 200; ++i) {
+    Engine::Json line = AnalyticsFile::NewLine("event");
+    line["n"] = i;
+    file.Append(line);
+    if (i % 5 == 4) file.Flush();
+  }
+  file.Flush();
+  const auto current = ReadJsonLines(file.GetPath());
+  const auto older = ReadJsonLines(tw.DataDir() / "analytics.jsonl.1");
+  EXPECT_LE(std::filesystem::file_size(file.GetPath()), kCap);
+  EXPECT_LE(std::filesystem::file_size(tw.DataDir() / "analytics.jsonl.1"), kCap);
+  ASSERT_FALSE(current.empty());
+  ASSERT_FALSE(older.empty());
+  EXPECT_EQ(current.back().at("n"), 199);
+  EXPECT_EQ(older.back().at("n").get<int>() + 1, current.front().at("n").get<int>()) << "no line lost between them";
+  EXPECT_FALSE(std::filesystem::exists(tw.DataDir() / "analytics.jsonl.2"));
+}
+
+// While the disk refuses lines and the queue is full, the drops are reported once, and counted
+// when writing works again.
+TEST(AnalyticsFile, DroppedLinesAreReportedOnce) {
+  TestWorld tw;
+  const auto folder = tw.DataDir() / "later";
+  AnalyticsFile file(folder / "analytics.jsonl", std::chrono::milliseconds(5));
+  Engine::Json line = AnalyticsFile::NewLine("event");
+  line["padding"] = std::string(1000, 'x');
+  const std::size_t fits = AnalyticsFile::kMaxPendingBytes / (Engine::DumpJson(line).size() + 1);
+  for (int frame = 0; frame < 10; ++frame) {
+    for (std::size_t i = 0; i < fits / 5; ++i) file.Append(line);
+    file.Flush();
+    file.ReportProblems();
+  }
+  EXPECT_EQ(tw.Log().Count("are being dropped"), 1) << tw.Log().Dump();
+  EXPECT_LE(tw.Log().CountLevel(Engine::Log::Level::Warning), 2) << tw.Log().Dump();
+
+  std::filesystem::create_directories(folder);
+  file.Flush();
+  file.ReportProblems();
+  EXPECT_TRUE(tw.Log().Contains("again; ")) << tw.Log().Dump();
+  EXPECT_TRUE(tw.Log().Contains("analytics lines were dropped")) << tw.Log().Dump();
+}

@@ -47,7 +47,9 @@ TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
       {R"({"m_SavePeriod": 1e39})", 60.0F, 135.0F, {"m_SavePeriod"}},  // beyond a float: infinite
       {R"({"m_SavePeriod": 1e400})", 45.0F, 150.0F, {"Parameters"}},   // beyond a double: not readable
       {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 60.0F, 135.0F, {"m_SavePeriod", "m_IsDebug"}},
-      {R"({"m_SavePeriod": 0.5, "m_Unknown": {"deep": [1]}})", 0.5F, 135.0F, {}},
+      {R"({"m_SavePeriod": 0.001})", 60.0F, 135.0F, {"m_SavePeriod"}},  // a save nearly every frame
+      {R"({"m_SavePeriod": 0.999})", 60.0F, 135.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 1, "m_Unknown": {"deep": [1]}})", 1.0F, 135.0F, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Text);
@@ -188,4 +190,18 @@ TEST(RemoteSection, DuelPercentOutsideItsRangeTakesTheOfferedEntry) {
   EXPECT_EQ(d.m_Data[1].m_Difficulty, 1);
   EXPECT_EQ(d.m_Data[1].m_Percent, 100);
   EXPECT_EQ(log.CountLevel(Log::Level::Warning), 2) << log.Dump();
+}
+
+// The tail of the list is repeated many times: a huge list is cut before that.
+TEST(RemoteSection, AHugeLevelListIsCut) {
+  for (const std::size_t count : {RemoteSection::kMaxLevels, RemoteSection::kMaxLevels + 1, std::size_t{5000}}) {
+    SCOPED_TRACE(count);
+    LogCapture log;
+    Engine::Json answer = {{"m_LevelList", Engine::Json::array()}};
+    for (std::size_t i = 0; i < count; ++i) answer["m_LevelList"].push_back("Level_" + std::to_string(i + 1));
+    const LevelOrderData d = RemoteSection::Load("LevelOrder", Engine::DumpJson(answer), LevelOrderData{});
+    EXPECT_EQ(d.m_LevelList.size(), std::min(count, RemoteSection::kMaxLevels));
+    EXPECT_EQ(d.m_LevelList.front(), "Level_1");
+    EXPECT_EQ(log.CountLevel(Log::Level::Warning), count > RemoteSection::kMaxLevels ? 1 : 0) << log.Dump();
+  }
 }

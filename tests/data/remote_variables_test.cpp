@@ -109,3 +109,27 @@ TEST(RemoteVariables, RemoteFileMayHoldSectionsAsObjectsOrAsText) {
   EXPECT_EQ(remote.m_SlotRemoteData.m_List[0].m_Id, "Slot_1");
   EXPECT_EQ(remote.GetOutPut("Boost"), R"({"m_Data":[]})");  // null: no value, the offered text
 }
+
+// A list that names no level of the game would leave nothing to play: the authored list is used.
+TEST(RemoteVariables, ALevelListOfUnknownNamesFallsBackToTheAuthoredList) {
+  struct Case {
+    const char* m_Answer;
+    std::vector<std::string> m_Expected;
+    bool m_Warns;
+  };
+  const std::vector<std::string> authored = Authored().m_LevelOrderData.m_LevelList;
+  const Case cases[] = {
+      {R"({"LevelOrder": {"m_LevelList": ["Nope_1", "Nope_2"]}})", authored, true},
+      {R"({"LevelOrder": {"m_LevelList": ["Nope_1", "Level_2"]}})", {"Nope_1", "Level_2"}, false},
+      {R"({"LevelOrder": {"m_LevelList": ["Level_2"]}})", {"Level_2"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Answer);
+    RemoteWorld world(c.m_Answer);
+    for (const std::string& name : authored) world.World().RegisterScene(name, [](Engine::Scene&) {});
+    RemoteVariables remote = Authored();
+    remote.JsonToData();
+    EXPECT_EQ(remote.m_LevelOrderData.m_LevelList, c.m_Expected);
+    EXPECT_EQ(world.Warned("no name in the list is a level"), c.m_Warns) << world.Dump();
+  }
+}

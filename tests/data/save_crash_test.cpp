@@ -38,7 +38,8 @@ std::int64_t SavedCoins(const std::filesystem::path& _path) {
 // A save over an existing file runs: read the current file; write the backup's temporary file
 // (create, write, flush, close), rename it over the backup, flush the folder; then the same for
 // the new file. A fault at any step leaves the old or the new save under "data.json" and a
-// readable save (or none) under "data.json.bak".
+// readable save (or none) under "data.json.bak"; a backup that fails without a crash does not
+// stop the new file.
 TEST(SaveCrash, EveryFaultLeavesTheOldOrTheNewSave) {
   enum class Left { Old, New };
   struct Case {
@@ -57,7 +58,8 @@ TEST(SaveCrash, EveryFaultLeavesTheOldOrTheNewSave) {
       {"crash after the flush", Op::Close, 2, Fault::Crash, Left::Old},
       {"crash at the rename", Op::Rename, 2, Fault::Crash, Left::Old},
       {"crash after the rename", Op::SyncFolder, 2, Fault::Crash, Left::New},
-      {"full disk writing the backup", Op::Write, 1, Fault::DiskFull, Left::Old},
+      {"full disk writing the backup", Op::Write, 1, Fault::DiskFull, Left::New},
+      {"I/O error renaming the backup", Op::Rename, 1, Fault::IoError, Left::New},
       {"full disk writing the file", Op::Write, 2, Fault::DiskFull, Left::Old},
       {"I/O error reading the current file", Op::Read, 1, Fault::IoError, Left::New},
       {"I/O error at the flush", Op::Sync, 2, Fault::IoError, Left::Old},
@@ -96,8 +98,8 @@ TEST(SaveCrash, EveryFaultLeavesTheOldOrTheNewSave) {
       }
       if (c.m_Fault != Fault::Crash) {
         // A failure the program lives through cleans up after itself.
-        EXPECT_FALSE(std::filesystem::exists(tw.DataDir() / "data.json.tmp"));
-        EXPECT_FALSE(std::filesystem::exists(tw.DataDir() / "data.json.bak.tmp"));
+        for (const auto& entry : std::filesystem::directory_iterator(tw.DataDir()))
+          EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << entry.path();
       }
     }
 
@@ -108,6 +110,8 @@ TEST(SaveCrash, EveryFaultLeavesTheOldOrTheNewSave) {
     // The next start reads what is there, and the next save goes through.
     PlayerData restarted;
     restarted.LoadData();
+    for (const auto& entry : std::filesystem::directory_iterator(tw.DataDir()))
+      EXPECT_EQ(entry.path().filename().string().find(".tmp"), std::string::npos) << "left after a start: " << entry.path();
     EXPECT_EQ(restarted.m_Data.m_Currencies.m_Coin.m_Value, c.m_Left == Left::Old ? kOld : kNew);
     restarted.m_Data.m_Currencies.m_Coin.m_Value = 300;
     restarted.SaveData();

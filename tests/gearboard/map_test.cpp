@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
 #include <vector>
 
 #include "game/core/event_manager.h"
@@ -110,17 +112,101 @@ TEST_F(MapTest, ASavedGearComesBackAndItsIdIsWrittenBack) {
   EXPECT_EQ(ActiveMap().GetTotalGearLevels(), 5);
 }
 
-TEST_F(MapTest, ASlotRecordCountThatDiffersFromTheBoardLosesTheSavedGears) {
+// A content update that adds, removes or reorders slots keeps the gear of every slot that is
+// still there; the records of slots that are gone are dropped and named.
+TEST_F(MapTest, SlotRecordsAreMatchedByIdWhenTheLayoutChanged) {
   BuildContentBoard();
   controller->CheckNullDatas();
-  Map::MapRecord& record = *Record("Map_1");
   MapNamed("Map_1")->CheckNullDatas();
-  record.m_SlotData[0].m_PlacementItemId = "Gear_3";
-  record.m_SlotData.pop_back();
+  auto& slots = Record("Map_1")->m_SlotData;
+  slots[0].m_PlacementItemId = "Gear_3";
+  slots[40].m_PlacementItemId = "Gear_2";
+  std::rotate(slots.begin(), slots.begin() + 1, slots.end());  // reordered
+  slots.pop_back();                                            // a new slot (the first one) has no record
+  slots.push_back({});
+  slots.back().m_Id = "Slot_Gone";
+  slots.back().m_State = 3;
+  slots.back().m_PlacementItemId = "Gear_4";
+  tw.Log().Clear();
   PlayStart();
-  EXPECT_FALSE(Slot(1, 1)->m_PlacedGear);
-  EXPECT_EQ(Record("Map_1")->m_SlotData.size(), 43U);
+  EXPECT_FALSE(Slot(1, 1)->m_PlacedGear) << "its record was lost: a new, empty slot";
+  EXPECT_EQ(Slot(1, 1)->m_State, BaseGridSlot::State::Unlocked);
+  ASSERT_TRUE(MergeSlot(0).m_PlacedGear);
+  EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Id, "Gear_2");
+  const auto& rebuilt = Record("Map_1")->m_SlotData;
+  ASSERT_EQ(rebuilt.size(), 43U);
+  EXPECT_EQ(rebuilt.front().m_Id, Slot(1, 1)->m_Id) << "records follow the board's order again";
+  EXPECT_EQ(rebuilt.back().m_Id, "Slot_M3");
+  EXPECT_EQ(tw.Log().Count("Slot_Gone"), 1) << tw.Log().Dump();
+  EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Warning, "Gear_4")) << tw.Log().Dump();
 }
+
+TEST_F(MapTest, AGearOfAReorderedSlotRecordComesBack) {
+  BuildContentBoard();
+  controller->CheckNullDatas();
+  MapNamed("Map_1")->CheckNullDatas();
+  auto& slots = Record("Map_1")->m_SlotData;
+  slots[1].m_PlacementItemId = "Gear_3";
+  std::reverse(slots.begin(), slots.end());
+  PlayStart();
+  ASSERT_TRUE(Slot(2, 1)->m_PlacedGear);
+  EXPECT_EQ(Slot(2, 1)->m_PlacedGear->m_Level, 3);
+  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Warning), 0) << tw.Log().Dump();
+}
+
+// A count of map records that matches with the wrong ids still gives each map a record of its own,
+// so no board is left with every slot locked.
+TEST_F(MapTest, MapRecordsAreMatchedById) {
+  BuildContentBoard();
+  auto& maps = Save().m_Data.m_MapLocalData.m_Data;
+  maps.resize(2);
+  maps[0].m_Id = "Map_Old";
+  maps[1].m_Id = "Map_2";
+  maps[1].m_SlotData.push_back({});
+  PlayStart();
+  ASSERT_NE(Record("Map_1"), nullptr);
+  EXPECT_EQ(Record("Map_1")->m_SlotData.size(), 43U);
+  EXPECT_EQ(Slot(4, 2)->m_State, BaseGridSlot::State::Unlocked);
+  EXPECT_EQ(Grid().GetEmptyGridSlotCount() > 0, true);
+  EXPECT_NE(Record("Map_Old"), nullptr) << "a record of another map is kept";
+  EXPECT_EQ(Record("Map_2")->m_SlotData.size(), 1U) << "a record of a map not shown is left alone";
+}
+
+// States outside their enumerations fall back to what the map authored, with a warning each.
+struct SavedStates {
+  int m_Slot, m_Row, m_Group;
+  int m_Warnings;
+};
+struct MapStateTest : MapTest, ::testing::WithParamInterface<SavedStates> {};
+
+TEST_P(MapStateTest, OutOfRangeSavedStatesFallBackToTheAuthoredState) {
+  const SavedStates c = GetParam();
+  BuildContentBoard();
+  controller->CheckNullDatas();
+  MapNamed("Map_1")->CheckNullDatas();
+  Map::MapRecord& record = *Record("Map_1");
+  std::string slotId;
+  for (const auto& slot : MapNamed("Map_1")->m_Grid->m_Slots)
+    if (slot->m_Coordinate == glm::vec2(4.0F, 2.0F)) slotId = slot->m_Id;
+  for (auto& slot : record.m_SlotData)
+    if (slot.m_Id == slotId) slot.m_State = c.m_Slot;
+  record.m_LineMultiplierData[1].m_State = c.m_Row;
+  record.m_GroupUnlockerData[0].m_State = c.m_Group;
+  tw.Log().Clear();
+  PlayStart();
+  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Warning), c.m_Warnings) << tw.Log().Dump();
+  const bool slotValid = c.m_Slot >= 0 && c.m_Slot <= 3;
+  EXPECT_EQ(static_cast<int>(Slot(4, 2)->m_State), slotValid ? c.m_Slot : 3);
+  const bool rowValid = c.m_Row >= 0 && c.m_Row <= 3;
+  EXPECT_EQ(Record("Map_1")->m_LineMultiplierData[1].m_State, rowValid ? c.m_Row : 1);
+  const bool groupValid = c.m_Group >= 0 && c.m_Group <= 2;
+  EXPECT_EQ(Record("Map_1")->m_GroupUnlockerData[0].m_State, groupValid ? c.m_Group : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapStateTest,
+                         ::testing::Values(SavedStates{7, 9, 5, 3}, SavedStates{-1, -2, -3, 3}, SavedStates{3, 3, 2, 0},
+                                           SavedStates{4, 1, 1, 1}, SavedStates{1, 4, 3, 2}),
+                         [](const auto& _info) { return "Case" + std::to_string(_info.index); });
 
 TEST_F(MapTest, TheSavedIndexChoosesTheMapAndALaterPlayChangesNothing) {
   BuildContentBoard();
@@ -141,14 +227,26 @@ TEST_F(MapTest, TheSavedIndexChoosesTheMapAndALaterPlayChangesNothing) {
   EXPECT_EQ(Slot(1, 1)->m_ParentMap.Get(), MapNamed("Map_2"));
 }
 
-TEST_F(MapTest, ASavedIndexOutsideTheListLeavesNoMapActive) {
+struct MapIndexTest : MapTest, ::testing::WithParamInterface<std::pair<int, const char*>> {};
+
+TEST_P(MapIndexTest, ASavedIndexOutsideTheListIsClampedWithOneWarning) {
+  const auto& [index, expected] = GetParam();
   BuildContentBoard();
-  for (int index : {-1, 2}) {
-    Save().m_Data.m_MapLocalData.m_ActiveMap = index;
-    PlayStart();
-    EXPECT_EQ(controller->GetActiveMap(), nullptr) << index;
-  }
+  Save().m_Data.m_MapLocalData.m_ActiveMap = index;
+  tw.Log().Clear();
+  PlayStart();
+  ASSERT_NE(controller->GetActiveMap(), nullptr);
+  EXPECT_EQ(controller->GetActiveMap()->m_Id, expected);
+  EXPECT_EQ(Save().m_Data.m_MapLocalData.m_ActiveMap, std::string(expected) == "Map_1" ? 0 : 1);
+  EXPECT_EQ(tw.Log().Count("saved map index"), 1) << tw.Log().Dump();
+  EXPECT_GT(Grid().GetEmptyAllSlotCount(), 0) << "a board to play on";
 }
+
+INSTANTIATE_TEST_SUITE_P(Cases, MapIndexTest,
+                         ::testing::Values(std::pair{-1, "Map_1"}, std::pair{2, "Map_2"},
+                                           std::pair{std::numeric_limits<int>::max(), "Map_2"},
+                                           std::pair{std::numeric_limits<int>::min(), "Map_1"}),
+                         [](const auto& _info) { return "Case" + std::to_string(_info.index); });
 
 TEST_F(MapTest, IncomePerSecondIsOneRevolutionsIncomeOverTheStartersRevolution) {
   BuildContentBoard();

@@ -277,3 +277,15 @@ TEST(IncrementalPopUp, ClosesWhenEnabledAndFollowsShowAndHide) {
 }
 
 }  // namespace
+
+TEST(PropertyBtnNumbers, TheDefaultFormReadsAsWrittenWithoutFloatNoiseOrExponents) {
+  const struct {
+    float m_Value;
+    const char* m_Text;
+  } cases[] = {
+      {10.0F, "10"},          {12.5F, "12.5"},     {1.5F, "1.5"},     {7.06F, "7.06"},
+      {0.1F + 0.2F, "0.3"},   {-3.25F, "-3.25"},   {0.0F, "0"},       {12345678.0F, "12345680"},
+      {std::numeric_limits<float>::quiet_NaN(), "0"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(UI::PropertyBtn::DefaultNumber(c.m_Value), c.m_Text) << c.m_Value;
+}
