@@ -16,6 +16,7 @@
 #include "game/data/game_progress.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_button.h"
+#include "game/gearboard/board_context.h"
 #include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
@@ -23,11 +24,6 @@ namespace Zarvo::UI {
 namespace {
 
 constexpr const char* kTutorialTag = "Tutorial";
-
-bool TutorialDone() {
-  const Data::PlayerData* data = Data::PlayerData::Instance();
-  return data != nullptr && data->m_Data.m_isTutorialCompleted;
-}
 
 void Unblock(const Engine::Ref<Engine::Component>& _blocked) {
   if (Engine::Component* component = _blocked.Get()) component->SetEnabled(true);
@@ -122,7 +118,7 @@ void TutorialController::OnTouchStart(const Engine::Finger& _finger) {
 
 void TutorialController::OnStart() {
   m_Index = -1;
-  if (TutorialDone()) return;
+  if (Game::BoardContext::IsTutorialCompleted()) return;
   const Data::PlayerData* data = Data::PlayerData::Instance();
   m_Began = true;
   m_ResetOnQuit = data != nullptr && !Data::HasProgress(data->m_Data);
@@ -133,14 +129,14 @@ void TutorialController::OnStart() {
 
 void TutorialController::OnUpdate() {
   // The flag is the truth: set from elsewhere (a tester's option), it ends the running step too.
-  if (m_Index < 0 || !TutorialDone() || m_DeactivedObjects.empty()) return;
+  if (m_Index < 0 || !Game::BoardContext::IsTutorialCompleted() || m_DeactivedObjects.empty()) return;
   if (m_Index < static_cast<int>(m_Tutorials.size()) && !m_Tutorials[static_cast<std::size_t>(m_Index)].m_isCompleted)
     m_Tutorials[static_cast<std::size_t>(m_Index)].Finish(*this);
   ActiveAllObjects();
 }
 
 void TutorialController::OnQuit() {
-  if (!m_Began || TutorialDone() || !m_ResetOnQuit) return;
+  if (!m_Began || Game::BoardContext::IsTutorialCompleted() || !m_ResetOnQuit) return;
   Data::PlayerData* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
   Core::Logger::Log(kTutorialTag, "Quit before the end of the tutorial: the new game starts over");
@@ -149,7 +145,7 @@ void TutorialController::OnQuit() {
 
 void TutorialController::StartTutorial(int _index) {
   if (_index < 0) return;
-  if (TutorialDone()) {
+  if (Game::BoardContext::IsTutorialCompleted()) {
     ActiveAllObjects();
     return;
   }
@@ -179,7 +175,7 @@ void TutorialController::ActiveAllObjects() {
 bool TutorialController::IsRunning() const { return CurrentStep() != nullptr; }
 
 const TutorialController::Tutorial* TutorialController::CurrentStep() const {
-  if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || TutorialDone()) return nullptr;
+  if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || Game::BoardContext::IsTutorialCompleted()) return nullptr;
   const Tutorial& step = m_Tutorials[static_cast<std::size_t>(m_Index)];
   return step.m_isCompleted ? nullptr : &step;
 }
