@@ -7,7 +7,6 @@ namespace Zarvo::Data {
 bool HasProgress(const Local::GameData& _data) {
   const Local::GameData fresh;
   if (_data.m_CurrentLevelIndex > fresh.m_CurrentLevelIndex) return true;
-  if (_data.m_Currencies.m_Coin.m_Value > fresh.m_Currencies.m_Coin.m_Value) return true;
   const auto& steps = _data.m_IncrementalData.m_Data;
   if (std::any_of(steps.begin(), steps.end(), [](const auto& _step) { return _step.m_LevelIndex > 0; })) return true;
   for (const auto& map : _data.m_MapLocalData.m_Data)

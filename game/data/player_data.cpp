@@ -49,6 +49,16 @@ std::filesystem::path PlayerData::GetPath() {
   return folder / m_FileName;
 }
 
+void PlayerData::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_NewGameCoins", m_NewGameCoins);
+}
+
+Local::GameData PlayerData::NewGame() const {
+  Local::GameData data;
+  data.m_Currencies.m_Coin.m_Value = m_NewGameCoins;
+  return data;
+}
+
 void PlayerData::LoadData() {
   SaveFile file(GetPath(), m_FileSystem);
   file.RemoveStaleTemporaries();
@@ -56,7 +66,7 @@ void PlayerData::LoadData() {
   const SaveFile::LoadResult result = file.Load(loaded);
   m_KeepAsideBeforeSave = result.m_DroppedValues ? result.m_Path : std::filesystem::path();
   if (result.m_Source == SaveFile::Source::None) {
-    m_Data = Local::GameData();
+    m_Data = NewGame();
     Logger::Log(kTag, " Player Data Can't Load. New Data Created");
     return;
   }
@@ -64,7 +74,8 @@ void PlayerData::LoadData() {
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
   // A save that got this far (a periodic save during the tutorial, then no orderly quit) belongs to
   // a returning player: the tutorial would start over from a reset game and take the board away.
-  if (!m_Data.m_isTutorialCompleted && HasProgress(m_Data)) {
+  m_LoadedNewGame = !HasProgress(m_Data);
+  if (!m_Data.m_isTutorialCompleted && !m_LoadedNewGame) {
     m_Data.m_isTutorialCompleted = true;
     Logger::Log(kTag, " The save has progress: the tutorial counts as done");
   }
@@ -116,7 +127,8 @@ void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Lev
 }
 
 void PlayerData::ResetData() {
-  m_Data = Local::GameData();
+  m_LoadedNewGame = true;
+  m_Data = NewGame();
   SaveData();
 }
 

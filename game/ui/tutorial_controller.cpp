@@ -121,7 +121,8 @@ void TutorialController::OnStart() {
   if (Game::BoardContext::IsTutorialCompleted()) return;
   const Data::PlayerData* data = Data::PlayerData::Instance();
   m_Began = true;
-  m_ResetOnQuit = data != nullptr && !Data::HasProgress(data->m_Data);
+  // Judged on the save as loaded: a new board is given its start gears after that.
+  m_ResetOnQuit = data != nullptr && data->m_LoadedNewGame;
   Core::Utilities::Utilities::DelayedCall(m_StartDelay, [self = Engine::Ref<TutorialController>(this)] {
     if (TutorialController* controller = self.Get()) controller->StartTutorial(0);
   });

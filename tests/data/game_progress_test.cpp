@@ -21,7 +21,7 @@ struct Case {
 const Case kCases[] = {
     {"a new game", [](GameData&) {}, false},
     {"a level passed", [](GameData& _d) { _d.m_CurrentLevelIndex = 1; }, true},
-    {"coins", [](GameData& _d) { _d.m_Currencies.m_Coin.m_Value = 1; }, true},
+    {"coins alone: a new game is given some", [](GameData& _d) { _d.m_Currencies.m_Coin.m_Value = 20; }, false},
     {"a debt is no progress", [](GameData& _d) { _d.m_Currencies.m_Coin.m_Value = -5; }, false},
     {"an upgrade step", [](GameData& _d) { _d.m_IncrementalData.m_Data.push_back({.m_Id = "Add", .m_LevelIndex = 2}); },
      true},

@@ -219,7 +219,7 @@ TEST(TutorialQuit, AQuitBeforeTheEndResetsOnlyAGameThatWasNewWhenTheTutorialBega
     world.Create("EventManager").AddComponent<Managers::EventManager>();
     auto& save = *Zarvo::Data::PlayerData::Instance();
     save.m_Data = {};
-    if (!fresh) save.m_Data.m_CurrentLevelIndex = 3;  // a tester cleared the flag on a real game
+    save.m_LoadedNewGame = fresh;  // else a tester cleared the flag on a real game
     auto& tutorial = world.Create("TutorialController").AddComponent<TutorialController>();
     tutorial.m_Tutorials.emplace_back().m_CompleteEventName = std::string(Events::AddGear);
     tutorial.m_Tutorials.emplace_back().m_CompleteEventName = std::string(Events::MergeGears);
@@ -229,7 +229,7 @@ TEST(TutorialQuit, AQuitBeforeTheEndResetsOnlyAGameThatWasNewWhenTheTutorialBega
     save.m_Data.m_Currencies.m_Coin.m_Value = 120;  // earned during the tutorial
     world.Quit();
     EXPECT_EQ(std::filesystem::exists(world.DataDir() / "data.json"), fresh) << fresh;
-    EXPECT_EQ(save.m_Data.m_Currencies.m_Coin.m_Value, fresh ? 0 : 120) << fresh;
+    EXPECT_EQ(save.m_Data.m_Currencies.m_Coin.m_Value == 120, !fresh) << fresh;
   }
 }
 
