@@ -10,6 +10,7 @@
 #include "engine/audio/audio_service.h"
 #include "engine/core/content_locator.h"
 #include "engine/core/log.h"
+#include "engine/core/scene_query.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
 #include "game/core/game_events.h"
@@ -17,6 +18,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/actions/action_wait_player_act.h"
 #include "game/flow/game_manager.h"
+#include "game/gearboard/board_layers.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
@@ -24,6 +26,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/scenes/game_launcher.h"
+#include "game/ui/tutorial_controller.h"
 
 namespace {
 
@@ -118,5 +121,32 @@ void BM_FullBoardFrame(benchmark::State& _state) {
       static_cast<double>(Zarvo::Bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// A tutorial step that leaves only the GEAR card touchable, started and finished on the full board:
+// the walk over every active object of the loaded scenes, blocking, then restoring. A frame runs
+// between two (untimed), as in play: the physics world takes the colliders' changes at its step.
+void BM_TutorialStepOnAFullBoard(benchmark::State& _state) {
+  FullBoard board(false);
+  if (!board.IsReady()) {
+    _state.SkipWithError("the game did not reach its first level");
+    return;
+  }
+  auto& tutorial = board.World().CreateObject("BenchTutorial").AddComponent<Zarvo::UI::TutorialController>();
+  tutorial.m_TouchLayers = Zarvo::Game::BoardLayers::InteractionMask(board.World());
+  Zarvo::UI::TutorialController::Tutorial step;
+  step.m_ActiveObjects = {"AddBtn"};
+  std::size_t blocked = 0;
+  for (auto _ : _state) {
+    step.Start(tutorial);
+    blocked = tutorial.m_DeactivedObjects.size();
+    step.Finish(tutorial);
+    _state.PauseTiming();
+    board.World().Step(kFrame);
+    _state.ResumeTiming();
+  }
+  _state.counters["blocked"] = static_cast<double>(blocked);
+  _state.counters["objects"] = static_cast<double>(Engine::SceneQuery::ActiveObjects(board.World()).size());
+}
+BENCHMARK(BM_TutorialStepOnAFullBoard)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/data/game_progress.h"
 #include "game/data/publisher_service.h"
 #include "game/data/save_file.h"
 
@@ -84,6 +85,13 @@ void PlayerData::LoadData() {
   m_Data = std::move(loaded);
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
   RepairBalances(m_Data);
+  // A save that got this far (a periodic save during the tutorial, then no orderly quit) belongs to
+  // a returning player: the tutorial would start over from a reset game and take the board away.
+  m_LoadedNewGame = !HasProgress(m_Data);
+  if (!m_Data.m_isTutorialCompleted && !m_LoadedNewGame) {
+    m_Data.m_isTutorialCompleted = true;
+    Logger::Log(kTag, " The save has progress: the tutorial counts as done");
+  }
 }
 
 void PlayerData::SaveData() {
@@ -132,6 +140,7 @@ void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Lev
 }
 
 void PlayerData::ResetData() {
+  m_LoadedNewGame = true;
   m_Data = NewGame();
   SaveData();
 }

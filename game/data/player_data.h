@@ -27,6 +27,8 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   static constexpr const char* m_FileName = "data.json";
 
   Local::GameData m_Data;
+  // The last load (or reset) gave a game without progress: a new player's (not saved).
+  bool m_LoadedNewGame = true;
   // The coins a new game starts with (authored in the asset), so the first gear is soon bought.
   std::int64_t m_NewGameCoins = 0;
 

@@ -10,6 +10,7 @@
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_camera.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/drag_lock.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
@@ -52,7 +53,8 @@ void DragController::OnStart() { m_Offset.y = BoardContext::Parameters().m_Dragg
 Gear* DragController::Pickable(const Engine::Finger& _finger) const {
   Engine::SceneObject* picked = _finger.m_PickedObject.Get();
   if (_finger.m_IsOverInterface || picked == nullptr || m_DraggingGear) return nullptr;
-  if (!BoardContext::IsTutorialCompleted() && picked->GetName() == kTutorialGearName) return nullptr;
+  for (const DragLock* lock : GetWorld().FindAllOfType<DragLock>())
+    if (lock->IsDragLocked(*picked)) return nullptr;
   return picked->GetComponent<Gear>();
 }
 

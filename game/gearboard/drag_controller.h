@@ -16,13 +16,12 @@ class Gear;
 
 // Pick a gear up, carry it over the board, drop it: onto an empty unlocked slot to move it, onto an
 // equal gear to merge, onto another gear to swap. The carried gear then glides back into whichever
-// slot holds it. Acts on the grid of the active map.
+// slot holds it. Acts on the grid of the active map. A gear that a drag lock holds (DragLock) is not
+// picked up.
 class DragController : public Engine::Component {
  public:
   // A carried gear is held at this depth, towards the camera, off the board plane.
   static constexpr float kCarryDepth = -2.0F;
-  // The grid's copy of the level-one template made at counter 1: the tutorial keeps it in its slot.
-  static constexpr const char* kTutorialGearName = "Circle_1(Clone)_1";
   // A carried gear is drawn over every other board piece: panels, gears, numbers, popups.
   static constexpr int kCarriedOrderLift = 1000;
   // A press lifts the gear at once: its wheel grows a little until the finger lets go.

@@ -213,6 +213,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   Legend(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
   screen.m_DuelButton = &DuelButtonPiece(content, screen);
+  BuildTapReminder(content);
   // Last, so that the offer popups cover the rest of the screen.
   BoostLayout::Build(content, screen);
   return screen;

@@ -19,7 +19,6 @@
 #include "game/ui/screen_layout.h"
 #include "game/ui/splash_screen.h"
 #include "game/ui/tap_to_play_screen.h"
-#include "game/ui/tutorial_screen.h"
 #include "game/ui/view_screen.h"
 #include "game/ui/wait_player_act_screen.h"
 
@@ -35,7 +34,6 @@ using L = ScreenLayout;
 constexpr int kJoystickOrder = 4;
 constexpr int kDuelOrder = 6;
 constexpr int kViewOrder = 8;
-constexpr int kTutorialOrder = 40;
 constexpr int kWaitOrder = 60;
 constexpr int kEndOrder = 70;
 constexpr int kSplashOrder = 90;
@@ -259,11 +257,6 @@ void LevelScreens::BuildView(SceneObject& _root) {
   L::OnClick(
       L::Button(content, "CloseBtn", kBottom, {0.0F, 300.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "CLOSE", 70.0F),
       screen, &ViewScreen::OnClickClose);
-}
-
-void LevelScreens::BuildTutorial(SceneObject& _root) {
-  // The tutorial controller and its hints go under the content root; until then it draws nothing.
-  L::CreateScreen<TutorialScreen>(_root, "TutorialScreen", kTutorialOrder);
 }
 
 }  // namespace Zarvo::UI

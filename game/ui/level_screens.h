@@ -29,7 +29,10 @@ struct LevelScreens {
   static FailedScreen& BuildFailed(Engine::SceneObject& _root);
   static void BuildDuel(Engine::SceneObject& _root);
   static void BuildView(Engine::SceneObject& _root);
+  // The tutorial's steps and hints (content/assets/tutorial.json) under the tutorial screen.
   static void BuildTutorial(Engine::SceneObject& _root);
+  // The reminder to tap for speed, on the game screen's content.
+  static void BuildTapReminder(Engine::SceneObject& _content);
 };
 
 }  // namespace Zarvo::UI

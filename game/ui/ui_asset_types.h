@@ -2,8 +2,8 @@
 
 namespace Zarvo::UI {
 
-// Registers UISettings, HapticSettings, RankLadderSettings and ChanceMeterSettings under their
-// class names.
+// Registers UISettings, HapticSettings, RankLadderSettings, ChanceMeterSettings and TutorialSteps
+// under their class names.
 void RegisterAssetTypes();
 
 }  // namespace Zarvo::UI

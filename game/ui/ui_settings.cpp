@@ -3,6 +3,7 @@
 #include "engine/core/asset.h"
 #include "game/ui/haptic_settings.h"
 #include "game/ui/rank_ladder_settings.h"
+#include "game/ui/tutorial_steps.h"
 #include "game/ui/ui_asset_types.h"
 
 namespace Zarvo::UI {
@@ -47,6 +48,7 @@ void RegisterAssetTypes() {
   Engine::AssetTypes::Register<HapticSettings>("HapticSettings");
   Engine::AssetTypes::Register<RankLadderSettings>("RankLadderSettings");
   Engine::AssetTypes::Register<ChanceMeterSettings>("ChanceMeterSettings");
+  Engine::AssetTypes::Register<TutorialSteps>("TutorialSteps");
 }
 
 }  // namespace Zarvo::UI

@@ -18,6 +18,8 @@ cat >"$dir/claim.txt" <<'SCRIPT'
 # the meter starts 0.2 s after the completed screen; the video lasts 10 s
 5 press RewardClaimBtn
 SCRIPT
+# A player past the first-play tutorial (a new game quit before its end starts over, coins and all).
+mkdir -p "$dir/data" && printf '{"m_isTutorialCompleted":true}\n' >"$dir/data/data.json"
 "$exe" --headless --seconds 20 --ads always --data-dir "$dir/data" --remote-config "$dir/remote.json" \
   --input "$dir/claim.txt" >"$dir/run.txt" 2>&1 || fail "the run exited $?"
 grep -q "no active, interactable button" "$dir/run.txt" && fail "a button of the script was not there"

@@ -14,6 +14,8 @@ cat >"$dir/rename.txt" <<'SCRIPT'
 3 type NameInput "Zed the Great"
 3.5 press SaveNameBtn
 SCRIPT
+# A player past the first-play tutorial (its steps leave only what they teach touchable).
+mkdir -p "$dir/data" && printf '{"m_isTutorialCompleted":true}\n' >"$dir/data/data.json"
 "$exe" --headless --seconds 16 --ads always --data-dir "$dir/data" --input "$dir/rename.txt" >"$dir/run.txt" 2>&1 ||
   fail "the run exited $?"
 grep -q "no active, interactable" "$dir/run.txt" && fail "a control of the script was not there"

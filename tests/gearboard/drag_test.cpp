@@ -9,6 +9,7 @@
 #include "game/core/game_events.h"
 #include "game/gearboard/drag_controller.h"
 #include "engine/render/drawable.h"
+#include "game/gearboard/drag_lock.h"
 #include "game/gearboard/gear_template.h"
 #include "tests/gearboard/board_fixture.h"
 
@@ -175,22 +176,34 @@ TEST_F(DragTest, TheHighlightFollowsTheCarriedGearAndGoesAtTheDrop) {
   EXPECT_EQ(Slot(3, 1)->m_PlacedGear.Get(), gear);
 }
 
-TEST_F(DragTest, BeforeTheTutorialTheGridsSecondAddedGearStaysInItsSlot) {
+// Holds the gears of one name, as a tutorial step that keeps a gear in its slot does.
+class NameLock : public Engine::Component, public Zarvo::Game::DragLock {
+ public:
+  std::string m_Name;
+  bool IsDragLocked(const Engine::SceneObject& _object) const override { return _object.GetName() == m_Name; }
+};
+
+TEST_F(DragTest, TheGridsSecondAddedGearDragsLikeAnyOtherUnlessALockHoldsIt) {
   auto* upgrades = Zarvo::IncrementalIdle::IncrementalManager::Instance();
   upgrades->onPropertyUpgraded.Invoke("Add", {50, 1.0F});
   upgrades->onPropertyUpgraded.Invoke("Add", {50, 1.0F});
   Gear* first = MergeSlot(0).m_PlacedGear.Get();
   Gear* second = MergeSlot(1).m_PlacedGear.Get();
-  ASSERT_EQ(second->GetObject().GetName(), DragController::kTutorialGearName);
+  ASSERT_EQ(second->GetObject().GetName(), "Circle_1(Clone)_1");
+  ASSERT_FALSE(Save().m_Data.m_isTutorialCompleted);
   tw.StepFrame();
+  auto& lock = tw.Create("Lock").AddComponent<NameLock>();
+  lock.m_Name = second->GetObject().GetName();
   Drag(*second, {At(Slot(1, 1))});
   Glide();
-  EXPECT_EQ(MergeSlot(1).m_PlacedGear.Get(), second);
+  EXPECT_EQ(MergeSlot(1).m_PlacedGear.Get(), second) << "held";
   Drag(*first, {At(Slot(1, 1))});
-  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), first);
-  Save().m_Data.m_isTutorialCompleted = true;
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), first) << "other gears move";
+  Glide();
+  lock.GetObject().Destroy();
+  tw.StepFrame();
   Drag(*second, {At(Slot(2, 1))});
-  EXPECT_EQ(Slot(2, 1)->m_PlacedGear.Get(), second);
+  EXPECT_EQ(Slot(2, 1)->m_PlacedGear.Get(), second) << "without a lock, before the tutorial too";
 }
 
 // The pointer lets go exactly over a slot: a mouse drops the gear there, lift or no lift; a touch

@@ -111,6 +111,9 @@ TEST_F(GameFrameTest, TheCoinBarShowsTheCoinsAbbreviated) {
 // The start gear carried with the mouse over the first locked group: its body shows over the
 // group's panel, where nothing of the gear showed before.
 TEST_F(GameFrameTest, ACarriedGearDrawsOverALockedGroupsPanel) {
+  // Past the first-play tutorial, whose steps leave only what they teach touchable.
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
+  tw.StepFrame();
   Zarvo::Game::GridSlot* head = HeadSlot();
   ASSERT_NE(head, nullptr);
   const Zarvo::Game::Gear* gear = head->m_PlacedGear.Get();

@@ -44,6 +44,8 @@ struct RankAndMeterFrame : ::testing::Test {
     ASSERT_TRUE(Zarvo::Game::SetUpGame(tw.World(), {}, error)) << error;
     Zarvo::Testing::JoinEagerPlayer();
     ASSERT_TRUE(tw.StepUntil([] { return Game().m_State == GameState::Playing; }));
+    // Past the first-play tutorial, whose steps leave only what they teach touchable.
+    Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
     // The splash screen, drawn over everything, has gone.
     ASSERT_TRUE(tw.StepUntil([] { return !UI::SplashScreen::Instance()->GetContentRoot()->IsActiveSelf(); }));
   }

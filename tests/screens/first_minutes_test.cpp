@@ -52,6 +52,7 @@ std::string ReadFile(const std::filesystem::path& _path) {
 
 // What the save file says of the upgrade steps and the gears on Map_1's slots.
 struct SavedGame {
+  bool m_TutorialDone = false;
   std::int64_t m_Coins = -1;
   std::map<std::string, int> m_Steps;
   std::map<std::string, std::string> m_Gears;
@@ -61,6 +62,7 @@ SavedGame ReadSave(const std::string& _text) {
   Engine::Json json;
   std::string error;
   if (!Engine::ParseJson(_text, json, error)) return save;
+  save.m_TutorialDone = json["m_isTutorialCompleted"].get<bool>();
   save.m_Coins = json["m_Currencies"]["m_Coin"]["m_Value"].get<std::int64_t>();
   for (const auto& entry : json["m_IncrementalData"]["m_Data"])
     save.m_Steps[entry["m_Id"].get<std::string>()] = entry["m_LevelIndex"].get<int>();
@@ -134,6 +136,8 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
     saved = ReadFile(tw.DataDir() / "data.json");
 
     const SavedGame save = ReadSave(saved);
+    EXPECT_TRUE(save.m_TutorialDone) << "the play followed the tutorial to its end";
+    EXPECT_TRUE(tw.Log().Contains("[Tutorial] Tutorial completed"));
     EXPECT_EQ(save.m_Steps.at("Add"), 3) << "three gears bought with coins";
     EXPECT_EQ(save.m_Steps.at("Income"), 1);
     EXPECT_EQ(save.m_Steps.at("Speed"), 1);

@@ -177,6 +177,7 @@ TEST_F(ScreensFixture, TheTutorialScreenShowsAtPlayOnlyBeforeTheTutorialIsDone) 
 
 TEST_F(ScreensFixture, TheUpgradeCardsLeaveTheBoardAndTheInventoryFreeToTouch) {
   BootAndPlay();
+  Data().m_Data.m_isTutorialCompleted = true;  // its steps leave only what they teach touchable
   tw.StepSeconds(1.0);  // the board's camera has settled
   auto& events = Engine::UI::EventSystem::Of(tw.World());
   const float height = Engine::CameraSystem::Of(tw.World()).GetScreenSize().y;

@@ -1,0 +1,19 @@
+#include "game/data/game_progress.h"
+
+#include <algorithm>
+
+namespace Zarvo::Data {
+
+bool HasProgress(const Local::GameData& _data) {
+  const Local::GameData fresh;
+  if (_data.m_CurrentLevelIndex > fresh.m_CurrentLevelIndex) return true;
+  const auto& steps = _data.m_IncrementalData.m_Data;
+  if (std::any_of(steps.begin(), steps.end(), [](const auto& _step) { return _step.m_LevelIndex > 0; })) return true;
+  for (const auto& map : _data.m_MapLocalData.m_Data)
+    for (const auto& slot : map.m_SlotData)
+      if (!slot.m_PlacementItemId.empty()) return true;
+  const auto& shapes = _data.m_SlotData.m_Data;
+  return std::any_of(shapes.begin(), shapes.end(), [](const auto& _slot) { return !_slot.m_PlacementItemId.empty(); });
+}
+
+}  // namespace Zarvo::Data
