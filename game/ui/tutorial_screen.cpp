@@ -2,6 +2,7 @@
 
 #include "game/core/game_events.h"
 #include "game/data/player_data.h"
+#include "game/flow/level_manager.h"
 
 namespace Zarvo::UI {
 
@@ -15,6 +16,8 @@ void TutorialScreen::OnEnable() {
 void TutorialScreen::OnDisable() { m_Events.StopListening(); }
 
 void TutorialScreen::Show(const Managers::EventPayload& /*_payload*/) {
+  // A revive resumes a duel: nothing of the board's tutorial belongs over the match.
+  if (Managers::LevelManager::InDuel()) return;
   const Data::PlayerData* data = Data::PlayerData::Instance();
   if (data != nullptr && !data->m_Data.m_isTutorialCompleted) Show();
 }
