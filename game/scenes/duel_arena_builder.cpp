@@ -23,6 +23,7 @@
 #include "game/duel/duel_player_indicator.h"
 #include "game/duel/duel_player_you.h"
 #include "game/duel/shape_duel.h"
+#include "game/scenes/world_label.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::Game {
@@ -55,19 +56,6 @@ void ApplyLayerTable(Engine::World& _world, const std::vector<DuelArenaLayout::L
   for (const auto& rule : _rules)
     for (const std::string& other : rule.m_CollidesWith)
       layers.SetCollision(Layer(_world, rule.m_Layer), Layer(_world, other), true);
-}
-
-Engine::WorldText& Text(Engine::SceneObject& _parent, const char* _name, const std::string& _text, float _size,
-                        const glm::vec4& _color, int _order) {
-  auto& object = _parent.CreateChild(_name);
-  object.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.01F});
-  auto& text = object.AddComponent<Engine::WorldText>();
-  text.SetText(_text);
-  text.m_FontSize = _size;
-  text.m_Bold = true;
-  text.m_Color = _color;
-  text.m_SortingOrder = _order;
-  return text;
 }
 
 std::shared_ptr<Engine::Template> ShapeTemplate(const Layout& _layout, const Side& _side) {
@@ -178,7 +166,7 @@ void NamePlate(Engine::SceneObject& _side, const Side& _data, BaseDuelPlayer& _p
   outline.m_OutlineWidth = 0.06F;
   outline.m_Color = _data.m_Color;
   outline.m_SortingOrder = kPlateOrder + 1;
-  Engine::WorldText& name = Text(plate, "Name", "", 0.5F, Palette::kText, kPlateOrder + 2);
+  Engine::WorldText& name = WorldLabel(plate, "Name", "", 0.5F, Palette::kText, kPlateOrder + 2);
   name.GetTransform().SetLocalPosition({-0.55F, 0.0F, -0.01F});
   _player.m_NameText = &name;
   auto& badge = plate.CreateChild("TotalLevel");
@@ -188,8 +176,8 @@ void NamePlate(Engine::SceneObject& _side, const Side& _data, BaseDuelPlayer& _p
   disc.m_Color = _data.m_Color;
   disc.m_SortingOrder = kPlateOrder + 2;
   auto& indicator = badge.AddComponent<DuelPlayerIndicator>();
-  indicator.m_TotalLevelText = &Text(badge, "Value", "0", 0.5F, Palette::kText, kPlateOrder + 3);
-  auto& caption = Text(badge, "Caption", "LV", 0.22F, Palette::kText, kPlateOrder + 3);
+  indicator.m_TotalLevelText = &WorldLabel(badge, "Value", "0", 0.5F, Palette::kText, kPlateOrder + 3);
+  auto& caption = WorldLabel(badge, "Caption", "LV", 0.22F, Palette::kText, kPlateOrder + 3);
   caption.GetTransform().SetLocalPosition({0.0F, 0.38F, -0.01F});
 }
 
@@ -247,7 +235,7 @@ void Countdown(Engine::SceneObject& _parent, const Layout& _layout, DuelControll
   rim.m_Thickness = 0.12F;
   rim.m_Color = Palette::kCoin;
   rim.m_SortingOrder = kCountdownOrder + 1;
-  _controller.m_CounterText = &Text(canvas, "CounterText", "3", 2.2F, Palette::kText, kCountdownOrder + 2);
+  _controller.m_CounterText = &WorldLabel(canvas, "CounterText", "3", 2.2F, Palette::kText, kCountdownOrder + 2);
   canvas.SetActive(false);
   _controller.m_Canvas = &canvas;
 }

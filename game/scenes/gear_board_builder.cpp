@@ -30,6 +30,7 @@
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
 #include "game/scenes/board_feedback_builder.h"
+#include "game/scenes/world_label.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::Game {
@@ -61,19 +62,6 @@ Engine::RoundedRect& Panel(Engine::SceneObject& _object, const glm::vec2& _size,
   rect.m_Color = _color;
   rect.m_SortingOrder = _order;
   return rect;
-}
-
-Engine::WorldText& Label(Engine::SceneObject& _parent, const char* _name, const std::string& _text, float _size,
-                         const glm::vec4& _color, int _order) {
-  auto& object = _parent.CreateChild(_name);
-  object.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.01F});
-  auto& text = object.AddComponent<Engine::WorldText>();
-  text.SetText(_text);
-  text.m_FontSize = _size;
-  text.m_Bold = true;
-  text.m_Color = _color;
-  text.m_SortingOrder = _order;
-  return text;
 }
 
 // One display object per state value, shown while the state has its index; _shown at first.
@@ -240,7 +228,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     line.m_SubStates = StateDisplays(lineObject, {"BoostOn", "BoostOff"}, 1);
     Panel(*line.m_SubStates[0].Get(), badge, Palette::kGood, kSlotMarkOrder, 0.06F);
     Panel(*line.m_SubStates[1].Get(), badge, Palette::kDisabled, kSlotMarkOrder, 0.06F);
-    line.m_MultiplyTexts.emplace_back(&Label(lineObject, "Multiplier", "", 0.3F, Palette::kText, kSlotMarkOrder + 1));
+    line.m_MultiplyTexts.emplace_back(&WorldLabel(lineObject, "Multiplier", "", 0.3F, Palette::kText, kSlotMarkOrder + 1));
     grid.m_LineMultipliers.emplace_back(&line);
   }
 
@@ -270,7 +258,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     group.m_ActiveStates = StateDisplays(coinButton, {"Affordable", "NotAffordable"}, 1);
     Panel(*group.m_ActiveStates[0].Get(), {2.2F, 0.8F}, Palette::kGood, kOfferOrder + 1);
     Panel(*group.m_ActiveStates[1].Get(), {2.2F, 0.8F}, Palette::kDisabled, kOfferOrder + 1);
-    group.m_CostTexts.emplace_back(&Label(coinButton, "Cost", "", 0.4F, Palette::kCoin, kOfferTextOrder + 1));
+    group.m_CostTexts.emplace_back(&WorldLabel(coinButton, "Cost", "", 0.4F, Palette::kCoin, kOfferTextOrder + 1));
     auto& freeButton = group.m_States[2]->CreateChild("FreeMethodBtn");
     freeButton.GetTransform().SetLocalPosition({0.0F, 0.0F, -0.02F});
     freeButton.AddComponent<Engine::BoxCollider>(glm::vec2(2.2F, 0.6F));
@@ -278,7 +266,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
       if (GroupUnLocker* unlocker = owner.Get()) unlocker->OnClickActionFreeBtn_FreeMethod();
     };
     Panel(freeButton, {2.2F, 0.6F}, Palette::kAccent, kOfferOrder + 1);
-    Label(freeButton, "Label", "FREE", 0.34F, Palette::kText, kOfferTextOrder + 1);
+    WorldLabel(freeButton, "Label", "FREE", 0.34F, Palette::kText, kOfferTextOrder + 1);
     grid.m_GroupUnLockers.emplace_back(&group);
   }
 
@@ -351,7 +339,7 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
   auto& look = nextMapObject.CreateChild("Look");
   Panel(look, {1.5F, 1.1F}, Palette::kPanelLight, kSlotOrder);
-  auto& title = Label(look, "Title", "NEXT MAP", 0.22F, Palette::kTextDim, kSlotMarkOrder);
+  auto& title = WorldLabel(look, "Title", "NEXT MAP", 0.22F, Palette::kTextDim, kSlotMarkOrder);
   title.GetTransform().SetLocalPosition({0.0F, 0.3F, -0.01F});
   auto& lock = look.CreateChild("Lock");
   lock.GetTransform().SetLocalPosition({-0.5F, -0.12F, -0.01F});
@@ -371,7 +359,7 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   coinDisc.m_Radius = 0.11F;
   coinDisc.m_Color = Palette::kCoin;
   coinDisc.m_SortingOrder = kSlotMarkOrder;
-  auto& price = Label(look, "Text", "", 0.26F, Palette::kCoin, kSlotMarkOrder);
+  auto& price = WorldLabel(look, "Text", "", 0.26F, Palette::kCoin, kSlotMarkOrder);
   price.GetTransform().SetLocalPosition({0.28F, -0.12F, -0.01F});
   nextMap.m_Text = &price;
   nextMap.m_Look = &look;
