@@ -46,6 +46,15 @@ cmp -s "$csv" "$dir/b/timeline.csv" || fail "two runs of seed 1 differ: $(diff "
 [ ! -e "$XDG_DATA_HOME/Zarvo" ] || fail "the player's data folder was written"
 [ -z "$(ls -A "$TMPDIR")" ] || fail "a clean run left its temporary folder: $(ls "$TMPDIR")"
 
+# A game that logs an error fails the run and names the line (here a save that cannot be read).
+mkdir -p "$dir/broken"
+echo '{"m_Currencies": ' >"$dir/broken/data.json"
+timeout -s KILL 60 "$exe" --hours 0.01 --no-charts --data-dir "$dir/broken" --out "$dir/c" >"$dir/c.txt" 2>&1
+status=$?
+[ $status -eq 1 ] || fail "a run with an error line exited $status, not 1"
+grep -q "zarvo-sim: the game logged an error: .*data.json is not a usable save" "$dir/c.txt" ||
+  fail "the error line is not named: $(cat "$dir/c.txt")"
+
 for args in "--hours nan" "--hours 0" "--hours -1" "--seed -1" "--runs 0" "--policy lazy" \
   "--remote-config $dir/missing.json"; do
   # shellcheck disable=SC2086
