@@ -53,6 +53,8 @@ int main(int argc, char** argv) {
       ->check(Checked([](const std::string& _text) { return CheckOutputFile(_text); }));
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
       ->check(Checked([](const std::string& _text) { return CheckCount(_text, 1); }));
+  cli.add_flag("--verbose", options.m_Verbose, "info lines on standard error too, not only in the log file");
+  cli.set_version_flag("--version", std::string("zarvo-gears ") + ZARVO_VERSION);
   std::string now;
   auto* nowOption =
       cli.add_option("--now", now, "the time of day at start, with its UTC offset (2026-12-25T10:00:00+01:00)");
@@ -65,6 +67,8 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForHelp& e) {
     return cli.exit(e);
   } catch (const CLI::CallForAllHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "zarvo-gears: %s\n", e.what());

@@ -8,7 +8,8 @@ namespace Engine {
 class World;
 
 // Drives a world frame after frame. The window (or the headless clock) decides the real delta; the
-// loop stops when asked, when the world requests it, or after a frame or game-time budget.
+// loop stops when asked, when the world requests it, on SIGINT or SIGTERM (QuitSignal), or after a
+// frame or game-time budget.
 class Application {
  public:
   struct Budget {
@@ -22,6 +23,9 @@ class Application {
 
   // Runs until the budget is spent or quit is requested, then quits the world (quit hooks run).
   void Run(const Budget& _budget);
+  // Paced: each frame waits until the wall clock has caught up with the real time the clock handed
+  // out, so a run without a limit plays at real time instead of flat out.
+  void SetPaced(bool _paced) { m_Paced = _paced; }
   static Clock FixedClock(float _delta) {
     return [_delta] { return _delta; };
   }
@@ -29,6 +33,7 @@ class Application {
  private:
   World* m_World;
   Clock m_Clock;
+  bool m_Paced = false;
 };
 
 }  // namespace Engine

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/log.h"
+#include "engine/core/quit_signal.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/sdl_pointer_translator.h"
@@ -47,7 +48,7 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
   Uint64 last = SDL_GetPerformanceCounter();
   std::int64_t frames = 0;
   int status = 0;
-  while (!m_World->QuitRequested()) {
+  while (!m_World->QuitRequested() && !QuitSignal::Requested()) {
     const Application::Budget& budget = _options.m_Budget;
     if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
     if (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds) break;

@@ -48,6 +48,16 @@ std::filesystem::path PlayerData::GetPath() {
   return folder / m_FileName;
 }
 
+void PlayerData::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
+  _reader.Field(_json, "m_NewGameCoins", m_NewGameCoins);
+}
+
+Local::GameData PlayerData::NewGame() const {
+  Local::GameData data;
+  data.m_Currencies.m_Coin.m_Value = m_NewGameCoins;
+  return data;
+}
+
 void PlayerData::LoadData() {
   SaveFile file(GetPath(), m_FileSystem);
   file.RemoveStaleTemporaries();
@@ -55,7 +65,7 @@ void PlayerData::LoadData() {
   const SaveFile::LoadResult result = file.Load(loaded);
   m_KeepAsideBeforeSave = result.m_DroppedValues ? result.m_Path : std::filesystem::path();
   if (result.m_Source == SaveFile::Source::None) {
-    m_Data = Local::GameData();
+    m_Data = NewGame();
     Logger::Log(kTag, " Player Data Can't Load. New Data Created");
     return;
   }
@@ -109,7 +119,7 @@ void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Lev
 }
 
 void PlayerData::ResetData() {
-  m_Data = Local::GameData();
+  m_Data = NewGame();
   SaveData();
 }
 

@@ -27,6 +27,10 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   static constexpr const char* m_FileName = "data.json";
 
   Local::GameData m_Data;
+  // The coins a new game starts with (authored in the asset), so the first gear is soon bought.
+  std::int64_t m_NewGameCoins = 0;
+
+  void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
 
   // Reads the file (or its backup); a fresh tree when neither is a save. Removes the temporary
   // files a crashed run left; writes nothing else.
@@ -35,7 +39,9 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   // loaded file with values that did not fit is kept aside before the first save drops them.
   // While saves keep failing, their problems are logged at most once a minute.
   void SaveData();
-  // A fresh tree, saved at once.
+  // A new game's tree: the defaults with the new-game coins.
+  Local::GameData NewGame() const;
+  // A new game's tree, saved at once.
   void ResetData();
 
   // Balances saturate at the 64-bit limits instead of wrapping.

@@ -89,8 +89,8 @@ void BuildAdsScreen(SceneObject& _root) {
   SceneObject& noticeObject = content.CreateChild("RewardedStatePopUp");
   noticeObject.AddComponent<RectTransform>().Stretch();
   auto& notice = noticeObject.AddComponent<UI::RewardedStatePopUp>();
-  SceneObject& noticeContainer = AddPanel(noticeObject, "Container", {0.5F, 0.5F}, {0.0F, -300.0F}, {820.0F, 170.0F});
-  UI::ScreenLayout::Label(noticeContainer, "Text", "No video available right now", 52.0F, UI::Palette::kText);
+  SceneObject& noticeContainer = AddPanel(noticeObject, "Container", {0.5F, 0.5F}, {0.0F, -300.0F}, {920.0F, 170.0F});
+  UI::ScreenLayout::Label(noticeContainer, "Text", "No video available right now", 46.0F, UI::Palette::kText);
   noticeContainer.SetActive(false);
   notice.m_Container = &noticeContainer;
 

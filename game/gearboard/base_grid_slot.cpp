@@ -91,6 +91,12 @@ void BaseGridSlot::ShowHighlight() {
 
 void BaseGridSlot::HideHighlight() {
   if (Engine::SceneObject* highlight = m_HighlightObject.Get()) highlight->SetActive(false);
+  if (Engine::SceneObject* highlight = m_MergeHighlightObject.Get()) highlight->SetActive(false);
+}
+
+void BaseGridSlot::ShowMergeHighlight() {
+  if (m_State != State::Unlocked) return;
+  if (Engine::SceneObject* highlight = m_MergeHighlightObject.Get()) highlight->SetActive(true);
 }
 
 void BaseGridSlot::OnEnable() { m_ParentMap = GetObject().GetComponentInParent<Map>(); }

@@ -35,6 +35,8 @@ class BaseGridSlot : public Engine::Component {
   // The placed gear hangs below it; whether it has a child is the truth about occupancy.
   Engine::Ref<Engine::SceneObject> m_PlacementContainer;
   Engine::Ref<Engine::SceneObject> m_HighlightObject;
+  // Shown instead while a carried gear would merge with this slot's gear.
+  Engine::Ref<Engine::SceneObject> m_MergeHighlightObject;
   Engine::Ref<Engine::FeedbackSequence> m_ChangeStateFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_PlaceFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_EmptyItFeedbacks;
@@ -62,6 +64,7 @@ class BaseGridSlot : public Engine::Component {
   virtual void BoostEnd();
   void ShowHighlight();
   void HideHighlight();
+  void ShowMergeHighlight();
 
  protected:
   void OnEnable() override;

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_context.h"
 
@@ -22,15 +23,16 @@ std::int64_t WholeCoins(float _income) {
 }
 }  // namespace
 
-std::string Income::FormatIncome(float _income) {
-  char text[64];
-  std::snprintf(text, sizeof(text), "+%.1f", static_cast<double>(_income));
-  return text;
+std::string Income::FormatIncome(std::int64_t _coins) {
+  return "+" + Core::Utilities::Utilities::GetPrettyValue(_coins);
 }
 
+// A popup of "+1.9" beside a coin bar that grew by 1 would read as a lost fraction: the popup says
+// what was credited.
 void Income::SetIncome(float _income) {
-  if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_income));
-  if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(WholeCoins(_income), kCoinSource);
+  const std::int64_t coins = WholeCoins(_income);
+  if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(coins));
+  if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(coins, kCoinSource);
   BoardContext::Play(m_IncomeFeedbacks);
 }
 

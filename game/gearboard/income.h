@@ -7,8 +7,8 @@
 
 namespace Zarvo::Game {
 
-// The income popup of a gear (and of the shape board): shows "+" and the income with one decimal
-// and credits the whole-coin part.
+// The income popup of a gear (and of the shape board): credits the whole-coin part of the income
+// and shows what it credited, "+" and whole coins abbreviated as the coin bar shows them.
 class Income : public Engine::Component {
  public:
   static constexpr const char* kCoinSource = "Gear";
@@ -17,8 +17,8 @@ class Income : public Engine::Component {
   Engine::Ref<Engine::FeedbackSequence> m_IncomeFeedbacks;
 
   void SetIncome(float _income);
-  // "+" and the amount with exactly one decimal, "+1.9".
-  static std::string FormatIncome(float _income);
+  // "+" and whole coins, abbreviated from a thousand up: "+1", "+1.5K".
+  static std::string FormatIncome(std::int64_t _coins);
 };
 
 }  // namespace Zarvo::Game

@@ -8,6 +8,7 @@
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_camera.h"
+#include "game/gearboard/board_framing.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_packs.h"
@@ -144,6 +145,9 @@ void Map::Active() {
       Events::ActiveMap, Managers::MakePayload({{std::string(Events::Keys::Map), Managers::BoxObject(this)}}));
   CheckNullDatas();
   SetDatas();
+  // Framed as restored: the groups have just hidden their slots.
+  if (Engine::SceneObject* container = m_Container.Get())
+    if (auto* framing = container->GetComponent<BoardFraming>()) framing->Snap();
 }
 
 void Map::DeActive() {
@@ -157,6 +161,9 @@ void Map::CheckNullDatas() {
   const Grid* grid = m_Grid.Get();
   if (record == nullptr || grid == nullptr) return;
 
+  // A record that never held slots is a new game: it gets the map's start gears once its slots are
+  // matched. A record matched again keeps what it holds.
+  const bool newGame = record->m_SlotData.empty();
   // Records are matched by id, so that a content update that adds, removes or reorders slots keeps
   // every gear whose slot is still there. Empty entries of the lists have no record.
   std::vector<const BaseGridSlot*> slots;
@@ -168,6 +175,13 @@ void Map::CheckNullDatas() {
       [](const MapRecord::SlotData& _slot) {
         return _slot.m_PlacementItemId.empty() ? std::string() : " (with the gear " + _slot.m_PlacementItemId + ")";
       });
+  if (newGame)
+    for (const auto& [slotId, gearId] : m_StartGears)
+      for (auto& slot : record->m_SlotData)
+        if (slot.m_Id == slotId && slot.m_PlacementItemId.empty()) {
+          slot.m_PlacementItemId = gearId;
+          break;
+        }
 
   // The first row is open from the start; the others wait to be filled.
   MatchById(

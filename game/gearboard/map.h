@@ -38,6 +38,8 @@ class Map : public Engine::Component {
   Engine::Ref<Engine::FeedbackSequence> m_ActiveFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_DeActiveFeedbacks;
   bool m_isActive = false;
+  // Slot id and gear id of the gears a new save record starts with.
+  std::vector<std::pair<std::string, std::string>> m_StartGears;
 
   // The first record of the save file's map records with this map's id, looked up afresh.
   MapRecord* GetLocalData() const;

@@ -3,16 +3,32 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/world_text.h"
+#include "game/core/event_payload.h"
+
+#include <string>
 
 namespace Zarvo::Game {
 
-// A label with the remote text about the next map; it has no action of its own.
+// A label with the remote text about the next map; it has no action of its own. Its look (a locked
+// button: "NEXT MAP", a lock, a coin and the price) shows only during play, not over the wait for
+// the player or the end screens.
 class NextMapButton : public Engine::Component {
  public:
   Engine::Ref<Engine::WorldText> m_Text;
+  Engine::Ref<Engine::SceneObject> m_Look;
+
+  // The remote text as the price beside the coin icon: a leading "$" is the icon's already.
+  static std::string PriceText(const std::string& _remoteText);
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnStart() override;
+
+ private:
+  void Show(bool _shown);
+  void OnPlayStart(const Managers::EventPayload& _payload);
+  void OnPlayEnd(const Managers::EventPayload& _payload);
 };
 
 }  // namespace Zarvo::Game

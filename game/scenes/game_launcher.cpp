@@ -8,6 +8,7 @@
 #include "engine/core/application.h"
 #include "engine/core/content_locator.h"
 #include "engine/core/log.h"
+#include "engine/core/quit_signal.h"
 #include "engine/core/random.h"
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
@@ -20,6 +21,7 @@
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
 #include "game/data/local_publisher.h"
+#include "game/data/player_data.h"
 #include "game/data/local_services.h"
 #include "game/economy/ads_setup.h"
 #include "game/scenes/game_scenes.h"
@@ -72,14 +74,24 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
+// The headless flags to suggest, with the script that taps to play named by a path that works from
+// any folder (the docs beside the content, when they are there).
+std::string HeadlessHint(const std::filesystem::path& _content) {
+  std::error_code ec;
+  const auto script = std::filesystem::weakly_canonical(_content / ".." / "docs" / "press-play.txt", ec);
+  std::string hint = "--headless --seconds 30";
+  if (!ec && std::filesystem::is_regular_file(script, ec)) hint += " --input " + script.string();
+  return hint;
+}
+
 // The window, or a hidden offscreen one for a screenshot; 2 with one line when it cannot open.
 int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   const bool picture = !_options.m_Screenshot.empty();
   if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  const std::string hint = HeadlessHint(_world.GetSettings().m_ContentDir);
   if (!picture && !HasDisplay()) {
-    std::fprintf(stderr,
-                 "zarvo-gears: no display to open a window on; try --headless --seconds 30 --input "
-                 "docs/press-play.txt, or --screenshot out.png --at-frame 120\n");
+    std::fprintf(stderr, "zarvo-gears: no display to open a window on; try %s, or --screenshot out.png --at-frame 120\n",
+                 hint.c_str());
     return 2;
   }
   Engine::Window::Settings settings;
@@ -88,7 +100,7 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   std::string error;
   auto window = Engine::Window::Open(_world, settings, error);
   if (!window) {
-    std::fprintf(stderr, "zarvo-gears: cannot open a window (%s); try --headless --seconds 30 --input docs/press-play.txt\n", error.c_str());
+    std::fprintf(stderr, "zarvo-gears: cannot open a window (%s); try %s\n", error.c_str(), hint.c_str());
     return 2;
   }
   if (!picture) Engine::AudioService::Of(_world);  // the sound device opens with the window
@@ -101,6 +113,16 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   const int status = app.Run(options, error);
   if (status != 0) std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
   return status;
+}
+
+// One line at the end of a run: how long it played and where the player stands.
+void PrintSummary(const Engine::World& _world) {
+  const auto* save = Data::PlayerData::Instance();
+  if (save == nullptr) return;
+  std::printf("zarvo-gears: %.1f s of game time, level %lld, %lld coins\n", _world.GetTime().GameTime(),
+              static_cast<long long>(save->m_Data.m_CurrentLevelIndex) + 1,
+              static_cast<long long>(save->m_Data.m_Currencies.m_Coin.m_Value));
+  std::fflush(stdout);
 }
 
 }  // namespace
@@ -131,6 +153,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   // A run without a window makes no sound either.
   if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine::Log::OpenFileSink(_options.m_DataDir / "zarvo-gears.log");
+  Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
+  Engine::QuitSignal::Install();
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
 
   Engine::World::Settings settings;
@@ -147,8 +171,12 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     } else {
       Engine::Renderer::Of(world).SetEnabled(false);  // nobody looks: build no pictures
       Engine::Application app(world, Engine::Application::FixedClock(_options.m_FrameDelta));
+      // Without a limit nobody waits for the end: play at real time (and save once a period, not
+      // a period's worth of saves a second).
+      app.SetPaced(_options.m_Frames < 0 && _options.m_Seconds < 0.0);
       app.Run({_options.m_Frames, _options.m_Seconds});
     }
+    if (status == 0) PrintSummary(world);
   }
   Engine::Log::CloseFileSink();
   return status;

@@ -12,6 +12,7 @@
 #include "engine/render/drawables.h"
 #include "game/data/gear_pack_list.h"
 #include "game/gearboard/board_button.h"
+#include "game/gearboard/board_feedbacks.h"
 #include "game/gearboard/board_geometry.h"
 #include "game/gearboard/board_layers.h"
 #include "game/gearboard/drag_controller.h"
@@ -21,12 +22,14 @@
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/grid_slot_modifier.h"
 #include "game/gearboard/group_un_locker.h"
+#include "game/gearboard/board_framing.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/gearboard/next_map_button.h"
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/scenes/board_feedback_builder.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::Game {
@@ -35,6 +38,7 @@ namespace {
 
 using Geometry = BoardGeometry;
 constexpr float kCameraDepth = -10.0F;
+const glm::vec2 kBadgeSize{1.0F, 0.62F};  // a row multiplier's badge
 
 void RegisterLayoutTypes() {
   Engine::AssetTypes::Register<MapLayout>("MapLayout");
@@ -120,6 +124,11 @@ SlotType& BuildSlot(Engine::SceneObject& _parent, const std::string& _id, const 
   Panel(highlight, tile, Palette::kSlotHighlight, kSlotMarkOrder, 0.08F);
   highlight.SetActive(false);
   slot.m_HighlightObject = &highlight;
+  auto& mergeHighlight = object.CreateChild("MergeHighlight");
+  Panel(mergeHighlight, tile, Palette::kMergeHighlight, kSlotMarkOrder, 0.12F);
+  mergeHighlight.SetActive(false);
+  slot.m_MergeHighlightObject = &mergeHighlight;
+  BoardFeedbackBuilder::BuildSlotFeedbacks(slot);
   return slot;
 }
 
@@ -166,6 +175,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& map = object.AddComponent<Map>();
   map.m_Id = _layout.m_Id;
   map.m_GearPackList = std::move(_pack);
+  for (const MapLayout::StartGear& start : _layout.m_StartGears) map.m_StartGears.emplace_back(start.m_Slot, start.m_Gear);
   // The map's object is its container: one level less for every piece of the board, whose
   // colliders follow their objects through the tree at every physics step.
   auto& container = object;
@@ -216,7 +226,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
     lineObject.GetTransform().SetLocalPosition({_layout.m_LineMultipliersXpos, centre.y, 0.0F});
     line.m_States = StateDisplays(lineObject, {"Hide", "Lock", "LockedAndForSale", "Unlocked"},
                                   static_cast<int>(GridLineMultiplier::State::LockedAndForSale));
-    const glm::vec2 badge(1.0F, 0.62F);
+    const glm::vec2 badge = kBadgeSize;
     Panel(*line.m_States[1].Get(), badge, Palette::kSlotLocked, kSlotOrder);
     // On offer: a gold badge that takes a tap (a rewarded video unlocks it).
     Engine::SceneObject& offer = *line.m_States[2].Get();
@@ -293,12 +303,20 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   starter.m_RotateObj = &wheel;
   starter.m_Ball = &ball;
   map.m_Starter = &starter;
+
+  auto& framing = container.AddComponent<BoardFraming>();
+  framing.m_Grid = &grid;
+  framing.m_VCam = &camera;
+  framing.m_LeftEdge = _layout.PositionOf(_layout.m_StarterCoordinate).x - Geometry::kGearRadius;
+  framing.m_RightEdge = _layout.m_LineMultipliersXpos + kBadgeSize.x * 0.5F;
+  framing.m_LeftShare = 0.26F;  // the boost buttons' column
   return map;
 }
 
 void GearBoardBuilder::BuildControls(Engine::SceneObject& _parent) {
   auto& controls = _parent.CreateChild("BoardControls");
   controls.AddComponent<TapTapController>();
+  controls.AddComponent<BoardFeedbacks>();
   auto& drag = controls.AddComponent<DragController>();
   drag.m_InteractionLayers = BoardLayers::InteractionMask(_parent.GetWorld());
 }
@@ -326,11 +344,37 @@ void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::
   }
   BuildControls(_levelRoot);
 
-  // Part of the board: hidden with the map controller while the duel is on.
+  // A locked button: "NEXT MAP" over a lock, a coin and the price. Part of the board: hidden with the
+  // map controller while the duel is on.
   auto& nextMapObject = _mapController.CreateChild("NextMapButton");
   nextMapObject.GetTransform().SetLocalPosition({3.1F, -6.0F, 0.0F});
   auto& nextMap = nextMapObject.AddComponent<NextMapButton>();
-  nextMap.m_Text = &Label(nextMapObject, "Text", "", 0.42F, Palette::kTextDim, kSlotMarkOrder);
+  auto& look = nextMapObject.CreateChild("Look");
+  Panel(look, {1.5F, 1.1F}, Palette::kPanelLight, kSlotOrder);
+  auto& title = Label(look, "Title", "NEXT MAP", 0.22F, Palette::kTextDim, kSlotMarkOrder);
+  title.GetTransform().SetLocalPosition({0.0F, 0.3F, -0.01F});
+  auto& lock = look.CreateChild("Lock");
+  lock.GetTransform().SetLocalPosition({-0.5F, -0.12F, -0.01F});
+  Panel(lock, {0.3F, 0.24F}, Palette::kTextDim, kSlotMarkOrder).m_CornerRadius = 0.05F;
+  auto& shackle = lock.CreateChild("Shackle");
+  shackle.GetTransform().SetLocalPosition({0.0F, 0.12F, 0.0F});
+  shackle.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, 90.0F});  // the half ring over the top
+  auto& ring = shackle.AddComponent<Engine::Ring>();
+  ring.m_Radius = 0.1F;
+  ring.m_Thickness = 0.04F;
+  ring.m_FillAmount = 0.5F;
+  ring.m_Color = Palette::kTextDim;
+  ring.m_SortingOrder = kSlotMarkOrder;
+  auto& coin = look.CreateChild("Coin");
+  coin.GetTransform().SetLocalPosition({-0.16F, -0.12F, -0.01F});
+  auto& coinDisc = coin.AddComponent<Engine::Disc>();
+  coinDisc.m_Radius = 0.11F;
+  coinDisc.m_Color = Palette::kCoin;
+  coinDisc.m_SortingOrder = kSlotMarkOrder;
+  auto& price = Label(look, "Text", "", 0.26F, Palette::kCoin, kSlotMarkOrder);
+  price.GetTransform().SetLocalPosition({0.28F, -0.12F, -0.01F});
+  nextMap.m_Text = &price;
+  nextMap.m_Look = &look;
 }
 
 }  // namespace Zarvo::Game

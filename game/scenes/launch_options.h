@@ -31,6 +31,8 @@ struct LaunchOptions {
   // Written as PNG at frame m_AtFrame, then the game quits (works without a display).
   std::filesystem::path m_Screenshot;
   std::int64_t m_AtFrame = 60;
+  // Info lines on standard error too (they always go to the log file in the data folder).
+  bool m_Verbose = false;
   // The time of day at start (it runs on from there); nothing: the system clock.
   std::optional<Engine::WallTime> m_Now;
   // Called once the game is set up, before its first frame (a headless player joins here).

@@ -42,6 +42,12 @@ class MapLayout : public Engine::Asset {
     std::vector<std::string> m_Slots;
     ENGINE_FIELDS(m_Id, m_StartState, m_Cost, m_Slots)
   };
+  // A gear a new save starts with on a slot (the first minutes need no video).
+  struct StartGear {
+    std::string m_Slot;
+    std::string m_Gear;
+    ENGINE_FIELDS(m_Slot, m_Gear)
+  };
   struct Data {
     std::string m_Id = "Map_";
     std::string m_GearPack;
@@ -58,8 +64,10 @@ class MapLayout : public Engine::Asset {
     std::vector<MergeSlot> m_MergeSlots;
     std::vector<LineMultiplier> m_LineMultipliers;
     std::vector<GroupUnLocker> m_GroupUnLockers;
+    std::vector<StartGear> m_StartGears;
     ENGINE_FIELDS(m_Id, m_GearPack, m_GridSize, m_SlotSpace, m_Origin, m_StarterCoordinate, m_LineMultipliersXpos,
-                  m_CameraCenter, m_CameraSize, m_Slots, m_MergeSlots, m_LineMultipliers, m_GroupUnLockers)
+                  m_CameraCenter, m_CameraSize, m_Slots, m_MergeSlots, m_LineMultipliers, m_GroupUnLockers,
+                  m_StartGears)
 
     // The map-local position of a slot coordinate.
     glm::vec2 PositionOf(const glm::vec2& _coordinate) const {

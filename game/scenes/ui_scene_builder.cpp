@@ -1,5 +1,7 @@
 #include "game/scenes/ui_scene_builder.h"
 
+#include <vector>
+
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
@@ -16,7 +18,9 @@
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/rank_ladder_layout.h"
+#include "game/ui/screen_layout.h"
 #include "game/ui/settings_bar.h"
 
 namespace Zarvo::Game {
@@ -92,6 +96,13 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   hud.AddComponent<Engine::UI::Canvas>().m_SortingOrder = 10;
   hud.AddComponent<Engine::UI::CanvasScaler>();
 
+  // The board slides under the top bar as it widens: a strip keeps the bar's numbers on a plain ground.
+  SceneObject& strip = hud.CreateChild("TopStrip");
+  strip.AddComponent<RectTransform>().Place({0.5F, 1.0F}, {0.0F, -140.0F}, {1080.0F, 280.0F});
+  auto& stripImage = strip.AddComponent<Engine::UI::Image>();
+  stripImage.SetColor(Palette::kBackground);
+  stripImage.m_RaycastTarget = true;  // a tap on the bar is not a tap on the board under it
+
   // Along the top, in reference pixels of 1080 across: the level (30 to 290), the coins (340 to 740)
   // with the income per second below them, the settings button (915 to 1025).
   SceneObject& coins = AddPanel(hud, "CurrencyBar", {0.5F, 1.0F}, {0.0F, -110.0F}, {400.0F, 120.0F}, Palette::kPanel);
@@ -100,6 +111,18 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   auto& coinText = AddText(coins, "CoinText", "0", 64.0F, Palette::kText);
   coinText.GetObject().GetComponent<RectTransform>()->Stretch().m_SizeDelta = {-120.0F, 0.0F};
   coinText.GetObject().GetTransform().SetLocalPosition({40.0F, 0.0F, 0.0F});
+  // Every purchase on an upgrade card flashes the coin bar too.
+  auto& coinFlash = coins.CreateChild("Flash");
+  coinFlash.AddComponent<RectTransform>().Stretch();
+  auto& coinFlashImage = coinFlash.AddComponent<Engine::UI::Image>();
+  coinFlashImage.SetColor(Palette::Hex(0xFFC93C, 0.0F));
+  coinFlashImage.m_CornerRadius = 60.0F;
+  coinFlashImage.m_RaycastTarget = false;
+  std::vector<UI::PropertyBtn*> cards;
+  root.GetComponentsInChildren<UI::PropertyBtn>(cards, true);
+  for (UI::PropertyBtn* card : cards)
+    if (Engine::FeedbackSequence* purchase = card->m_PurchaseFeedbacks.Get())
+      UI::ScreenLayout::AddFlash(*purchase, coinFlashImage, 0.45F);
   auto& currency = coins.AddComponent<UI::CurrencyBar>();
   currency.m_CurrencyText = &coinText;
   currency.m_PrettyValue = true;
@@ -115,34 +138,54 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   UI::RankLadderLayout::BuildBar(hud);
   UI::RankLadderLayout::BuildPanel(root);
 
-  // Settings: a button top right that opens a panel with the two switches.
+  // Settings: a button top right that opens a panel with the two switches, each with its name; a
+  // tap anywhere outside the panel closes it.
   SceneObject& settings = hud.CreateChild("SettingsBar");
   settings.AddComponent<RectTransform>().Stretch();
   auto& bar = settings.AddComponent<UI::SettingsBar>();
   auto& open =
       AddButton(settings, "SettingsButton", {1.0F, 1.0F}, {-110.0F, -110.0F}, {110.0F, 110.0F}, "\u2699", 0.6F);
+  SceneObject& outside = settings.CreateChild("SettingsOutside");
+  outside.AddComponent<RectTransform>().Stretch();
+  auto& dim = outside.AddComponent<Engine::UI::Image>();
+  dim.SetColor(Palette::Hex(0x000000, 0.35F));
+  auto& close = outside.AddComponent<UI::CoreButton>();
+  close.m_TargetGraphic = &dim;
+  close.m_Colors.m_PressedColor = close.m_Colors.m_NormalColor;
+  outside.SetActive(false);
   SceneObject& panel =
-      AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-110.0F, -330.0F}, {130.0F, 300.0F}, Palette::kPanel);
+      AddPanel(settings, "SettingsPanel", {1.0F, 1.0F}, {-200.0F, -340.0F}, {340.0F, 300.0F}, Palette::kPanel);
   panel.GetComponent<Engine::UI::Image>()->m_CornerRadius = 40.0F;
-  auto& sound = AddButton(panel, "SoundButton", {0.5F, 1.0F}, {0.0F, -80.0F}, {100.0F, 100.0F}, "\u266A", 0.5F);
-  auto& haptic = AddButton(panel, "HapticButton", {0.5F, 0.0F}, {0.0F, 80.0F}, {100.0F, 100.0F}, "\u2248", 0.5F);
+  auto& sound = AddButton(panel, "SoundButton", {0.0F, 1.0F}, {80.0F, -80.0F}, {100.0F, 100.0F}, "\u266A", 0.5F);
+  auto& haptic = AddButton(panel, "HapticButton", {0.0F, 0.0F}, {80.0F, 80.0F}, {100.0F, 100.0F}, "\u2248", 0.5F);
+  AddText(panel, "SoundLabel", "SOUND", 38.0F, Palette::kText).GetObject().GetComponent<RectTransform>()->Place(
+      {0.0F, 1.0F}, {235.0F, -80.0F}, {190.0F, 80.0F});
+  AddText(panel, "HapticLabel", "HAPTICS", 38.0F, Palette::kText).GetObject().GetComponent<RectTransform>()->Place(
+      {0.0F, 0.0F}, {235.0F, 80.0F}, {190.0F, 80.0F});
   bar.m_SoundDisableIcon = &AddOffMark(sound);
   bar.m_HapticDisableIcon = &AddOffMark(haptic);
   panel.SetActive(false);
   auto& show = settings.AddComponent<Engine::FeedbackSequence>();
-  auto& showStep = show.AddStep<Engine::FeedbackSetActive>();
-  showStep.m_TargetObject = &panel;
-  showStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Active;
+  for (SceneObject* shown : {&outside, &panel}) {
+    auto& showStep = show.AddStep<Engine::FeedbackSetActive>();
+    showStep.m_TargetObject = shown;
+    showStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Active;
+  }
   SceneObject& hideHolder = settings.CreateChild("HideFeedback");
   auto& hide = hideHolder.AddComponent<Engine::FeedbackSequence>();
-  auto& hideStep = hide.AddStep<Engine::FeedbackSetActive>();
-  hideStep.m_TargetObject = &panel;
-  hideStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Inactive;
+  for (SceneObject* hidden : {&outside, &panel}) {
+    auto& hideStep = hide.AddStep<Engine::FeedbackSetActive>();
+    hideStep.m_TargetObject = hidden;
+    hideStep.m_StateOnPlay = Engine::FeedbackSetActive::State::Inactive;
+  }
   bar.m_ShowFeedback = &show;
   bar.m_HideFeedback = &hide;
   Engine::Ref<UI::SettingsBar> barRef(&bar);
   open.m_OnClick.Connect(&bar, [barRef] {
     if (barRef) barRef->OnClickBtn();
+  });
+  close.m_OnClick.Connect(&bar, [barRef] {
+    if (barRef && barRef->IsShown()) barRef->OnClickBtn();
   });
   sound.m_OnClick.Connect(&bar, [barRef] {
     if (barRef) barRef->OnClickBtnSound();

@@ -44,6 +44,21 @@ SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4&
   return object;
 }
 
+// The free offer keeps the price in sight: greyed with its coin on the left, the video on the right.
+SceneObject& FreeLook(SceneObject& _card, PropertyBtn::Texts& _costTexts) {
+  Engine::UI::Image& pill = L::Panel(_card, "FreeState", kBottom, {0.0F, 46.0F}, {222.0F, 76.0F}, Palette::kAccent);
+  pill.m_RaycastTarget = false;
+  SceneObject& object = pill.GetObject();
+  Engine::UI::Image& price =
+      L::Panel(object, "Price", {0.0F, 0.5F}, {50.0F, 0.0F}, {92.0F, 60.0F}, Palette::kPanel, 14.0F);
+  price.m_RaycastTarget = false;
+  L::Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {17.0F, 0.0F}, 24.0F);
+  _costTexts.emplace_back(&L::Label(price.GetObject(), "Text", "0", 26.0F, Palette::kTextDim, {1.0F, 0.5F},
+                                    {-31.0F, 0.0F}, {58.0F, 40.0F}));
+  L::Label(object, "Text", "\u25B6 FREE", 30.0F, Palette::kText, {1.0F, 0.5F}, {-64.0F, 0.0F}, {116.0F, 60.0F});
+  return object;
+}
+
 // A card selling one upgrade: name and level at the top, the effect in the middle, the price
 // (or the free offer, or "MAX") at the foot.
 template <class T>
@@ -69,35 +84,76 @@ T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::strin
 
   property.m_ValidState = &Look(card, "ValidState", Palette::kGood, "0", true, &property.m_CostTexts);
   property.m_InValidState = &Look(card, "InValidState", Palette::kDisabled, "0", true, &property.m_CostTexts);
-  SceneObject& free = Look(card, "FreeState", Palette::kAccent, "\u25B6 FREE", false, nullptr);
+  SceneObject& free = FreeLook(card, property.m_CostTexts);
   property.m_FreeState = &free;
   property.m_FreeBtnMainBG = free.GetComponent<Engine::UI::Image>();
   property.m_MaxState = &Look(card, "MaxState", Palette::kPanelLight, "MAX", false, nullptr);
   property.SetStates(property.m_InValidState.Get());
+  // A purchase lights the card up for a moment (the interface adds the coin bar's flash).
+  Engine::UI::Image& flash = L::Panel(card, "Flash", kCentre, {0.0F, 0.0F}, kCardSize, Palette::Hex(0xFFFFFF, 0.0F), 34.0F);
+  flash.m_RaycastTarget = false;
+  auto& purchase = card.CreateChild("PurchaseFeedbacks").AddComponent<Engine::FeedbackSequence>();
+  L::AddFlash(purchase, flash);
+  property.m_PurchaseFeedbacks = &purchase;
   return property;
 }
 
-// The effect of a ranged upgrade: "from > to" in the middle of the card.
-void Range(PropertyBtn_Income& _property, const std::string& _prefix) {
+// The effect of a ranged upgrade: "from > to" in the middle of the card, each with its unit (a
+// longer unit takes a smaller font to stay inside its half).
+void Range(PropertyBtn_Income& _property, const std::string& _suffix, float _fontSize = 38.0F) {
   SceneObject& card = _property.GetObject();
-  _property.m_ValuePrefix = _prefix;
+  _property.m_ValuePrefix.clear();
+  _property.m_ValueSuffix = _suffix;
   SceneObject& middle = L::Place(card, "Range", kCentre, {0.0F, -4.0F}, {230.0F, 60.0F});
   _property.m_ValueFroms.emplace_back(
-      &L::Label(middle, "From", "", 38.0F, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
+      &L::Label(middle, "From", "", _fontSize, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
   L::Label(middle, "Arrow", "\u25B8", 34.0F, Palette::kTextDim, kCentre, {0.0F, 0.0F}, {30.0F, 60.0F});
   _property.m_ValueTos.emplace_back(
-      &L::Label(middle, "To", "", 38.0F, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
+      &L::Label(middle, "To", "", _fontSize, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
 }
 
 void UpgradeBar(SceneObject& _content) {
   SceneObject& bar = L::Place(_content, "UpgradeBar", kBottom, {0.0F, kBarBottom + 0.5F * kCardSize.y},
                               {4.0F * kCardSize.x + 3.0F * kCardGap, kCardSize.y});
   auto& add = Card<PropertyBtn_Add>(bar, 0, "AddBtn", "GEAR", "Add");
-  SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {0.0F, -4.0F}, glm::vec2(70.0F));
+  // The gear it buys: its colour and level, and in words.
+  SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {-62.0F, -4.0F}, glm::vec2(56.0F));
   add.m_SkinContainers.emplace_back(&skin);
+  add.m_ValueTexts.emplace_back(
+      &L::Label(add.GetObject(), "Gear", "", 26.0F, Palette::kText, kCentre, {32.0F, -4.0F}, {140.0F, 60.0F}));
   Range(Card<PropertyBtn_Income>(bar, 1, "IncomeBtn", "INCOME", "Income"), "%");
-  Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "");
+  Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "\u00B0/s", 28.0F);
   Range(Card<PropertyBtn_Offline>(bar, 3, "OfflineBtn", "OFFLINE", "OfflineEarning"), "%");
+}
+
+// What the board's marks mean, in one line over the cards: a slot's blue corner dot (powered), its
+// orange one (the next slot of the chain: a gear there turns) and the row badges.
+void Legend(SceneObject& _content) {
+  SceneObject& legend =
+      L::Place(_content, "Legend", kBottom, {0.0F, kBarBottom + kCardSize.y + 30.0F}, {1040.0F, 44.0F});
+  struct Entry {
+    glm::vec4 m_Color;
+    const char* m_Mark;
+    const char* m_Text;
+    float m_X;
+  };
+  const Entry entries[] = {{Palette::kPowered, nullptr, "powered", -460.0F},
+                           {Palette::kWaiting, nullptr, "next in the chain", -210.0F},
+                           {Palette::kTextDim, "x1.1", "full row pays more", 150.0F}};
+  for (const Entry& entry : entries) {
+    float textX = entry.m_X + 24.0F + 150.0F;  // the left edge of a 300-wide box
+    if (entry.m_Mark == nullptr) {
+      Engine::UI::Image& dot = L::Panel(legend, "Dot", kCentre, {entry.m_X, 0.0F}, glm::vec2(22.0F), entry.m_Color);
+      dot.m_Shape = Engine::UI::Image::Shape::Circle;
+      dot.m_RaycastTarget = false;
+    } else {
+      L::Label(legend, "Mark", entry.m_Mark, 28.0F, Palette::kText, kCentre, {entry.m_X, 0.0F}, {70.0F, 44.0F});
+      textX += 30.0F;
+    }
+    Engine::UI::Text& text =
+        L::Label(legend, "Text", entry.m_Text, 28.0F, Palette::kTextDim, kCentre, {textX, 0.0F}, {300.0F, 44.0F});
+    text.m_Alignment = Engine::UI::Text::Alignment::Left;
+  }
 }
 
 // Testers' controls down the left edge, shown in debug mode only.
@@ -123,11 +179,11 @@ SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
   return column;
 }
 
-// Under the level bar, left of the board: locked with the gear level that opens it, then the
-// red DUEL button.
+// Under the level bar, left of the board (clear of the widest framing of a new board's panels):
+// locked with the gear level that opens it, then the red DUEL button.
 SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
-  const glm::vec2 size{240.0F, 120.0F};
-  SceneObject& holder = L::Place(_content, "DuelButton", {0.0F, 1.0F}, {150.0F, -420.0F}, size);
+  const glm::vec2 size{180.0F, 120.0F};
+  SceneObject& holder = L::Place(_content, "DuelButton", {0.0F, 1.0F}, {104.0F, -420.0F}, size);
   auto& piece = holder.AddComponent<DuelButton>();
   SceneObject& container = L::Place(holder, "Container", kCentre, {0.0F, 0.0F}, size);
   piece.m_Container = &container;
@@ -137,9 +193,9 @@ SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
   piece.m_Button = &button;
   SceneObject& locked =
       L::Panel(button.GetObject(), "Locked", kCentre, {0.0F, 0.0F}, size, Palette::kDisabled).GetObject();
-  L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {220.0F, 50.0F});
+  L::Label(locked, "Title", "DUEL", 40.0F, Palette::kTextDim, kTop, {0.0F, -34.0F}, {170.0F, 50.0F});
   piece.m_LevelText =
-      &L::Label(locked, "Level", "LEVEL 5", 34.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {220.0F, 44.0F});
+      &L::Label(locked, "Level", "LEVEL 5", 32.0F, Palette::kText, kBottom, {0.0F, 32.0F}, {170.0F, 44.0F});
   SceneObject& open = L::Panel(button.GetObject(), "Unlocked", kCentre, {0.0F, 0.0F}, size, Palette::kBad).GetObject();
   L::Label(open, "Label", "DUEL", 56.0F, Palette::kText);
   open.SetActive(false);
@@ -154,6 +210,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   auto& screen = L::CreateScreen<GameScreen>(_root, "GameScreen", kGameOrder);
   SceneObject& content = *screen.GetContentRoot();
   UpgradeBar(content);
+  Legend(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
   screen.m_DuelButton = &DuelButtonPiece(content, screen);
   // Last, so that the offer popups cover the rest of the screen.

@@ -1,5 +1,7 @@
 #include "game/ui/level_screens.h"
 
+#include <cmath>
+
 #include <memory>
 
 #include "engine/core/template.h"
@@ -44,7 +46,18 @@ using Anchor::kTop;
 const glm::vec4 kDim = Palette::Hex(0x000000, 0.6F);
 
 // The game's sign: a grey gear ring round a gold hub.
+// The game's mark: a gear (teeth round a ring) with a coin for its hub.
 void Logo(SceneObject& _parent, const glm::vec2& _position) {
+  constexpr int kTeeth = 10;
+  for (int i = 0; i < kTeeth; ++i) {
+    const float degrees = 360.0F * static_cast<float>(i) / static_cast<float>(kTeeth);
+    const float radians = glm::radians(degrees);
+    const glm::vec2 at = _position + 160.0F * glm::vec2(std::sin(radians), std::cos(radians));
+    // Round teeth: an interface box drawn turned would show its seam.
+    Engine::UI::Image& tooth = L::Panel(_parent, "Tooth", kCentre, at, glm::vec2(72.0F), Palette::kStarter);
+    tooth.m_Shape = Engine::UI::Image::Shape::Circle;
+    tooth.m_RaycastTarget = false;
+  }
   Engine::UI::Image& ring = L::Panel(_parent, "Logo", kCentre, _position, glm::vec2(300.0F), Palette::kStarter);
   ring.m_Shape = Engine::UI::Image::Shape::Ring;
   ring.m_OutlineWidth = 70.0F;

@@ -19,6 +19,7 @@ inline constexpr glm::vec4 kSlotUnlocked = Hex(0x5A6170);
 inline constexpr glm::vec4 kSlotLocked = Hex(0x3A3E47);
 inline constexpr glm::vec4 kSlotForSale = Hex(0xE0B341);
 inline constexpr glm::vec4 kSlotHighlight = Hex(0x8FE388);
+inline constexpr glm::vec4 kMergeHighlight = Hex(0xFFC93C);  // a drop here merges
 inline constexpr glm::vec4 kPowered = Hex(0x66D9EF);
 inline constexpr glm::vec4 kWaiting = Hex(0xF28C38);
 inline constexpr glm::vec4 kStarter = Hex(0xC0C6D0);

@@ -110,13 +110,15 @@ void PropertyBtn::OnClick() {
 
 void PropertyBtn::IncrementValue(bool _isRewarded) {
   auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  bool bought = false;
   if (_isRewarded) {
-    if (manager != nullptr) manager->IncrementValueRewarded(m_PropertyId);
+    if (manager != nullptr) bought = manager->IncrementValueRewarded(m_PropertyId);
   } else {
-    if (manager != nullptr) manager->IncrementValue(m_PropertyId);
+    if (manager != nullptr) bought = manager->IncrementValue(m_PropertyId);
     // Sent whether or not the purchase went through.
     Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
   }
+  if (Engine::FeedbackSequence* flash = m_PurchaseFeedbacks.Get(); flash != nullptr && bought) flash->Play();
   if (!m_AutoUpdate) UpdateState();
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
+#include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -31,6 +32,8 @@ class PropertyBtn : public Engine::Component {
   Engine::Ref<Engine::SceneObject> m_MaxState;
   // Catches touches exactly when the remote configuration does not make the free look clickable.
   Engine::Ref<Engine::UI::Graphic> m_FreeBtnMainBG;
+  // Played when a purchase goes through (coins or a video): the card and the coin bar flash.
+  Engine::Ref<Engine::FeedbackSequence> m_PurchaseFeedbacks;
   Texts m_CostTexts;
   Texts m_PropertyNameTexts;
   Texts m_ValueTexts;

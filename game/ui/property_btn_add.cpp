@@ -41,6 +41,9 @@ void PropertyBtn_Add::OnStart() {
 void PropertyBtn_Add::UpdateState() {
   PropertyBtn::UpdateState();
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
+  // The value is the level of the gear a purchase adds.
+  if (const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr)
+    UpdateValueTexts("LEVEL " + WholeNumber(next->m_Value));
   // The highest level keeps its own look: it is final.
   if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);

@@ -5,8 +5,8 @@
 namespace Zarvo::UI {
 
 void PropertyBtn_Income::ShowRange(float _from, std::optional<float> _to) {
-  WriteTexts(m_ValueFroms, m_ValuePrefix + WholeNumber(_from));
-  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + WholeNumber(*_to));
+  WriteTexts(m_ValueFroms, m_ValuePrefix + WholeNumber(_from) + m_ValueSuffix);
+  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + WholeNumber(*_to) + m_ValueSuffix);
 }
 
 void PropertyBtn_Income::OnUpdate() {

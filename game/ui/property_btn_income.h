@@ -8,10 +8,11 @@
 namespace Zarvo::UI {
 
 // The income upgrade: besides the common texts it shows the current and the next value as whole
-// numbers after a prefix ("%10" to "%20").
+// numbers between a prefix and a suffix (the game's cards read "10%" to "20%", "135°/s").
 class PropertyBtn_Income : public PropertyBtn {
  public:
   std::string m_ValuePrefix = "%";
+  std::string m_ValueSuffix;
   Texts m_ValueFroms;
   Texts m_ValueTos;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/feedback/feedback_fade.h"
 #include "engine/feedback/feedback_transform_tween.h"
 #include "game/ui/palette.h"
 
@@ -41,6 +42,16 @@ Engine::UI::Image& ScreenLayout::Backdrop(SceneObject& _parent, const glm::vec4&
   auto& image = object.AddComponent<Engine::UI::Image>();
   image.SetColor(_color);
   return image;
+}
+
+void ScreenLayout::AddFlash(Engine::FeedbackSequence& _sequence, Engine::UI::Image& _overlay, float _peak) {
+  auto& fade = _sequence.AddStep<Engine::FeedbackFade>();
+  fade.SetTarget(_overlay);
+  fade.m_FromCurrent = false;
+  fade.m_FromAlpha = _peak;
+  fade.m_ToAlpha = 0.0F;
+  fade.m_Settings.m_Duration = 0.3F;
+  fade.m_Settings.m_Ease = Engine::Easing::Type::OutQuad;
 }
 
 Engine::UI::Text& ScreenLayout::Label(SceneObject& _parent, const std::string& _name, const std::string& _text,

@@ -55,6 +55,9 @@ struct ScreenLayout {
                                   float _cornerRadius = -1.0F);
   // A box over the whole parent that catches the finger (so nothing below is touched).
   static Engine::UI::Image& Backdrop(Engine::SceneObject& _parent, const glm::vec4& _color);
+  // Adds to _sequence a flash of _overlay (kept invisible between flashes): up to _peak alpha, gone
+  // again within a third of a second.
+  static void AddFlash(Engine::FeedbackSequence& _sequence, Engine::UI::Image& _overlay, float _peak = 0.55F);
   // A text filling its parent (or the given rectangle), not catching the finger.
   static Engine::UI::Text& Label(Engine::SceneObject& _parent, const std::string& _name, const std::string& _text,
                                  float _fontSize, const glm::vec4& _color, bool _bold = true);

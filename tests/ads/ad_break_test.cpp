@@ -4,6 +4,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "tests/ads/ads_fixture.h"
+#include "tests/support/empty_board.h"
 
 using Zarvo::UI::AdBreak;
 
@@ -68,6 +69,8 @@ TEST_F(AdBreakFixture, PaysTheWholeCoinsOfThePromiseTheCloseDelayAfterTheInterst
 }
 
 TEST_F(AdBreakFixture, AnInterstitialClosingWithNoBreakOnScreenPaysNothingMore) {
+  Zarvo::Testing::ClearActiveBoard();  // only the break pays here
+  tw.StepFrame();
   Ads().onAdBreakOpened.Raise();
   adBreak->m_LastIncome = 40.0F;
   const std::int64_t coins = Coins();

@@ -12,7 +12,8 @@ mkdir -p "$dir/data"
 cp "$docs/duel-board.json" "$dir/data/data.json"
 "$exe" --headless --seconds 58 --seed "${3:-1}" --data-dir "$dir/data" --input "$docs/duel.txt" >"$dir/run.txt" 2>&1 || fail "the run exited $?"
 grep -q "input script line" "$dir/run.txt" && fail "a scripted press found no button: $(grep 'input script line' "$dir/run.txt")"
-line=$(grep -o "\[Duel\] Won after [0-9.]* s; the level's coins are [0-9]*" "$dir/run.txt") || fail "the duel was not won"
+# Info lines go to the log file in the data folder.
+line=$(grep -o "\[Duel\] Won after [0-9.]* s; the level's coins are [0-9]*" "$dir/data/zarvo-gears.log") || fail "the duel was not won"
 coins=${line##* }
 [ "$coins" -gt 0 ] || fail "a won duel paid nothing"
 analytics="$dir/data/analytics.jsonl"

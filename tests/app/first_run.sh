@@ -9,13 +9,14 @@ fail() { echo "FAIL: $*"; exit 1; }
 # The player taps to play once the first level waits for it.
 printf '3 press PlayBtn\n' >"$dir/play.txt"
 "$exe" --headless --seconds 5 --data-dir "$dir/data" --input "$dir/play.txt" >"$dir/run1.txt" 2>&1 || fail "first run exited $?"
-grep -q "Player Data Can't Load. New Data Created" "$dir/run1.txt" || fail "no new-game line"
-grep -q "Player Data Saved" "$dir/run1.txt" || fail "no save line"
+# Info lines go to the log file in the data folder.
+grep -q "Player Data Can't Load. New Data Created" "$dir/data/zarvo-gears.log" || fail "no new-game line"
+grep -q "Player Data Saved" "$dir/data/zarvo-gears.log" || fail "no save line"
 [ -s "$dir/data/data.json" ] || fail "no data.json"
 grep -q '"kind":"level_started"' "$dir/data/analytics.jsonl" || fail "no level start in analytics.jsonl"
 
 "$exe" --headless --frames 30 --data-dir "$dir/data" >"$dir/run2.txt" 2>&1 || fail "second run exited $?"
-grep -q "Player Data Loaded" "$dir/run2.txt" || fail "the second run did not load the save"
+grep -q "Player Data Loaded" "$dir/data/zarvo-gears.log" || fail "the second run did not load the save"
 
 "$exe" --headless --no-such-flag >"$dir/bad.txt" 2>&1
 [ $? -eq 2 ] || fail "a wrong flag must exit 2"

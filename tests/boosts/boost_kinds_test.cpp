@@ -13,6 +13,7 @@
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
+#include "tests/support/empty_board.h"
 #include "tests/boosts/boosts_fixture.h"
 
 namespace {
@@ -28,6 +29,8 @@ using Zarvo::UI::Boost_Speed;
 
 TEST_F(BoostsFixture, TheIncomeBoostTriplesWhatEveryGearPaysAlsoAGearMergedWhileItRuns) {
   Play();
+  Zarvo::Testing::ClearActiveBoard();  // the new game's start gear leaves the head slot to this one
+  tw.StepFrame();
   Gear* gear = Place("Gear_4", Slot(1, 1));
   ASSERT_NE(gear, nullptr);
   tw.StepSeconds(1.0);

@@ -50,8 +50,11 @@ TEST_F(BoostsFixture, EveryBoostAndIndicatorStaysClearOfTheBoard) {
   };
   for (const auto& slot : Grid().m_MergeSlots)
     EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
-  for (const auto& slot : Grid().m_Slots)
+  // Hidden slots take no gear: the board frames the open ones and the next offer.
+  for (const auto& slot : Grid().m_Slots) {
+    if (slot->m_State == Zarvo::Game::BaseGridSlot::State::Hide) continue;
     EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  }
   const auto* starter = Zarvo::Game::MapController::Find()->GetActiveMap()->m_Starter.Get();
   EXPECT_FALSE(events.IsOverInterface(canvasPoint(starter->GetObject()))) << "the starter";
   for (auto* button : tw.World().FindAllOfType<Zarvo::UI::CoreButton>()) {

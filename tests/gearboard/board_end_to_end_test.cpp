@@ -47,7 +47,7 @@ struct BoardEndToEnd : BootFixture {
   void BuyGear() { ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add")); }
 };
 
-// A new game: gears bought with the add upgrade, dragged onto the board and merged by a finger; the
+// A new game from its start gear: gears bought with the add upgrade, dragged onto the board and merged by a finger; the
 // starter turns the chain through the contact rays and each revolution pays the gears' incomes;
 // after a quit, a new boot finds the board, the coins and the upgrades as they were.
 TEST_F(BoardEndToEnd, BuyDragMergeEarnQuitAndComeBack) {
@@ -55,23 +55,27 @@ TEST_F(BoardEndToEnd, BuyDragMergeEarnQuitAndComeBack) {
   ASSERT_TRUE(InState(State::Playing));
   Save().m_Data.m_isTutorialCompleted = true;
   tw.StepSeconds(1.0);
-  ASSERT_EQ(Grid().m_Gears.size(), 0U) << "a new game has an empty board";
-  Save().IncreaseCoin(50 + 56 + 63 + 70, "test");
+  ASSERT_EQ(Grid().m_Gears.size(), 1U) << "a new game has its start gear";
+  EXPECT_EQ(LevelAt(*Slot(1, 1)), 1);
+  const std::int64_t earned = Coins();
+  Save().IncreaseCoin(25 + 28 + 32 + 36, "test");
 
   for (int i = 0; i < 3; ++i) BuyGear();
+  EXPECT_EQ(Coins(), earned + 36);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(LevelAt(Merge(i)), 1) << i;
-  finger.Drag(*Merge(0).m_PlacedGear.Get(), {At(*Slot(1, 1))});
   finger.Drag(*Merge(1).m_PlacedGear.Get(), {At(Merge(2))});
   tw.StepSeconds(0.5);
   EXPECT_EQ(LevelAt(*Slot(1, 1)), 1);
   ASSERT_EQ(LevelAt(Merge(2)), 2) << "two level-1 gears merged";
   finger.Drag(*Merge(2).m_PlacedGear.Get(), {At(*Slot(2, 1))});
+  const std::int64_t beforeFourth = Coins();
   BuyGear();
-  finger.Drag(*Merge(0).m_PlacedGear.Get(), {At(*Slot(3, 1))});
+  EXPECT_EQ(Coins(), beforeFourth - 36);
+  finger.Drag(*Merge(1).m_PlacedGear.Get(), {At(*Slot(3, 1))});
   tw.StepSeconds(0.5);
   EXPECT_EQ(LevelAt(*Slot(2, 1)), 2);
   EXPECT_EQ(LevelAt(*Slot(3, 1)), 1);
-  EXPECT_EQ(Coins(), 0);
+  EXPECT_EQ(LevelAt(Merge(0)), 1) << "the third bought gear waits in the inventory";
   for (float x : {1.0F, 2.0F, 3.0F}) ASSERT_EQ(Slot(x, 1)->m_PowerState, GridSlot::PowerState::Active) << x;
 
   tw.StepFrames(6 * kRevolutionFrames);
@@ -96,8 +100,9 @@ TEST_F(BoardEndToEnd, BuyDragMergeEarnQuitAndComeBack) {
   EXPECT_EQ(LevelAt(*Slot(1, 1)), 1);
   EXPECT_EQ(LevelAt(*Slot(2, 1)), 2);
   EXPECT_EQ(LevelAt(*Slot(3, 1)), 1);
-  for (int i = 0; i < 3; ++i) EXPECT_EQ(LevelAt(Merge(i)), 0) << i;
-  EXPECT_EQ(Grid().m_Gears.size(), 3U);
+  EXPECT_EQ(LevelAt(Merge(0)), 1);
+  for (int i = 1; i < 3; ++i) EXPECT_EQ(LevelAt(Merge(i)), 0) << i;
+  EXPECT_EQ(Grid().m_Gears.size(), 4U);
   again.StepFrames(6 * kRevolutionFrames);
   EXPECT_GT(Coins(), coins) << "the restored chain earns again";
 }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/gearboard/drag_controller.h"
+#include "engine/render/drawable.h"
 #include "game/gearboard/gear_template.h"
 #include "tests/gearboard/board_fixture.h"
 
@@ -187,6 +190,107 @@ TEST_F(DragTest, BeforeTheTutorialTheGridsSecondAddedGearStaysInItsSlot) {
   Save().m_Data.m_isTutorialCompleted = true;
   Drag(*second, {At(Slot(2, 1))});
   EXPECT_EQ(Slot(2, 1)->m_PlacedGear.Get(), second);
+}
+
+// The pointer lets go exactly over a slot: a mouse drops the gear there, lift or no lift; a touch
+// carries it the lift above the finger (where the finger would not hide it).
+TEST_F(DragTest, AMouseDropLandsUnderThePointerWhateverTheTouchLift) {
+  struct Case {
+    const char* m_Name;
+    bool m_Mouse;
+    float m_Lift;
+    glm::vec2 m_Lands;
+  };
+  const Case cases[] = {
+      {"mouse, lift 1", true, 1.0F, {2, 2}},
+      {"mouse, no lift", true, 0.0F, {2, 2}},
+      {"touch, no lift", false, 0.0F, {2, 2}},
+      {"touch, lift 1", false, 1.0F, {2, 3}},
+  };
+  using Kind = Engine::PointerEvent::Kind;
+  int index = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Name);
+    Gear* gear = InMerge(index % 3, 1 + index);
+    ++index;
+    tw.StepFrame();
+    drag->m_Offset.y = c.m_Lift;
+    finger.UseMouse(c.m_Mouse);
+    const glm::vec3 target = At(Slot(2, 2)) + glm::vec3(0.1F, -0.1F, 0.0F);
+    Pointer(Kind::Down, gear->GetTransform().GetPosition());
+    Pointer(Kind::Move, gear->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
+    Pointer(Kind::Move, target);
+    Pointer(Kind::Up, target);
+    Glide();
+    EXPECT_EQ(gear->m_PlacedSlot.Get(), Slot(c.m_Lands.x, c.m_Lands.y));
+    // Cleared for the next case.
+    if (BaseGridSlot* slot = gear->m_PlacedSlot.Get()) slot->EmptyIt();
+    Grid().RemoveGear(gear);
+    tw.StepFrame();
+  }
+}
+
+// Over an empty slot the move highlight, over an equal gear the merge highlight on its slot, over
+// a different gear the move highlight again (a swap); nothing lit after the drop.
+TEST_F(DragTest, TheTargetSlotShowsWhetherTheDropMovesOrMerges) {
+  Gear* carried = InMerge(0, 1);
+  Put(Slot(2, 1), 1);
+  Put(Slot(3, 1), 2);
+  tw.StepFrame();
+  finger.UseMouse(true);
+  using Kind = Engine::PointerEvent::Kind;
+  auto lit = [&](float _x, float _y) {
+    const BaseGridSlot* slot = Slot(_x, _y);
+    return std::pair(slot->m_HighlightObject->IsActiveSelf(), slot->m_MergeHighlightObject->IsActiveSelf());
+  };
+  Pointer(Kind::Down, carried->GetTransform().GetPosition());
+  Pointer(Kind::Move, carried->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
+  Pointer(Kind::Move, At(Slot(1, 1)));
+  EXPECT_EQ(lit(1, 1), std::pair(true, false)) << "a move";
+  Pointer(Kind::Move, At(Slot(2, 1)));
+  EXPECT_EQ(lit(1, 1), std::pair(false, false));
+  EXPECT_EQ(lit(2, 1), std::pair(false, true)) << "a merge";
+  Pointer(Kind::Move, At(Slot(3, 1)));
+  EXPECT_EQ(lit(2, 1), std::pair(false, false));
+  EXPECT_EQ(lit(3, 1), std::pair(true, false)) << "a swap";
+  Pointer(Kind::Move, At(Slot(2, 1)));
+  Pointer(Kind::Up, At(Slot(2, 1)));
+  Glide();
+  for (float x : {1.0F, 2.0F, 3.0F}) EXPECT_EQ(lit(x, 1), std::pair(false, false)) << x;
+  ASSERT_TRUE(Slot(2, 1)->m_PlacedGear);
+  EXPECT_EQ(Slot(2, 1)->m_PlacedGear->m_Level, 2);
+}
+
+// A press lifts the gear's wheel at once; the carried gear is drawn over every board piece until
+// it is dropped, and a press that never drags puts the wheel back.
+TEST_F(DragTest, APressLiftsTheGearAndACarriedGearDrawsOverTheBoard) {
+  Gear* gear = InMerge(0, 1);
+  tw.StepFrame();
+  using Kind = Engine::PointerEvent::Kind;
+  auto wheel = [&] { return gear->m_DirectionObject->GetTransform().GetLocalScale().x; };
+  auto lowestOrder = [&] {
+    std::vector<Engine::Drawable*> drawables;
+    gear->GetObject().GetComponentsInChildren<Engine::Drawable>(drawables, true);
+    int lowest = 1 << 30;
+    for (const auto* d : drawables) lowest = std::min(lowest, d->m_SortingOrder);
+    return lowest;
+  };
+  const int resting = lowestOrder();
+  Pointer(Kind::Down, gear->GetTransform().GetPosition());
+  tw.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(wheel(), DragController::kPressScale);
+  Pointer(Kind::Up, gear->GetTransform().GetPosition());
+  tw.StepSeconds(0.1);
+  EXPECT_FLOAT_EQ(wheel(), 1.0F) << "a tap puts it down again";
+
+  Pointer(Kind::Down, gear->GetTransform().GetPosition());
+  Pointer(Kind::Move, At(Slot(1, 1)) - glm::vec3(0.0F, 1.0F, 0.0F));
+  EXPECT_GE(lowestOrder(), resting + DragController::kCarriedOrderLift) << "over panels, numbers and popups";
+  Pointer(Kind::Up, At(Slot(1, 1)) - glm::vec3(0.0F, 1.0F, 0.0F));
+  Glide();
+  EXPECT_EQ(lowestOrder(), resting);
+  EXPECT_FLOAT_EQ(wheel(), 1.0F);
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), gear);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/gearboard/grid_slot_modifier.h"
 #include "game/gearboard/group_un_locker.h"
 #include "tests/gearboard/board_fixture.h"
+#include "tests/support/empty_board.h"
 
 using Zarvo::Game::BaseGridSlot;
 using Zarvo::Game::CameraResizer;
@@ -68,6 +69,8 @@ TEST_F(ExpansionTest, AFullUnlockedRowMultipliesItsGearsAndAGapEndsIt) {
   GridLineMultiplier& row = Row(1);
   ASSERT_EQ(row.m_State, LineState::Unlocked) << "a new save unlocks the first row";
   EXPECT_EQ(row.m_MultiplyTexts[0]->GetText(), "x1.1");
+  Zarvo::Testing::ClearActiveBoard();  // the new game's start gear
+  tw.StepFrame();
   std::vector<Gear*> gears;
   for (int x = 1; x <= 4; ++x) gears.push_back(Put(Slot(static_cast<float>(x), 1), 3));
   Settle();

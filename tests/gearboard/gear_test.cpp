@@ -100,20 +100,20 @@ TEST_F(GearTest, AnUnpoweredGearTurnsWhenTouchedAndPaysNothing) {
   EXPECT_TRUE(gear->m_isRotating);
   const std::int64_t start = Coins();
   tw.StepSeconds(TurnSeconds() + 0.05F);
-  EXPECT_EQ(PopupText(*gear), "+0.0");
+  EXPECT_EQ(PopupText(*gear), "+0");
   EXPECT_EQ(Coins(), start);
 }
 
-TEST_F(GearTest, APaidIncomeShowsOneDecimalAndCreditsTheWholeCoins) {
-  const std::vector<std::pair<float, std::string>> forms{
-      {1.9F, "+1.9"}, {0.0F, "+0.0"}, {33.5F, "+33.5"}, {6250000.0F, "+6250000.0"}};
-  for (const auto& [income, text] : forms) EXPECT_EQ(Income::FormatIncome(income), text);
+TEST_F(GearTest, APaidIncomeCreditsTheWholeCoinsAndShowsWhatItCredited) {
+  const std::vector<std::pair<std::int64_t, std::string>> forms{{1, "+1"}, {0, "+0"}, {33, "+33"}, {1500, "+1.5K"}};
+  for (const auto& [coins, text] : forms) EXPECT_EQ(Income::FormatIncome(coins), text);
   Gear* gear = Put(Slot(1, 1), 1);
   const std::int64_t start = Coins();
   gear->m_IncomeComponent->SetIncome(1.9F);
-  EXPECT_EQ(PopupText(*gear), "+1.9");
+  EXPECT_EQ(PopupText(*gear), "+1");
   EXPECT_EQ(Coins() - start, 1);
   gear->m_IncomeComponent->SetIncome(0.7F);
+  EXPECT_EQ(PopupText(*gear), "+0");
   EXPECT_EQ(Coins() - start, 1) << "below one coin credits nothing";
 }
 

@@ -25,8 +25,10 @@ class GestureDriver {
     const glm::vec3 screen = camera != nullptr ? camera->WorldToScreenPoint(_world) : _world;
     return {screen.x, cameras.GetScreenSize().y - screen.y};
   }
+  // The window's mouse instead of a touch from now on (or a touch again).
+  void UseMouse(bool _mouse) { m_Pointer = _mouse ? Engine::PointerEvent::kMouse : 1; }
   void Pointer(Engine::PointerEvent::Kind _kind, const glm::vec3& _world) {
-    Engine::GestureInput::Of(m_World->World()).Push({_kind, 1, WindowOf(_world)});
+    Engine::GestureInput::Of(m_World->World()).Push({_kind, m_Pointer, WindowOf(_world)});
     m_World->StepFrame();
   }
   // Picks a gear up where it lies, carries it so that the gear (which floats the drag offset
@@ -46,6 +48,7 @@ class GestureDriver {
 
  private:
   TestWorld* m_World;
+  std::int64_t m_Pointer = 1;
 };
 
 }  // namespace Zarvo::Testing

@@ -71,7 +71,7 @@ TEST_F(GridTest, TheAddUpgradeOutsideThePackOrWithoutAFreeMergeSlot) {
 }
 
 TEST_F(GridTest, ABoughtAddUpgradeCreatesItsGear) {
-  Save().IncreaseCoin(50, "test");
+  Save().IncreaseCoin(25, "test");  // the first step's price
   ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
   EXPECT_EQ(Coins(), 0);
   ASSERT_TRUE(MergeSlot(0).m_PlacedGear);
@@ -135,7 +135,7 @@ TEST_F(GridTest, OnlyTheActiveMapsGridHearsTheUpgrades) {
 TEST_F(BoardFixture, AnAddBoughtBeforeTheGridsFirstFrameStillCreatesItsGear) {
   BuildMap(Rectangle(4, 3));
   Activate();  // the board is shown, but no frame has run: the grid has not started
-  Save().IncreaseCoin(50, "test");
+  Save().IncreaseCoin(25, "test");  // the first step's price
   ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
   ASSERT_TRUE(MergeSlot(0).m_PlacedGear) << "the coins were taken, so the gear must come";
   EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Level, 1);

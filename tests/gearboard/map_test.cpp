@@ -77,7 +77,11 @@ TEST_F(MapTest, FirstPlayMakesOneRecordPerMapAndTheActiveMapsBoardRecords) {
   EXPECT_EQ(controller->GetActiveMap(), MapNamed("Map_1"));
   const Map::MapRecord& first = *Record("Map_1");
   ASSERT_EQ(first.m_SlotData.size(), 43U);
-  for (const auto& slot : first.m_SlotData) EXPECT_TRUE(slot.m_PlacementItemId.empty()) << slot.m_Id;
+  // A new game starts with the map's start gear on the head slot, and nothing else.
+  for (const auto& slot : first.m_SlotData)
+    EXPECT_EQ(slot.m_PlacementItemId, slot.m_Id == "Slot_1" ? "Gear_1" : "") << slot.m_Id;
+  ASSERT_NE(Slot(1, 1)->m_PlacedGear.Get(), nullptr);
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear->m_Level, 1);
   EXPECT_EQ(first.m_SlotData.back().m_Id, "Slot_M3");
   ASSERT_EQ(first.m_LineMultiplierData.size(), 10U);
   EXPECT_EQ(first.m_LineMultiplierData[0].m_State, 3);
@@ -108,8 +112,8 @@ TEST_F(MapTest, ASavedGearComesBackAndItsIdIsWrittenBack) {
   EXPECT_EQ(Record("Map_1")->m_SlotData[1].m_PlacementItemId, "Gear_3");
   EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Id, "Gear_2");
   EXPECT_FALSE(MergeSlot(1).m_PlacedGear) << "an id the pack does not hold leaves the slot empty";
-  EXPECT_EQ(Grid().m_Gears.size(), 2U);
-  EXPECT_EQ(ActiveMap().GetTotalGearLevels(), 5);
+  EXPECT_EQ(Grid().m_Gears.size(), 3U) << "the two saved gears and the start gear";
+  EXPECT_EQ(ActiveMap().GetTotalGearLevels(), 6);
 }
 
 // A content update that adds, removes or reorders slots keeps the gear of every slot that is

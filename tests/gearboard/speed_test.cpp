@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/feedback/feedback_step.h"
+#include "engine/ui/event_system.h"
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
 #include "game/economy/rewarded_ads.h"
@@ -156,7 +157,15 @@ TEST_F(TapTest, PressingTheBoardsOwnButtonsIsNotATapOnTheBoard) {
       ++presses;
       if (action) action();
     };
+    tw.StepRealSeconds(1.5);  // an unlock widens the board's view: it glides, then holds still
     const glm::vec3 at = button->GetTransform().GetPosition();
+    // The board frames its open rows and the next offer: a group further up lies under the top bar
+    // or off the screen, out of a finger's reach.
+    const glm::vec2 window = finger.WindowOf(at);
+    const glm::vec2 screen = Engine::CameraSystem::Of(tw.World()).GetScreenSize();
+    if (window.x < 0.0F || window.y < 0.0F || window.x > screen.x || window.y > screen.y ||
+        Engine::UI::EventSystem::Of(tw.World()).IsOverInterface(window))
+      continue;
     finger.Pointer(Engine::PointerEvent::Kind::Down, at);
     finger.Pointer(Engine::PointerEvent::Kind::Up, at);
     tw.StepFrame();

@@ -16,8 +16,11 @@
 #include "game/scenes/game_launcher.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/palette.h"
+#include "game/gearboard/group_un_locker.h"
+#include "tests/gearboard/gesture_driver.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/render/pixel_probe.h"
+#include "tests/support/empty_board.h"
 #include "tests/support/eager_player.h"
 #include "tests/support/test_world.h"
 
@@ -77,6 +80,7 @@ TEST_F(GameFrameTest, TheHeadGearDrawsAtItsSlotInItsLevelColour) {
   const glm::ivec4 colour = Rgb(level1->GetData().m_Color);
   const glm::vec3 at = head->GetTransform().GetPosition();
   // The gear's body, between its hub and its teeth, away from the ball on its rim.
+  Zarvo::Testing::ClearActiveBoard();  // the new game's start gear
   Draw();
   EXPECT_EQ(PixelProbe::CountNear(probe.Circle(at, 0.36F), colour), 0) << "the empty slot shows no gear";
 
@@ -102,6 +106,33 @@ TEST_F(GameFrameTest, TheCoinBarShowsTheCoinsAbbreviated) {
     for (int x = lo.x; x < lo.x + static_cast<int>(coins->m_Size.x); ++x)
       lit += Zarvo::Testing::Near(window.At(x, y), Rgb(Zarvo::UI::Palette::kText), 24) ? 1 : 0;
   EXPECT_GT(lit, 50);
+}
+
+// The start gear carried with the mouse over the first locked group: its body shows over the
+// group's panel, where nothing of the gear showed before.
+TEST_F(GameFrameTest, ACarriedGearDrawsOverALockedGroupsPanel) {
+  Zarvo::Game::GridSlot* head = HeadSlot();
+  ASSERT_NE(head, nullptr);
+  const Zarvo::Game::Gear* gear = head->m_PlacedGear.Get();
+  ASSERT_NE(gear, nullptr) << "a new game's start gear";
+  const glm::ivec4 colour = Rgb(gear->m_Color);
+  const auto& group = *ActiveMap().m_Grid->m_GroupUnLockers.front().Get();
+  ASSERT_NE(group.m_State, Zarvo::Game::GroupUnLocker::State::Hide);
+  // The left of the panel, beside its price button.
+  const glm::vec3 over = group.m_GridSlots.front()->GetTransform().GetPosition();
+  Draw();
+  ASSERT_EQ(PixelProbe::CountNear(probe.Circle(over, 0.36F), colour), 0) << "the panel alone";
+
+  Zarvo::Testing::GestureDriver finger(tw);
+  finger.UseMouse(true);
+  using Kind = Engine::PointerEvent::Kind;
+  const glm::vec3 start = gear->GetTransform().GetPosition();
+  finger.Pointer(Kind::Down, start);
+  finger.Pointer(Kind::Move, start + glm::vec3(0.3F, 0.3F, 0.0F));
+  finger.Pointer(Kind::Move, over);
+  Draw(2);
+  EXPECT_GE(PixelProbe::CountNear(probe.Circle(over, 0.36F), colour), 7) << "the carried gear over the panel";
+  finger.Pointer(Kind::Up, over);
 }
 
 }  // namespace

@@ -88,8 +88,8 @@ std::string DragInventoryGears(bool _window, std::string& _script) {
 
 TEST(ScriptCoordinates, TheSameDragMergesTheSameGearsWithAndWithoutPictures) {
   std::string script;
-  EXPECT_EQ(DragInventoryGears(true, script), "level 2, 1 gears") << script;
-  EXPECT_EQ(DragInventoryGears(false, script), "level 2, 1 gears") << script;
+  EXPECT_EQ(DragInventoryGears(true, script), "level 2, 2 gears") << script;  // and the start gear
+  EXPECT_EQ(DragInventoryGears(false, script), "level 2, 2 gears") << script;
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "game/data/local_variables.h"
 #include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
+#include "tests/support/empty_board.h"
 #include "tests/screens/screens_fixture.h"
 
 using Outcome = Zarvo::Managers::ScriptedRewardedAds::Outcome;
@@ -29,6 +30,8 @@ class HeldVideo final : public Zarvo::Managers::RewardedAds {
 struct ChanceMeterTest : ScreensFixture {
   void SetUp() override {
     BootAndPlay();
+    Zarvo::Testing::ClearActiveBoard();  // no gear pays into the balances the cases check
+    tw.StepFrame();
     Coins() = 1000;
     InLevelCoins() = 120;
   }

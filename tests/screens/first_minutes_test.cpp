@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -17,32 +18,17 @@
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/gearboard/merge_slot.h"
 #include "game/scenes/game_launcher.h"
 #include "game/ui/property_btn.h"
 #include "tests/data/analytics_lines.h"
+#include "tests/gearboard/gesture_driver.h"
 #include "tests/support/test_world.h"
 
 using State = Zarvo::Managers::GameManager::State;
 using Zarvo::Testing::TestWorld;
 
 namespace {
-
-// A new player's first three minutes, as an input script of taps on the real buttons and drags on
-// the board (window pixels as in a 540 by 960 screenshot, through Map_1's camera). The first two gears
-// come free for videos (no coins yet), the second one stays where the tutorial wants it, so the
-// first one is merged onto it; the level-2 gear then earns the income, speed and third-gear
-// upgrades.
-constexpr const char* kFirstMinutes = R"(# time  step
-3    press PlayBtn              # tap to play
-4    press AddBtn               # a free gear for a video (10 s)
-16   press AddBtn               # and a second one
-28   drag  210 719 184 677.5    # the first from the inventory to the head slot
-35   drag  184 636 261.5 760.5  # back onto the second: merged into a level-2 gear
-37   drag  261.5 719 184 677.5  # the level-2 gear to the head slot
-80   press IncomeBtn            # 25 coins
-110  press SpeedBtn             # 30 coins
-170  press AddBtn               # 63 coins, a third gear
-)";
 
 TestWorld::Options Bare() {
   TestWorld::Options o;
@@ -93,34 +79,75 @@ int Count(const std::vector<Engine::Json>& _lines, const std::string& _kind, con
   return n;
 }
 
-TEST(FirstMinutes, ANewPlayersScriptedPlayIsSavedAndRestoredAtTheNextLaunch) {
+// Presses the buttons and drags the gears of a new game as a player would, at given seconds of
+// play (touches, with the lift above the finger, as on a phone).
+struct Player {
+  TestWorld& m_World;
+  Zarvo::Testing::GestureDriver m_Finger{m_World};
+
+  void At(double _seconds) { m_World.StepSeconds(_seconds - m_World.World().GetTime().GameTime()); }
+  void Press(const char* _button) { EXPECT_TRUE(Engine::UI::Button::PressByName(m_World.World(), _button)) << _button; }
+  Zarvo::Game::Map& Map() { return *Zarvo::Game::MapController::Find()->GetActiveMap(); }
+  Zarvo::Game::BaseGridSlot& Inventory(int _index) {
+    return *Map().m_Grid->m_MergeSlots[static_cast<std::size_t>(_index)].Get();
+  }
+  Zarvo::Game::BaseGridSlot& Head() {
+    for (const auto& slot : Map().m_Grid->m_Slots)
+      if (slot->m_isHeadSlot) return *slot.Get();
+    return *Map().m_Grid->m_Slots.front().Get();
+  }
+  // The gear of one slot carried onto another's.
+  void Drag(Zarvo::Game::BaseGridSlot& _from, Zarvo::Game::BaseGridSlot& _onto) {
+    ASSERT_TRUE(_from.m_PlacedGear) << _from.m_Id << " is empty";
+    m_Finger.Drag(*_from.m_PlacedGear.Get(), {_onto.m_PlacementContainer->GetTransform().GetPosition()});
+    m_World.StepSeconds(0.5);
+  }
+};
+
+// A new player's first three minutes with no video at all: the start gear pays, the coins a new
+// game starts with and its first turns buy a gear, which merges onto it; two more make a level-3
+// gear on the head slot, whose income buys the income and speed upgrades.
+TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
   std::string saved;
   {
     TestWorld tw(Bare());
-    const auto script = tw.DataDir() / "first-minutes.txt";
-    std::ofstream(script) << kFirstMinutes;
-    SetUpGame(tw, script);
-    tw.StepSeconds(185.0);
+    SetUpGame(tw, {});
+    Player player{tw};
+    player.At(3);
+    player.Press("PlayBtn");
+    player.At(22);
+    player.Press("AddBtn");  // 25 coins
+    player.Drag(player.Inventory(0), player.Head());
+    EXPECT_EQ(player.Head().m_PlacedGear->m_Level, 2) << "merged onto the start gear";
+    player.At(60);
+    player.Press("AddBtn");  // 28
+    player.At(95);
+    player.Press("AddBtn");  // 32
+    player.Drag(player.Inventory(1), player.Inventory(0));
+    player.Drag(player.Inventory(0), player.Head());
+    player.At(130);
+    player.Press("IncomeBtn");  // 25
+    player.At(160);
+    player.Press("SpeedBtn");  // 30
+    player.At(170);
     tw.Quit();  // as the app quits: the quit save
-    EXPECT_FALSE(tw.Log().Contains("no active, interactable button")) << tw.Log().Dump();
     saved = ReadFile(tw.DataDir() / "data.json");
 
     const SavedGame save = ReadSave(saved);
-    EXPECT_EQ(save.m_Steps.at("Add"), 3) << "two free gears and a bought one";
+    EXPECT_EQ(save.m_Steps.at("Add"), 3) << "three gears bought with coins";
     EXPECT_EQ(save.m_Steps.at("Income"), 1);
     EXPECT_EQ(save.m_Steps.at("Speed"), 1);
     EXPECT_EQ(save.m_Steps.at("OfflineEarning"), 0);
-    EXPECT_EQ(save.m_Gears, (std::map<std::string, std::string>{{"Slot_1", "Gear_2"}, {"Slot_M1", "Gear_1"}}))
-        << "the merged gear on the head slot, the bought one in the inventory";
+    EXPECT_EQ(save.m_Gears, (std::map<std::string, std::string>{{"Slot_1", "Gear_3"}}))
+        << "every gear merged into the head slot's";
 
     Zarvo::Data::LocalPublisher::Find()->GetAnalyticsFile().Flush();
     const auto lines = Zarvo::Testing::ReadJsonLines(tw.DataDir() / "analytics.jsonl");
     EXPECT_EQ(Zarvo::Testing::LinesOfKind(lines, "level_started").size(), 1U);
-    EXPECT_EQ(Count(lines, "event", "rw_upgrade_Add_tap"), 2);
-    EXPECT_EQ(Count(lines, "event", "rw_upgrade_Add_success"), 2);
-    EXPECT_EQ(Count(lines, "analytics_event", "rw_upgrade_Add_success"), 0) << "analytics-service lines carry no level";
-    for (const char* upgrade : {"upgrade_Add", "upgrade_Income", "upgrade_Speed"})
-      EXPECT_EQ(Count(lines, "event", upgrade), 1) << upgrade;
+    for (const char* video : {"rw_upgrade_Add_tap", "rw_upgrade_Income_tap", "rw_upgrade_Speed_tap"})
+      EXPECT_EQ(Count(lines, "event", video), 0) << "no video was needed: " << video;
+    EXPECT_EQ(Count(lines, "event", "upgrade_Add"), 3);
+    for (const char* upgrade : {"upgrade_Income", "upgrade_Speed"}) EXPECT_EQ(Count(lines, "event", upgrade), 1) << upgrade;
     // Every coin came from a turning gear or went to an upgrade, and they add up to the balance.
     std::map<std::string, std::vector<std::int64_t>> bySource;
     std::int64_t sum = 0;
@@ -131,10 +158,10 @@ TEST(FirstMinutes, ANewPlayersScriptedPlayIsSavedAndRestoredAtTheNextLaunch) {
       }
     EXPECT_EQ(bySource["incremental_Income_payout"], std::vector<std::int64_t>{-25});
     EXPECT_EQ(bySource["incremental_Speed_payout"], std::vector<std::int64_t>{-30});
-    EXPECT_EQ(bySource["incremental_Add_payout"], std::vector<std::int64_t>{-63});
+    EXPECT_EQ(bySource["incremental_Add_payout"], (std::vector<std::int64_t>{-25, -28, -32}));
     EXPECT_EQ(bySource.size(), 4U) << "and \"Gear\"";
     EXPECT_FALSE(bySource["Gear"].empty());
-    EXPECT_EQ(sum, save.m_Coins);
+    EXPECT_EQ(sum + Zarvo::Data::PlayerData::Instance()->m_NewGameCoins, save.m_Coins) << "and the new game's coins";
   }
 
   // The next launch.
@@ -164,6 +191,40 @@ TEST(FirstMinutes, ANewPlayersScriptedPlayIsSavedAndRestoredAtTheNextLaunch) {
   EXPECT_EQ(levels,
             (std::map<std::string, std::string>{
                 {"AddBtn", "Level 4"}, {"IncomeBtn", "Level 2"}, {"SpeedBtn", "Level 2"}, {"OfflineBtn", "Level 1"}}));
+}
+
+// From a fresh data folder where no ad ever loads: half a minute after the tap to play the board
+// has a powered, paying gear and the GEAR card is bought with coins.
+TEST(FirstMinutes, WithoutAnyVideoTheStartPaysAndBuysAGear) {
+  TestWorld tw(Bare());
+  Zarvo::Game::LaunchOptions options;
+  options.m_Ads = "never";
+  std::string error;
+  ASSERT_TRUE(Zarvo::Game::SetUpGame(tw.World(), options, error)) << error;
+  Player player{tw};
+  ASSERT_TRUE(tw.StepUntil([] {
+    const auto* game = Zarvo::Managers::GameManager::Instance();
+    return game != nullptr && game->m_State == State::WaitingPlayerAct;
+  }));
+  player.Press("PlayBtn");
+  tw.StepSeconds(30.0);
+  const auto& slots = player.Map().m_Grid->m_Slots;
+  const bool powered = std::any_of(slots.begin(), slots.end(), [](const auto& _slot) {
+    return _slot->m_PlacedGear && _slot->m_PowerState == Zarvo::Game::GridSlot::PowerState::Active;
+  });
+  EXPECT_TRUE(powered);
+  auto& coins = Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value;
+  EXPECT_GT(coins, 0);
+  auto* upgrades = Zarvo::IncrementalIdle::IncrementalManager::Instance();
+  const std::int64_t price = upgrades->GetProperty("Add")->GetNextValue()->m_Cost;
+  ASSERT_GE(coins, price) << "the GEAR card is affordable";
+  const std::int64_t before = coins;
+  player.Press("AddBtn");
+  tw.StepFrame();
+  EXPECT_EQ(upgrades->GetProperty("Add")->m_CurrentValueIndex, 1);
+  EXPECT_EQ(coins, before - price);
+  EXPECT_TRUE(player.Inventory(0).m_PlacedGear) << "the bought gear waits in the inventory";
+  EXPECT_FALSE(tw.Log().Contains("No video")) << tw.Log().Dump();
 }
 
 }  // namespace

@@ -1,11 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "game/core/event_manager.h"
 #include "game/flow/actions/action_play.h"
 #include "game/flow/actions/action_wait_tap_to_play.h"
 #include "engine/camera/camera_system.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/core_button.h"
+#include "game/ui/settings_bar.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
@@ -181,8 +189,11 @@ TEST_F(ScreensFixture, TheUpgradeCardsLeaveTheBoardAndTheInventoryFreeToTouch) {
   const Zarvo::Game::Grid& grid = *Zarvo::Game::MapController::Find()->GetActiveMap()->m_Grid.Get();
   for (const auto& slot : grid.m_MergeSlots)
     EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
-  for (const auto& slot : grid.m_Slots)
+  // Hidden slots take no gear: the board frames the open ones (and the next offer).
+  for (const auto& slot : grid.m_Slots) {
+    if (slot->m_State == Zarvo::Game::BaseGridSlot::State::Hide) continue;
     EXPECT_FALSE(events.IsOverInterface(canvasPoint(slot->GetObject()))) << slot->GetObject().GetName();
+  }
   for (const auto* button : tw.World().FindAllOfType<UI::PropertyBtn>()) {
     const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
     const glm::vec2 centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
@@ -195,6 +206,41 @@ TEST_F(ScreensFixture, TheJoystickWritesItsPositionToTheLog) {
   BootAndPlay();
   UI::JoystickScreen::Instance()->OnJoystickMove({0.25F, -1.0F});
   EXPECT_TRUE(tw.Log().Contains("(0.25, -1.00)"));
+}
+
+// The settings panel names its two switches; a tap anywhere outside it closes it, a tap on it does not.
+TEST_F(ScreensFixture, TheSettingsPanelNamesItsSwitchesAndATapOutsideClosesIt) {
+  BootAndPlay();
+  tw.StepSeconds(1.0);  // the splash has gone
+  auto* bar = tw.World().FindFirstOfType<UI::SettingsBar>();
+  ASSERT_NE(bar, nullptr);
+  Engine::SceneObject* panel = bar->GetObject().FindChild("SettingsPanel");
+  Engine::SceneObject* outsideObject = bar->GetObject().FindChild("SettingsOutside");
+  ASSERT_NE(panel, nullptr);
+  ASSERT_NE(outsideObject, nullptr);
+  ASSERT_TRUE(Engine::UI::Button::PressByName(tw.World(), "SettingsButton"));
+  tw.StepFrame();
+  ASSERT_TRUE(panel->IsActiveInHierarchy());
+  std::vector<std::string> labels;
+  std::vector<Engine::UI::Text*> texts;
+  panel->GetComponentsInChildren<Engine::UI::Text>(texts);
+  for (const auto* text : texts) labels.push_back(text->GetText());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "SOUND"), labels.end());
+  EXPECT_NE(std::find(labels.begin(), labels.end(), "HAPTICS"), labels.end());
+
+  auto& events = Engine::UI::EventSystem::Of(tw.World());
+  const auto* rect = panel->GetComponent<Engine::UI::RectTransform>();
+  const glm::vec2 onPanel = rect->GetCanvasMatrix().Apply(rect->GetMin() + glm::vec2(0.75F, 0.5F) * rect->GetSize());
+  const auto* outside = outsideObject->GetComponent<Zarvo::UI::CoreButton>();
+  EXPECT_NE(events.ControlAt(onPanel), outside) << "the panel takes its own taps";
+  const auto* whole = outsideObject->GetComponent<Engine::UI::RectTransform>();
+  const glm::vec2 onBoard = whole->GetCanvasMatrix().Apply(whole->GetMin() + glm::vec2(0.3F, 0.5F) * whole->GetSize());
+  EXPECT_EQ(events.ControlAt(onBoard), outside) << "the board is outside";
+  ASSERT_TRUE(Engine::UI::Button::PressByName(tw.World(), "SettingsOutside"));
+  tw.StepFrame();
+  EXPECT_FALSE(panel->IsActiveInHierarchy());
+  EXPECT_FALSE(outsideObject->IsActiveSelf());
+  EXPECT_FALSE(bar->IsShown());
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
 #include "game/ui/screen_layout.h"
+#include "game/ui/currency_bar.h"
 #include "tests/screens/screens_fixture.h"
 
 using Outcome = Zarvo::Managers::ScriptedRewardedAds::Outcome;
@@ -229,7 +230,7 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
     const char* m_From;
     const char* m_To;
   };
-  const Case cases[] = {{"IncomeBtn", "%0", "%10"}, {"SpeedBtn", "135", "140"}, {"OfflineBtn", "%0", "%5"}};
+  const Case cases[] = {{"IncomeBtn", "0%", "10%"}, {"SpeedBtn", "135\u00B0/s", "140\u00B0/s"}, {"OfflineBtn", "0%", "5%"}};
   tw.StepFrame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Button);
@@ -241,8 +242,8 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
   income.m_CurrentValueIndex = static_cast<int>(income.m_Values.size()) - 1;
   tw.StepFrame();
   auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button("IncomeBtn"));
-  EXPECT_EQ(Text(button.m_ValueFroms), "%" + UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value));
-  EXPECT_EQ(Text(button.m_ValueTos), "%10") << "at the top the next value keeps its last text";
+  EXPECT_EQ(Text(button.m_ValueFroms), UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value) + "%");
+  EXPECT_EQ(Text(button.m_ValueTos), "10%") << "at the top the next value keeps its last text";
 }
 
 TEST_F(UpgradeButtons, PricesAreAbbreviatedOnlyWhenAsked) {
@@ -274,6 +275,34 @@ TEST(IncrementalPopUp, ClosesWhenEnabledAndFollowsShowAndHide) {
   popUp.Hide();
   EXPECT_FALSE(popUp.m_isShowed);
   EXPECT_FALSE(panel.IsActiveSelf());
+}
+
+// A purchase lights its card and the coin bar up for a moment; a press that buys nothing does not.
+TEST_F(UpgradeButtons, APurchaseFlashesItsCardAndTheCoinBar) {
+  UI::PropertyBtn& income = Button("IncomeBtn");
+  auto alpha = [](const Engine::SceneObject& _parent) {
+    return _parent.FindChild("Flash")->GetComponent<Engine::UI::Image>()->GetColor().a;
+  };
+  auto* bar = tw.World().FindFirstOfType<UI::CurrencyBar>();
+  ASSERT_NE(bar, nullptr);
+  auto& save = *Zarvo::Data::PlayerData::Instance();
+  save.m_Data.m_Currencies.m_Coin.m_Value = NextCost("Income");
+  tw.StepFrame();
+  income.OnClick();
+  tw.StepFrame();
+  EXPECT_GT(alpha(income.GetObject()), 0.2F);
+  EXPECT_GT(alpha(bar->GetObject()), 0.2F);
+  tw.StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(alpha(income.GetObject()), 0.0F);
+  EXPECT_FLOAT_EQ(alpha(bar->GetObject()), 0.0F);
+
+  UI::PropertyBtn& speed = Button("SpeedBtn");
+  save.m_Data.m_Currencies.m_Coin.m_Value = 0;
+  tw.StepFrame();
+  speed.IncrementValue(false);  // refused: no coins
+  tw.StepFrame();
+  EXPECT_FLOAT_EQ(alpha(speed.GetObject()), 0.0F);
+  EXPECT_FLOAT_EQ(alpha(bar->GetObject()), 0.0F);
 }
 
 }  // namespace
