@@ -180,6 +180,9 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   std::string error;
   launch.m_Now = Engine::WallTime::Parse(kStartOfPlay, error);
   const double seconds = _options.m_Hours * 3600.0;
+  // The observer ends the run at the budget after its last row; the launcher's own limit, a frame
+  // later, also keeps the headless run unpaced.
+  launch.m_Seconds = seconds + 1.0;
   launch.m_OnSetUp = [&](Engine::World& _world) {
     auto& input = Engine::GestureInput::Of(_world);
     input.AddSource(std::make_unique<BalanceBot>(_world));
@@ -192,7 +195,6 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
       Engine::Log::Subscribe([&](const std::string& _line, const std::string& /*_stack*/, Engine::Log::Level _level) {
         if (_level >= Engine::Log::Level::Error && firstError.empty()) firstError = _line;
       });
-  Engine::Log::SetStderrLevel(Engine::Log::Level::Warning);
   const int launched = Game::Launch(launch, _executable);
   Engine::Log::Unsubscribe(subscription);
   csv.close();
