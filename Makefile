@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench clean tidy
+.PHONY: deps configure build play test bench clean tidy fuzz soak kill-loop
 
 deps:
 	@scripts/install-deps
@@ -22,6 +22,32 @@ play: build
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+# Each fuzz target for FUZZ_SECONDS (libFuzzer, clang, address sanitizer) over a copy of its corpus;
+# an input that crashes lands in fuzz/corpus/<target>/ as crash-<hash>, which `make test` replays.
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := $(patsubst fuzz/%_fuzz.cpp,%,$(wildcard fuzz/*_fuzz.cpp))
+fuzz: deps
+	@test -f build/fuzz/CMakeCache.txt || cmake --preset fuzz
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@status=0; for t in $(FUZZ_TARGETS); do \
+	  rm -rf build/fuzz/work/$$t && mkdir -p build/fuzz/work/$$t && cp fuzz/corpus/$$t/* build/fuzz/work/$$t/; \
+	  echo "fuzz $$t: $(FUZZ_SECONDS) s"; \
+	  build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -max_len=4096 -timeout=5 -print_final_stats=1 \
+	    -artifact_prefix=fuzz/corpus/$$t/ build/fuzz/work/$$t 2>build/fuzz/work/$$t.log || status=1; \
+	  grep -E "^(stat::number_of_executed_units|==[0-9]+==ERROR|SUMMARY)" build/fuzz/work/$$t.log; \
+	done; exit $$status
+
+# The random player for SOAK_HOURS of game time per seed of SOAK_SEEDS; the suite runs 2 hours of seed 1.
+SOAK_HOURS ?= 24
+SOAK_SEEDS ?= 1,2,3,4
+soak: build
+	ZARVO_SOAK_HOURS=$(SOAK_HOURS) ZARVO_SOAK_SEEDS=$(SOAK_SEEDS) $(BUILD)/tests/test_soak
+
+# KILLS SIGKILLs of the headless game while it plays and saves; the suite runs 20.
+KILLS ?= 200
+kill-loop: build
+	tests/app/kill_loop.sh $(BUILD)/app/zarvo-gears $(KILLS) $(or $(SEED),1)
 
 bench: build
 	$(BUILD)/bench/zarvo-bench $(ARGS)

@@ -1,11 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include "bench/allocation_counter.h"
 #include "bench/bench_world.h"
 
 #include <unistd.h>
 #include <filesystem>
 #include <string>
 
+#include "engine/audio/audio_service.h"
 #include "engine/core/content_locator.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -35,6 +37,9 @@ class FullBoard {
         m_World(Zarvo::Bench::Settings(m_DataDir)) {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     std::string error;
+    // As a headless run does: nobody hears, so no audio device (its thread would share the mixer's
+    // lock with every sound the frame asks about).
+    Engine::AudioService::InstallSilent(m_World);
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
     SkipTheWaitForThePlayer();
     // As a headless run does: nobody looks, so no pictures are built.
@@ -102,12 +107,15 @@ void BM_FullBoardFrame(benchmark::State& _state) {
   }
   int turning = 0;
   int frames = 0;
+  const std::uint64_t allocationsBefore = Zarvo::Bench::AllocationCount();
   for (auto _ : _state) {
     board.World().Step(kFrame);
     turning += board.Turning();
     ++frames;
   }
   _state.counters["turning_gears"] = static_cast<double>(turning) / static_cast<double>(frames);
+  _state.counters["allocations_per_frame"] =
+      static_cast<double>(Zarvo::Bench::AllocationCount() - allocationsBefore) / static_cast<double>(frames);
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 

@@ -21,7 +21,13 @@ AudioService& AudioService::Of(World& _world) {
   return _world.AddService<AudioService>(_world);
 }
 
-AudioService::AudioService(World& _world) : m_World(&_world) {
+AudioService& AudioService::InstallSilent(World& _world) {
+  if (auto* audio = _world.GetService<AudioService>()) return *audio;
+  return _world.AddService<AudioService>(_world, false);
+}
+
+AudioService::AudioService(World& _world, bool _openDevice) : m_World(&_world) {
+  if (!_openDevice) return;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     Log::Info(std::string("No sound: ") + SDL_GetError());
     return;

@@ -21,7 +21,10 @@ class AudioService final : public Service {
   using Voice = std::uint64_t;
 
   static AudioService& Of(World& _world);
-  explicit AudioService(World& _world);
+  // For runs nobody hears (headless): installs the service without opening a device, so no audio
+  // thread starts and the quit does not wait for one.
+  static AudioService& InstallSilent(World& _world);
+  explicit AudioService(World& _world, bool _openDevice = true);
   ~AudioService() override;
 
   bool HasDevice() const { return m_Open; }

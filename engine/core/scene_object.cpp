@@ -82,6 +82,7 @@ void SceneObject::SetParent(SceneObject* _parent, bool _keepWorldPosition) {
 
   Scene* targetScene = _parent != nullptr ? _parent->m_Scene : m_Scene;
   m_Parent = _parent;
+  m_Transform.MarkChanged();  // a new chain above: the world placement is read afresh
   if (targetScene != m_Scene) AssignScene(targetScene);
   if (_parent != nullptr)
     _parent->m_Children.push_back(std::move(owned));

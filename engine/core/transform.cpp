@@ -1,5 +1,6 @@
 #include "engine/core/transform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -55,6 +56,29 @@ glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
+thread_local std::uint64_t Transform::s_LastVersion = 0;
+
+std::uint64_t Transform::GetWorldVersion() const {
+  std::uint64_t version = m_Version;
+  for (const Transform* t = ParentTransform(m_Owner); t != nullptr; t = ParentTransform(t->m_Owner))
+    version = std::max(version, t->m_Version);
+  return version;
+}
+
+const Transform::Affine& Transform::GetWorldAffine() const {
+  const Transform* parent = ParentTransform(m_Owner);
+  const Affine* up = parent ? &parent->GetWorldAffine() : nullptr;
+  const std::uint64_t version = up ? std::max(m_Version, parent->m_WorldAffineVersion) : m_Version;
+  if (version == m_WorldAffineVersion) return m_WorldAffine;
+  glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
+  linear[0] *= m_LocalScale.x;
+  linear[1] *= m_LocalScale.y;
+  linear[2] *= m_LocalScale.z;
+  m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
+  m_WorldAffineVersion = version;
+  return m_WorldAffine;
+}
+
 glm::mat4 Transform::GetLocalMatrix() const {
   // T * R * S written out: the rotation's columns scaled, the translation as the last column.
   const glm::mat3 r = glm::mat3_cast(m_LocalRotation);
@@ -77,6 +101,7 @@ glm::vec3 Transform::GetPosition() const {
 void Transform::SetPosition(const glm::vec3& _position) {
   const Transform* parent = ParentTransform(m_Owner);
   m_LocalPosition = parent ? parent->InverseTransformPoint(_position) : _position;
+  MarkChanged();
 }
 
 glm::quat Transform::GetRotation() const {

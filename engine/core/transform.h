@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -11,17 +13,37 @@ class SceneObject;
 // applied about z, then x, then y, and read back in [0, 360).
 class Transform {
  public:
+  // The local-to-world matrix without its constant last row: a linear part and a translation.
+  struct Affine {
+    glm::mat3 m_Linear{1.0F};
+    glm::vec3 m_Translation{0.0F};
+
+    glm::vec3 Apply(const glm::vec3& _point) const { return m_Linear * _point + m_Translation; }
+  };
+
   explicit Transform(SceneObject& _owner) : m_Owner(&_owner) {}
 
   const glm::vec3& GetLocalPosition() const { return m_LocalPosition; }
-  void SetLocalPosition(const glm::vec3& _position) { m_LocalPosition = _position; }
+  void SetLocalPosition(const glm::vec3& _position) {
+    m_LocalPosition = _position;
+    MarkChanged();
+  }
   const glm::quat& GetLocalRotation() const { return m_LocalRotation; }
-  void SetLocalRotation(const glm::quat& _rotation) { m_LocalRotation = glm::normalize(_rotation); }
+  void SetLocalRotation(const glm::quat& _rotation) {
+    m_LocalRotation = glm::normalize(_rotation);
+    MarkChanged();
+  }
   const glm::vec3& GetLocalScale() const { return m_LocalScale; }
-  void SetLocalScale(const glm::vec3& _scale) { m_LocalScale = _scale; }
+  void SetLocalScale(const glm::vec3& _scale) {
+    m_LocalScale = _scale;
+    MarkChanged();
+  }
 
   glm::vec3 GetLocalEulerAngles() const { return EulerFromQuat(m_LocalRotation); }
-  void SetLocalEulerAngles(const glm::vec3& _degrees) { m_LocalRotation = QuatFromEuler(_degrees); }
+  void SetLocalEulerAngles(const glm::vec3& _degrees) {
+    m_LocalRotation = QuatFromEuler(_degrees);
+    MarkChanged();
+  }
 
   glm::vec3 GetPosition() const;
   void SetPosition(const glm::vec3& _position);
@@ -48,11 +70,27 @@ class Transform {
   static glm::quat QuatFromEuler(const glm::vec3& _degrees);
   static glm::vec3 EulerFromQuat(const glm::quat& _rotation);
 
+  // Change counter: a new value each time this transform's local placement changes or its object
+  // changes parent. Values only grow (on one thread), so the largest along the parent chain
+  // changes exactly when the world placement may have.
+  std::uint64_t GetVersion() const { return m_Version; }
+  void MarkChanged() { m_Version = ++s_LastVersion; }
+  // The largest version along the chain up to the root.
+  std::uint64_t GetWorldVersion() const;
+  // The local-to-world matrix, recomputed only where the chain changed since it was last asked for,
+  // so siblings share their parents' work.
+  const Affine& GetWorldAffine() const;
+
  private:
+  static thread_local std::uint64_t s_LastVersion;
+
   SceneObject* m_Owner;  // the object this transform belongs to; same lifetime
   glm::vec3 m_LocalPosition{0.0F};
   glm::quat m_LocalRotation{1.0F, 0.0F, 0.0F, 0.0F};
   glm::vec3 m_LocalScale{1.0F};
+  std::uint64_t m_Version = ++s_LastVersion;
+  mutable Affine m_WorldAffine;
+  mutable std::uint64_t m_WorldAffineVersion = 0;  // 0: never computed
 };
 
 }  // namespace Engine

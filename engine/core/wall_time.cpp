@@ -7,6 +7,15 @@ namespace Engine {
 
 namespace {
 
+// The start of a refused text for its error: control characters (a line break in a save or a
+// flag) would split the one-line error, so they read as '?'.
+std::string Quoted(std::string_view _text) {
+  std::string quoted(_text.substr(0, 64));
+  for (char& c : quoted)
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) c = '?';
+  return "\"" + quoted + "\"";
+}
+
 using namespace std::chrono;
 
 constexpr int kMaxOffsetMinutes = 18 * 60;
@@ -83,7 +92,7 @@ double WallTime::MillisecondsSinceEpoch() const { return static_cast<double>(m_U
 
 std::optional<WallTime> WallTime::Parse(std::string_view _text, std::string& _error) {
   const auto fail = [&](const char* _why) -> std::optional<WallTime> {
-    _error = "\"" + std::string(_text.substr(0, 64)) + "\" is not a date and time like 2026-12-25T10:00:00+01:00 (" +
+    _error = Quoted(_text) + " is not a date and time like 2026-12-25T10:00:00+01:00 (" +
              _why + ")";
     return std::nullopt;
   };

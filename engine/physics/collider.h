@@ -79,6 +79,7 @@ class Collider : public Component {
   // A static body of this collider's own when no rigid body carries it (same lifetime as m_Fixture).
   b2Body* m_OwnBody = nullptr;
   ShapeCache m_Shape;
+  std::uint64_t m_Placement = 0;  // the object's world version at the last pose sync; 0: none yet
   glm::vec2 m_LastPosition{0.0F};
   float m_LastAngle = 0.0F;
   std::uint64_t m_Serial = 0;  // creation order in the physics world: ties in queries go to the older

@@ -26,29 +26,9 @@ struct ObjectPose {
   float m_Z = 0.0F;
 };
 
-// An object's local-to-world matrix as a linear part and a translation: the same product as
-// Transform::GetLocalToWorldMatrix without its constant last row. Every physics step reads the pose
-// of every collider, and this takes about a quarter of the multiplications.
-struct Affine {
-  glm::mat3 m_Linear{1.0F};
-  glm::vec3 m_Translation{0.0F};
+using Affine = Transform::Affine;
 
-  glm::vec3 Apply(const glm::vec3& _point) const { return m_Linear * _point + m_Translation; }
-};
-
-Affine WorldAffine(const SceneObject& _object) {
-  const Transform& t = _object.GetTransform();
-  glm::mat3 linear = glm::mat3_cast(t.GetLocalRotation());
-  const glm::vec3& scale = t.GetLocalScale();
-  linear[0] *= scale.x;
-  linear[1] *= scale.y;
-  linear[2] *= scale.z;
-  const Affine local{linear, t.GetLocalPosition()};
-  const SceneObject* parent = _object.GetParent();
-  if (parent == nullptr) return local;
-  const Affine up = WorldAffine(*parent);
-  return {up.m_Linear * local.m_Linear, up.Apply(local.m_Translation)};
-}
+Affine WorldAffine(const SceneObject& _object) { return _object.GetTransform().GetWorldAffine(); }
 
 // _withAngle false: the angle reads 0, for shapes that look the same at any rotation.
 ObjectPose ReadPose(const Affine& _m, bool _withAngle = true) {
@@ -248,7 +228,25 @@ void PhysicsWorld::Detach(RigidBody& _body) {
 
 void PhysicsWorld::SyncCollider(Collider& _collider) {
   SceneObject& object = _collider.GetObject();
-  const Affine m = WorldAffine(object);
+  // Nothing along the object's chain moved and the size is the same: the pose and shape stand.
+  const std::uint64_t placement = object.GetTransform().GetWorldVersion();
+  if (placement != _collider.m_Placement || _collider.m_Shape.m_Version != _collider.m_ShapeVersion) {
+    SyncPose(_collider);
+    _collider.m_Placement = placement;
+  }
+  if (object.GetLayer() >= PhysicsLayers::kCount && !_collider.m_WarnedLayer) {
+    _collider.m_WarnedLayer = true;
+    Log::Warning("Collider on '" + object.GetName() + "': layer " + std::to_string(object.GetLayer()) +
+                 " is not a physics layer (0-15); it counts as layer 0");
+  }
+  const b2Filter filter = FilterFor(m_Layers, object.GetLayer());
+  const b2Filter& current = _collider.m_Fixture->GetFilterData();
+  if (filter.categoryBits != current.categoryBits || filter.maskBits != current.maskBits)
+    _collider.m_Fixture->SetFilterData(filter);
+}
+
+void PhysicsWorld::SyncPose(Collider& _collider) {
+  const Affine& m = WorldAffine(_collider.GetObject());
   // A circle round the object's origin is the same at every angle; its body need not turn.
   const bool turns = _collider.GetShapeType() != Collider::ShapeType::Circle || _collider.m_Offset != glm::vec2(0.0F);
   const ObjectPose pose = ReadPose(m, turns);
@@ -266,21 +264,14 @@ void PhysicsWorld::SyncCollider(Collider& _collider) {
     body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase box
     if (RigidBody* rigid = _collider.GetAttachedBody()) rigid->ApplyMass();
   }
-  if (object.GetLayer() >= PhysicsLayers::kCount && !_collider.m_WarnedLayer) {
-    _collider.m_WarnedLayer = true;
-    Log::Warning("Collider on '" + object.GetName() + "': layer " + std::to_string(object.GetLayer()) +
-                 " is not a physics layer (0-15); it counts as layer 0");
-  }
-  const b2Filter filter = FilterFor(m_Layers, object.GetLayer());
-  const b2Filter& current = _collider.m_Fixture->GetFilterData();
-  if (filter.categoryBits != current.categoryBits || filter.maskBits != current.maskBits)
-    _collider.m_Fixture->SetFilterData(filter);
 }
 
 void PhysicsWorld::SyncBody(RigidBody& _body) {
   const ObjectPose pose = ReadPose(_body.GetObject());
   if (pose.m_Position != _body.m_LastPosition || pose.m_Angle != _body.m_LastAngle) {
     _body.m_Body->SetTransform(b2Vec2(pose.m_Position.x, pose.m_Position.y), pose.m_Angle);
+    // A body moved by hand must be awake, or a resting one would never meet what it is moved into.
+    _body.m_Body->SetAwake(true);
     _body.m_LastPosition = pose.m_Position;
     _body.m_LastAngle = pose.m_Angle;
     _body.m_BodyAngle = pose.m_Angle;

@@ -22,6 +22,7 @@ class b2Shape;
 
 namespace Engine {
 
+class SceneObject;
 class World;
 
 // The 2D physics of a world, over Box2D. The world is the x-y plane; z is only draw order and
@@ -77,6 +78,10 @@ class PhysicsWorld final : public Service {
   std::vector<Ref<Collider>> OverlapPointAll(const glm::vec2& _point, LayerMask _mask = LayerMask::All()) const;
   std::vector<Ref<Collider>> OverlapCircleAll(const glm::vec2& _center, float _radius,
                                               LayerMask _mask = LayerMask::All()) const;
+  // Whether any collider of the mask other than those on _except overlaps the disc; builds no list,
+  // so it suits a check made many times a frame.
+  bool AnyOverlapCircle(const glm::vec2& _center, float _radius, LayerMask _mask,
+                        const SceneObject* _except = nullptr) const;
   std::vector<Ref<Collider>> OverlapBoxAll(const glm::vec2& _center, const glm::vec2& _halfExtents,
                                            float _angleDegrees, LayerMask _mask = LayerMask::All()) const;
 
@@ -100,6 +105,7 @@ class PhysicsWorld final : public Service {
 
   void CreateFixture(Collider& _collider, b2Body& _body);
   void SyncCollider(Collider& _collider);
+  void SyncPose(Collider& _collider);
   void SyncBody(RigidBody& _body);
   void WriteBack(RigidBody& _body);
   void DeliverContacts();

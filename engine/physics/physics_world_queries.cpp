@@ -58,6 +58,29 @@ class AabbCollector final : public b2QueryCallback {
  private:
   std::vector<b2Fixture*>* m_Fixtures;  // the caller's list, which outlives the query
 };
+
+// Stops the tree walk at the first fixture of the mask (not on the excepted object) that overlaps
+// the shape.
+class AnyOverlap final : public b2QueryCallback {
+ public:
+  AnyOverlap(const b2Shape& _shape, const b2Transform& _xf, LayerMask _mask, const SceneObject* _except)
+      : m_Shape(&_shape), m_Xf(_xf), m_Mask(_mask), m_Except(_except) {}
+  bool ReportFixture(b2Fixture* _fixture) override {
+    const Collider* c = Collider::Of(*_fixture);
+    if (c == nullptr || &c->GetObject() == m_Except ||
+        !m_Mask.Contains(PhysicsLayers::Effective(c->GetObject().GetLayer())))
+      return true;
+    m_Found = b2TestOverlap(_fixture->GetShape(), 0, m_Shape, 0, _fixture->GetBody()->GetTransform(), m_Xf);
+    return !m_Found;
+  }
+  bool m_Found = false;
+
+ private:
+  const b2Shape* m_Shape;
+  b2Transform m_Xf;
+  LayerMask m_Mask;
+  const SceneObject* m_Except;
+};
 }  // namespace
 
 struct PhysicsWorld::CastShape {
@@ -171,11 +194,12 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
       } else {
         m_World->RayCast(&collector, p1, p1 + travel);
       }
-      if (collector.m_Best) collector.m_Found.push_back(*collector.m_Best);
-      for (const auto& f : collector.m_Found) {
-        const float distance = f.m_Fraction * maxDistance;
-        _hits.push_back({Ref<Collider>(f.m_Collider), _origin + d * distance, glm::vec3(f.m_Normal, 0.0F), distance});
-      }
+      auto report = [&](const RayCollector::Found& _f) {
+        const float distance = _f.m_Fraction * maxDistance;
+        _hits.push_back({Ref<Collider>(_f.m_Collider), _origin + d * distance, glm::vec3(_f.m_Normal, 0.0F), distance});
+      };
+      for (const auto& f : collector.m_Found) report(f);
+      if (collector.m_Best) report(*collector.m_Best);  // the nearest, kept out of the list: no allocation
     } else {
       b2CircleShape circle;
       b2PolygonShape box;
@@ -301,6 +325,18 @@ std::vector<Ref<Collider>> PhysicsWorld::OverlapCircleAll(const glm::vec2& _cent
   std::vector<Collider*> found;
   Overlap(CastShape::Circle(_radius), _center, _mask, found);
   return ToRefs(found);
+}
+
+bool PhysicsWorld::AnyOverlapCircle(const glm::vec2& _center, float _radius, LayerMask _mask,
+                                    const SceneObject* _except) const {
+  b2CircleShape circle;
+  circle.m_radius = std::max(_radius, 0.0F);
+  const b2Transform xf(b2Vec2(_center.x, _center.y), b2Rot(0.0F));
+  b2AABB aabb;
+  circle.ComputeAABB(&aabb, xf, 0);
+  AnyOverlap query(circle, xf, _mask, _except);
+  m_World->QueryAABB(&query, aabb);
+  return query.m_Found;
 }
 
 std::vector<Ref<Collider>> PhysicsWorld::OverlapBoxAll(const glm::vec2& _center, const glm::vec2& _halfExtents,

@@ -136,6 +136,20 @@ void Painter::Disc(const Affine2D& _at, float _radius, const glm::vec4& _color) 
   FillConvex(m_ScratchA, Pack(_color));
 }
 
+void Painter::VerticalGradient(const glm::vec2& _min, const glm::vec2& _max, const glm::vec4& _top,
+                               const glm::vec4& _bottom) {
+  if (_max.x <= _min.x || _max.y <= _min.y || (_top.a <= 0.0F && _bottom.a <= 0.0F)) return;
+  UseBatch(0, _top.a < 1.0F || _bottom.a < 1.0F);
+  const Packed top = Pack(_top);
+  const Packed bottom = Pack(_bottom);
+  const int a = AddVertex(_min, top);
+  const int b = AddVertex({_max.x, _min.y}, top);
+  const int c = AddVertex(_max, bottom);
+  const int d = AddVertex({_min.x, _max.y}, bottom);
+  AddTriangle(a, b, c);
+  AddTriangle(a, c, d);
+}
+
 void Painter::Ring(const Affine2D& _at, float _radius, float _thickness, float _fill, const glm::vec4& _color) {
   _fill = std::clamp(_fill, 0.0F, 1.0F);
   if (_radius <= 0.0F || _thickness <= 0.0F || _fill <= 0.0F || _color.a <= 0.0F || Culled(_at, _radius)) return;

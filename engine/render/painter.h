@@ -39,6 +39,7 @@ class Painter {
   void SetColorAdjustments(const ColorAdjustments* _adjustments) { m_Adjustments = _adjustments; }
   // Optional clip rectangle in canvas pixels; shapes are not cut, only skipped when fully outside.
   void SetCullRect(const glm::vec4& _minMax) { m_Cull = _minMax; }
+  const glm::vec4& GetCullRect() const { return m_Cull; }
 
   void Disc(const Affine2D& _at, float _radius, const glm::vec4& _color);
   // The band from _radius - _thickness to _radius; _fill of the way round, clockwise from +y.
@@ -49,6 +50,8 @@ class Painter {
   // A strip through canvas points; widths and colours per point.
   void Ribbon(const std::vector<glm::vec2>& _points, const std::vector<float>& _widths,
               const std::vector<glm::vec4>& _colors, bool _loop);
+  // An axis-aligned canvas rectangle shaded from _top (at _min.y) to _bottom (at _max.y).
+  void VerticalGradient(const glm::vec2& _min, const glm::vec2& _max, const glm::vec4& _top, const glm::vec4& _bottom);
   // Text in the units of _at: _height is the line height, the origin the anchor point (left, centre
   // or right by _align), vertically centred. Lines split at '\n'.
   void Text(const Affine2D& _at, const std::string& _text, float _height, bool _bold, TextAlignment _align,

@@ -8,6 +8,8 @@
 
 #include "engine/render/render_types.h"
 
+struct SDL_Renderer;
+
 namespace Engine {
 
 class Painter;
@@ -30,6 +32,8 @@ class RenderDevice {
   virtual void EndFrame() {}
   // The canvas as RGBA rows, top row first; false when the device has no pixels.
   virtual bool ReadPixels(std::vector<std::uint8_t>& /*_rgba*/, glm::ivec2& /*_size*/) { return false; }
+  // The SDL renderer underneath, for overlays with a backend of their own; null without one.
+  virtual SDL_Renderer* GetSdlRenderer() const { return nullptr; }
 };
 
 // Headless: accepts everything and draws nothing. Text gets an estimated size so that layouts and

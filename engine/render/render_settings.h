@@ -30,10 +30,32 @@ class RenderSettings final : public Service {
   glm::vec4 m_LightColor{1.0F};
   float m_LightIntensity = 1.0F;
 
+  // A two-colour sky behind the world, top of the screen to bottom, in place of the camera's
+  // background colour while it is on.
+  struct Sky {
+    bool m_Enabled = false;
+    glm::vec4 m_TopColor{0.153F, 0.643F, 0.949F, 1.0F};
+    glm::vec4 m_BottomColor{0.153F, 0.643F, 0.949F, 1.0F};
+    float m_Intensity = 1.0F;
+    float m_Saturation = 1.0F;  // 0: grey, 1: as authored
+  } m_Sky;
+  // A haze over the world below a height: clear at m_Height, thickening downwards by m_Density
+  // per world unit.
+  struct FogBand {
+    bool m_Enabled = false;
+    glm::vec4 m_Color{0.153F, 0.643F, 0.949F, 1.0F};
+    float m_Density = 0.05F;
+    float m_Height = 0.0F;
+  } m_FogBand;
+
   // The light factor above, per channel.
   glm::vec3 LightFactor() const;
   // The fog share at a distance from the camera: 0 without fog.
   float FogAmount(float _distance) const;
+  // A sky colour after intensity and saturation.
+  glm::vec4 SkyColor(const glm::vec4& _authored) const;
+  // The fog band's opacity at _depthBelow world units under its height (0 above it or when off).
+  float FogBandAmount(float _depthBelow) const;
 };
 
 }  // namespace Engine

@@ -21,7 +21,15 @@ Renderer& Renderer::Of(World& _world) {
 
 Renderer::Renderer(World& _world) : m_World(&_world), m_Device(std::make_unique<NullRenderDevice>()) {}
 
+Renderer::~Renderer() {
+  for (NativeOverlay* overlay : m_NativeOverlays) {
+    overlay->OnDeviceLost();
+    overlay->OnRendererGone();
+  }
+}
+
 void Renderer::SetDevice(std::unique_ptr<RenderDevice> _device) {
+  for (NativeOverlay* overlay : m_NativeOverlays) overlay->OnDeviceLost();
   m_Device = _device ? std::move(_device) : std::make_unique<NullRenderDevice>();
 }
 
@@ -31,6 +39,16 @@ void Renderer::AddLayer(RenderLayer& _layer) {
 
 void Renderer::RemoveLayer(RenderLayer& _layer) {
   m_Layers.erase(std::remove(m_Layers.begin(), m_Layers.end(), &_layer), m_Layers.end());
+}
+
+void Renderer::AddNativeOverlay(NativeOverlay& _overlay) {
+  if (std::find(m_NativeOverlays.begin(), m_NativeOverlays.end(), &_overlay) == m_NativeOverlays.end())
+    m_NativeOverlays.push_back(&_overlay);
+}
+
+void Renderer::RemoveNativeOverlay(NativeOverlay& _overlay) {
+  m_NativeOverlays.erase(std::remove(m_NativeOverlays.begin(), m_NativeOverlays.end(), &_overlay),
+                         m_NativeOverlays.end());
 }
 
 void Renderer::OnRender(World& /*_world*/) {
@@ -84,7 +102,9 @@ void Renderer::RenderFrame() {
   glm::vec4 clear = m_Background;
   if (adjustments != nullptr && CameraPostProcessing::Renders(worldCamera))
     clear = glm::vec4(adjustments->Apply(glm::vec3(clear)), 1.0F);
+  PaintSky();
   PaintWorld();
+  PaintFogBand();
   PaintLayers(RenderLayer::Stage::World);
   if (worldCamera != nullptr) CameraRenderListener::NotifyAfterRender(*worldCamera);
 
@@ -97,8 +117,33 @@ void Renderer::RenderFrame() {
 
   m_Device->BeginFrame(clear);
   m_Device->Draw(m_Painter);
+  for (NativeOverlay* overlay : m_NativeOverlays) overlay->DrawNative(*m_Device);
   m_Device->EndFrame();
   ++m_Frames;
+}
+
+void Renderer::PaintSky() {
+  const RenderSettings& settings = RenderSettings::Of(*m_World);
+  if (!settings.m_Sky.m_Enabled) return;
+  m_Painter.VerticalGradient({0.0F, 0.0F}, glm::vec2(m_View.m_CanvasSize), settings.SkyColor(settings.m_Sky.m_TopColor),
+                             settings.SkyColor(settings.m_Sky.m_BottomColor));
+}
+
+void Renderer::PaintFogBand() {
+  const RenderSettings& settings = RenderSettings::Of(*m_World);
+  if (!settings.m_FogBand.m_Enabled) return;
+  const glm::vec2 size(m_View.m_CanvasSize);
+  const float top = std::clamp(m_View.WorldToCanvas({0.0F, settings.m_FogBand.m_Height, 0.0F}).y, 0.0F, size.y);
+  if (top >= size.y) return;
+  // Opacity grows with depth below the band's height; the canvas bottom is the deepest point seen.
+  const auto depthAt = [&](float _row) {
+    return (_row - 0.5F * size.y) / m_View.m_PixelsPerUnit + settings.m_FogBand.m_Height - m_View.m_CameraPosition.y;
+  };
+  const float topDepth = depthAt(top);
+  const float bottomDepth = depthAt(size.y);
+  const glm::vec3 rgb(settings.m_FogBand.m_Color);
+  m_Painter.VerticalGradient({0.0F, top}, size, {rgb, settings.FogBandAmount(topDepth)},
+                             {rgb, settings.FogBandAmount(bottomDepth)});
 }
 
 void Renderer::PaintWorld() {

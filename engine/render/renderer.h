@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/service.h"
+#include "engine/render/native_overlay.h"
 #include "engine/render/painter.h"
 #include "engine/render/render_device.h"
 #include "engine/render/render_layer.h"
@@ -25,6 +26,9 @@ class Renderer final : public Service {
   static Renderer& Of(World& _world);
 
   explicit Renderer(World& _world);
+  ~Renderer() override;
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
 
   void SetDevice(std::unique_ptr<RenderDevice> _device);
   RenderDevice& GetDevice() { return *m_Device; }
@@ -38,6 +42,8 @@ class Renderer final : public Service {
 
   void AddLayer(RenderLayer& _layer);
   void RemoveLayer(RenderLayer& _layer);
+  void AddNativeOverlay(NativeOverlay& _overlay);
+  void RemoveNativeOverlay(NativeOverlay& _overlay);
 
   // Builds and submits the frame now (the world does it once per frame).
   void RenderFrame();
@@ -62,7 +68,9 @@ class Renderer final : public Service {
     Drawable* m_Drawable;
   };
 
+  void PaintSky();
   void PaintWorld();
+  void PaintFogBand();
   void PaintDrawable(Drawable& _drawable, const glm::mat4& _localToWorld);
   void PaintLayers(RenderLayer::Stage _stage);
 
@@ -71,6 +79,7 @@ class Renderer final : public Service {
   Painter m_Painter;
   RenderView m_View;
   std::vector<RenderLayer*> m_Layers;  // non-owning: a layer removes itself before it goes
+  std::vector<NativeOverlay*> m_NativeOverlays;  // non-owning, likewise
   std::vector<SortEntry> m_Sorted;
   std::vector<glm::vec2> m_Points;
   std::vector<float> m_Widths;

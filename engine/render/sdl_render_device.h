@@ -41,6 +41,7 @@ class SdlRenderDevice final : public RenderDevice {
   TextImage GetText(const std::string& _text, int _pixelSize, bool _bold) override;
   void EndFrame() override;
   bool ReadPixels(std::vector<std::uint8_t>& _rgba, glm::ivec2& _size) override;
+  SDL_Renderer* GetSdlRenderer() const override { return m_Renderer; }
 
  private:
   struct TextureDeleter {

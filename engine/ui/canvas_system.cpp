@@ -14,6 +14,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/layout_group.h"
+#include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 
@@ -121,10 +122,18 @@ void CanvasSystem::Visit(SceneObject& _object, const Frame& _frame, bool _world)
     frame.m_Alpha *= group->GetAlpha();
     frame.m_Blocks = frame.m_Blocks && group->m_BlocksRaycasts;
   }
+  if (const auto* mask = _object.GetComponent<RectMask>(); mask != nullptr && mask->IsEnabled()) {
+    const glm::vec2 a = frame.m_At.Apply(frame.m_Min);
+    const glm::vec2 b = frame.m_At.Apply(frame.m_Min + frame.m_Size);
+    const glm::vec4 own(glm::min(a, b), glm::max(a, b));
+    frame.m_Clip = {std::max(own.x, frame.m_Clip.x), std::max(own.y, frame.m_Clip.y), std::min(own.z, frame.m_Clip.z),
+                    std::min(own.w, frame.m_Clip.w)};
+  }
   for (const auto& component : _object.GetAllComponents()) {
     auto* graphic = dynamic_cast<Graphic*>(component.get());
     if (graphic == nullptr || !graphic->IsActiveAndEnabled()) continue;
-    m_Items.push_back({Ref<Graphic>(graphic), frame.m_At, frame.m_Min, frame.m_Size, frame.m_Alpha, frame.m_Blocks, _world});
+    m_Items.push_back(
+        {Ref<Graphic>(graphic), frame.m_At, frame.m_Min, frame.m_Size, frame.m_Alpha, frame.m_Blocks, _world, frame.m_Clip});
   }
   if (const auto* layout = _object.GetComponent<LayoutGroup>(); layout != nullptr && layout->IsEnabled())
     layout->Arrange(frame.m_Size);
@@ -170,6 +179,9 @@ Graphic* CanvasSystem::HitTest(const glm::vec2& _canvasPoint) {
     const bool world = pass == 1;
     for (auto it = m_Items.rbegin(); it != m_Items.rend(); ++it) {
       if (it->m_World != world || !it->m_BlocksRaycasts) continue;
+      if (_canvasPoint.x < it->m_Clip.x || _canvasPoint.y < it->m_Clip.y || _canvasPoint.x > it->m_Clip.z ||
+          _canvasPoint.y > it->m_Clip.w)
+        continue;  // cut away by a clip rectangle
       Graphic* graphic = it->m_Graphic.Get();
       if (graphic == nullptr || !graphic->m_RaycastTarget || !graphic->IsActiveAndEnabled()) continue;
       const glm::mat2 m(it->m_At.m_X, it->m_At.m_Y);
@@ -190,10 +202,15 @@ void CanvasSystem::Paint(Stage _stage, Painter& _painter, const RenderView& _vie
     PaintLooseTexts(_painter, _view);
   }
   const bool world = _stage == Stage::World;
+  const glm::vec4 screen = _painter.GetCullRect();
   for (const Item& item : m_Items) {
     if (item.m_World != world || item.m_Alpha <= 0.0F) continue;
+    // Inside a clip rectangle what lies wholly outside it is skipped.
+    _painter.SetCullRect({std::max(screen.x, item.m_Clip.x), std::max(screen.y, item.m_Clip.y),
+                          std::min(screen.z, item.m_Clip.z), std::min(screen.w, item.m_Clip.w)});
     if (const Graphic* graphic = item.m_Graphic.Get()) graphic->Paint(_painter, item.m_At, item.m_Min, item.m_Size, item.m_Alpha);
   }
+  _painter.SetCullRect(screen);
 }
 
 }  // namespace Engine::UI

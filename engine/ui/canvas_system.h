@@ -53,6 +53,7 @@ class CanvasSystem final : public Service, public RenderLayer {
     float m_Alpha = 1.0F;
     bool m_BlocksRaycasts = true;
     bool m_World = false;
+    glm::vec4 m_Clip{-1e9F, -1e9F, 1e9F, 1e9F};  // canvas min x, min y, max x, max y
   };
   struct Frame {
     Affine2D m_At;
@@ -60,6 +61,7 @@ class CanvasSystem final : public Service, public RenderLayer {
     glm::vec2 m_Size{0.0F};
     float m_Alpha = 1.0F;
     bool m_Blocks = true;
+    glm::vec4 m_Clip{-1e9F, -1e9F, 1e9F, 1e9F};
   };
 
   void Layout();

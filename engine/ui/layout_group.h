@@ -23,8 +23,9 @@ class LayoutGroup : public Component {
   bool m_ChildForceExpandWidth = false;
   bool m_ChildForceExpandHeight = false;
 
+  virtual ~LayoutGroup() = default;
   // Places the children in a parent rectangle of _size (canvas units).
-  void Arrange(const glm::vec2& _size) const;
+  virtual void Arrange(const glm::vec2& _size) const;
 
  protected:
   explicit LayoutGroup(bool _vertical) : m_Vertical(_vertical) {}

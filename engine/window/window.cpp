@@ -12,6 +12,9 @@ namespace Engine {
 std::unique_ptr<Window> Window::Open(World& _world, const Settings& _settings, std::string& _error) {
   SDL_SetHint(SDL_HINT_VIDEO_HIGHDPI_DISABLED, "0");
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  // The software renderer draws into the window's surface itself; with acceleration on, SDL would
+  // hand that surface to a GL texture (on a machine without a GPU, software GL: slower, more CPU).
+  if (_settings.m_Software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   std::unique_ptr<Window> window(new Window());
   window->m_World = &_world;
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -75,6 +78,15 @@ bool Window::HandleEvent(const SDL_Event& _event) {
           break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
           m_Focused = false;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN:
+        case SDL_WINDOWEVENT_MINIMIZED:
+          m_Visible = false;
+          break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_EXPOSED:
+          m_Visible = true;
           break;
         default:
           break;

@@ -42,6 +42,8 @@ class Window {
   // In window points (what SDL reports pointer positions in).
   glm::ivec2 GetWindowSize() const;
   bool HasFocus() const { return m_Focused; }
+  // False while the window is hidden or minimised: nobody sees a picture.
+  bool IsVisible() const { return m_Visible; }
   void Present();
   SdlRenderDevice& GetDevice() const { return *m_Device; }
 
@@ -53,6 +55,7 @@ class Window {
   SDL_Renderer* m_Renderer = nullptr;  // owned: destroyed in the destructor
   SdlRenderDevice* m_Device = nullptr;  // owned by the world's renderer while this window is open
   bool m_Focused = true;
+  bool m_Visible = true;
   bool m_VideoStarted = false;
 };
 

@@ -8,9 +8,12 @@
 #include "engine/core/log.h"
 #include "engine/core/quit_signal.h"
 #include "engine/core/world.h"
+#include "engine/debug/debug_panel.h"
 #include "engine/input/gesture_input.h"
+#include "engine/input/keyboard_input.h"
 #include "engine/input/sdl_pointer_translator.h"
 #include "engine/render/png_writer.h"
+#include "engine/render/renderer.h"
 #include "engine/render/sdl_render_device.h"
 #include "engine/ui/event_system.h"
 
@@ -20,10 +23,14 @@ bool WindowApp::PumpEvents() {
   bool quit = false;
   SDL_Event event;
   GestureInput& gestures = GestureInput::Of(*m_World);
+  DebugPanel* panel = m_World->GetService<DebugPanel>();
   while (SDL_PollEvent(&event) != 0) {
+    // The testers' panel lies over everything: what lands on it is not the game's.
+    if (panel != nullptr && panel->HandleSdlEvent(event)) continue;
     // A focused text field takes its keys first: Escape there ends the edit, not the game.
     if (UI::EventSystem::Of(*m_World).HandleSdlEvent(event)) continue;
     if (m_Window->HandleEvent(event)) quit = true;
+    KeyboardInput::Of(*m_World).HandleSdlEvent(event);
     // Pointers arrive in window points; the gestures count canvas pixels.
     if (auto pointer = SdlPointerTranslator::Translate(event, glm::vec2(m_Window->GetWindowSize()))) {
       pointer->m_WindowPosition = m_Window->WindowToCanvas(pointer->m_WindowPosition);
@@ -48,6 +55,8 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
   Uint64 last = SDL_GetPerformanceCounter();
   std::int64_t frames = 0;
   int status = 0;
+  Renderer& renderer = Renderer::Of(*m_World);
+  const bool drawing = renderer.IsEnabled();
   while (!m_World->QuitRequested() && !QuitSignal::Requested()) {
     const Application::Budget& budget = _options.m_Budget;
     if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
@@ -57,6 +66,10 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
+    // A hidden or minimised window keeps the game running but draws nothing (a screenshot's
+    // hidden window still draws: the picture is what it is for).
+    const bool drawn = m_Window->IsVisible() || !_options.m_Screenshot.empty();
+    renderer.SetEnabled(drawn && drawing);
     m_World->Step(_options.m_FixedDelta > 0.0F ? _options.m_FixedDelta : measured);
     ++frames;
 
@@ -65,12 +78,12 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
       else Log::Info("Screenshot of frame " + std::to_string(frames) + " written to " + _options.m_Screenshot.string());
       break;
     }
-    m_Window->Present();
+    if (drawn) m_Window->Present();
 
     // The cap: vsync usually holds the frame already; this covers displays without it. A run that
     // only takes a picture does not wait.
     if (!_options.m_Screenshot.empty()) continue;
-    const int fps = std::max(1, m_Window->HasFocus() ? _options.m_MaxFps : _options.m_UnfocusedFps);
+    const int fps = std::max(1, m_Window->HasFocus() && drawn ? _options.m_MaxFps : _options.m_UnfocusedFps);
     const double budgetSeconds = 1.0 / fps;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));

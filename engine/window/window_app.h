@@ -13,15 +13,16 @@ class World;
 
 // The frame loop of a window: events in (mouse and touch to the gestures, text to the interface,
 // Escape or closing to quit), a world step, a picture out; capped at 60 frames a second (lower
-// while the window is not focused), with the real clock or a fixed step. Quitting, however it
-// comes, quits the world as an application quits, so the quit hooks (the save) run.
+// while the window is not focused; no picture while it is hidden or minimised), with the real clock
+// or a fixed step. Quitting, however it comes, quits the world as an application quits, so the quit
+// hooks (the save) run.
 class WindowApp {
  public:
   struct Options {
     Application::Budget m_Budget;
     float m_FixedDelta = 0.0F;  // > 0: every frame advances this much (deterministic pictures)
     int m_MaxFps = 60;
-    int m_UnfocusedFps = 10;
+    int m_UnfocusedFps = 4;  // enough to keep an idle board turning in view, a few % of a core
     std::filesystem::path m_Screenshot;  // written at frame m_ScreenshotFrame, then the app quits
     std::int64_t m_ScreenshotFrame = 1;
   };

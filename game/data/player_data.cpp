@@ -33,6 +33,18 @@ std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
 
 std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
 
+// Nothing the game does makes a saved balance negative: an edited or damaged save did, and every
+// price and upgrade check downstream assumes coins >= 0.
+void RepairBalances(Local::GameData& _data) {
+  for (Local::CurrencyData* currencies : {&_data.m_Currencies, &_data.m_InGameCurrencies}) {
+    std::int64_t& balance = currencies->m_Coin.m_Value;
+    if (balance >= 0) continue;
+    Logger::LogWarning(kTag, "Saved " + currencies->GroupTitle + " balance " + std::to_string(balance) +
+                                 " is negative; using 0");
+    balance = 0;
+  }
+}
+
 // Seconds of real time: the world's (stepped in tests and headless runs), else the system's.
 double RealNow() {
   if (const Engine::World* world = Engine::World::Current()) return world->GetTime().RealTime();
@@ -71,6 +83,7 @@ void PlayerData::LoadData() {
   }
   m_Data = std::move(loaded);
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
+  RepairBalances(m_Data);
 }
 
 void PlayerData::SaveData() {

@@ -1,8 +1,10 @@
 #include "game/flow/performance_manager.h"
 
 #include "engine/core/world.h"
+#include "engine/debug/debug_panel.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
+#include "game/debug/debug_options.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Managers {
@@ -11,6 +13,10 @@ void PerformanceManager::Setup() {
   const auto* remote = Data::RemoteVariables::Instance();
   const bool debugConsole = remote != nullptr && remote->m_Parameters.m_DebugConsole;
   if (Engine::SceneObject* counter = m_FPSCounter.Get()) counter->SetActive(debugConsole);
+  if (!debugConsole) return;
+  Game::DebugOptions::Register(GetWorld());
+  if (Engine::SceneObject* console = m_DebugConsole.Get()) console->SetActive(true);
+  Engine::DebugPanel::Of(GetWorld()).SetVisible(true);
 }
 
 void PerformanceManager::LoadLevel(int _level) {

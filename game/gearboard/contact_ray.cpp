@@ -34,9 +34,7 @@ void WorldPose(const Engine::SceneObject& _object, glm::vec3& _position, glm::qu
 bool OtherBallWithin(const Engine::PhysicsWorld& _physics, const Engine::SceneObject& _ball, const glm::vec3& _origin,
                      float _distance, Engine::LayerMask _mask) {
   constexpr float kMargin = 0.001F;
-  for (const auto& collider : _physics.OverlapCircleAll(glm::vec2(_origin), _distance + kMargin, _mask))
-    if (const Engine::Collider* c = collider.Get(); c != nullptr && &c->GetObject() != &_ball) return true;
-  return false;
+  return _physics.AnyOverlapCircle(glm::vec2(_origin), _distance + kMargin, _mask, &_ball);
 }
 }  // namespace
 

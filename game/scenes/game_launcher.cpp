@@ -15,6 +15,7 @@
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/press_command.h"
+#include "engine/input/key_command.h"
 #include "engine/input/type_command.h"
 #include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
@@ -50,6 +51,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     auto player = std::make_unique<Engine::InputScriptPlayer>();
     Engine::AddPressCommand(*player, _world);
     Engine::AddTypeCommand(*player, _world);
+    Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
       _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;
@@ -150,8 +152,9 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   if (!error.empty()) std::fprintf(stderr, "zarvo-gears: warning: %s\n", error.c_str());
   error.clear();
   const bool windowed = !_options.m_Headless || !_options.m_Screenshot.empty();
-  // A run without a window makes no sound either.
-  if (!windowed || !_options.m_Screenshot.empty()) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  // A run without a window makes no sound either: no device, no audio thread to wait for at the quit.
+  const bool silent = !windowed || !_options.m_Screenshot.empty();
+  if (silent) setenv("SDL_AUDIODRIVER", "dummy", 0);
   Engine::Log::OpenFileSink(_options.m_DataDir / "zarvo-gears.log");
   Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Engine::QuitSignal::Install();
@@ -163,6 +166,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   int status = 0;
   {
     Engine::World world(settings);
+    if (silent) Engine::AudioService::InstallSilent(world);
     if (!SetUpGame(world, _options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;

@@ -22,6 +22,7 @@
 #include "game/scenes/duel_arena_builder.h"
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
+#include "game/scenes/runner_level_builder.h"
 #include "game/scenes/scene_names.h"
 #include "game/scenes/ui_scene_builder.h"
 #include "game/ui/ui_asset_types.h"
@@ -49,6 +50,9 @@ void BuildBootScene(Engine::Scene& _scene) {
   auto& fps = _scene.CreateObject("FPSCounter");
   fps.SetActive(false);
   performance.m_FPSCounter = &fps;
+  auto& console = _scene.CreateObject("DebugConsole");
+  console.SetActive(false);
+  performance.m_DebugConsole = &console;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
   Economy::BuildAdObjects(_scene);
   Economy::BuildOfflineEarning(_scene);
@@ -91,6 +95,7 @@ void RegisterGameScenes(Engine::World& _world) {
   scenes.Register(SceneNames::Loader, BuildLoaderScene);
   for (const std::string& name : LevelNames(_world)) scenes.Register(name, BuildLevelScene);
   scenes.Register("TestLevelScene", BuildLevelScene);
+  scenes.Register(RunnerLevelBuilder::kSceneName, RunnerLevelBuilder::Build);
 }
 
 }  // namespace Zarvo::Game

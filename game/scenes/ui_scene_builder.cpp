@@ -22,6 +22,7 @@
 #include "game/ui/rank_ladder_layout.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/settings_bar.h"
+#include "game/ui/shop_layout.h"
 
 namespace Zarvo::Game {
 
@@ -137,6 +138,7 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
   UI::RankLadderLayout::BuildBar(hud);
   UI::RankLadderLayout::BuildPanel(root);
+  UI::ShopLayout::Build(root, hud);
 
   // Settings: a button top right that opens a panel with the two switches, each with its name; a
   // tap anywhere outside the panel closes it.

@@ -44,6 +44,10 @@ std::string CurrencyBar::CurrencyPrettyValue() const { return Core::Data::Pretty
 void CurrencyBar::SetCurrencyText(std::int64_t _currency) {
   Engine::UI::Text* text = m_CurrencyText.Get();
   if (text == nullptr) return;
+  // Asked every frame; formatted again only when the number shown changes.
+  if (m_ShownCurrency == _currency && m_ShownText == m_CurrencyText) return;
+  m_ShownCurrency = _currency;
+  m_ShownText = m_CurrencyText;
   text->SetText(m_PrettyValue ? Core::Data::PrettyValue::GetPrettyValue(_currency) : std::to_string(_currency));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
@@ -39,6 +40,8 @@ class CurrencyBar : public Engine::Component {
 
  private:
   std::int64_t m_Currency = 0;
+  std::optional<std::int64_t> m_ShownCurrency;  // what m_ShownText was last given
+  Engine::Ref<Engine::UI::Text> m_ShownText;
 };
 
 }  // namespace Zarvo::UI

@@ -78,6 +78,10 @@ void PropertyBtn::UpdateState() {
   }
   if (button != nullptr) button->SetInteractable(interactable);
   SetStates(look);
+  // The card asks every frame; its texts are formatted again only when what they say changed.
+  const ShownTexts shown{next->m_Cost, next->m_Value, level, m_PreFix, m_PrettyValue};
+  if (m_Shown && *m_Shown == shown) return;
+  m_Shown = shown;
   UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost)
                                 : std::to_string(next->m_Cost));
   UpdateValueTexts("+" + DefaultNumber(next->m_Value));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,6 +72,18 @@ class PropertyBtn : public Engine::Component {
 
   IncrementalIdle::IncrementalProperty* GetProperty() const;
   static void WriteTexts(const Texts& _texts, const std::string& _text);
+
+ private:
+  // What the cost, value and level texts were last written from.
+  struct ShownTexts {
+    std::int64_t m_Cost = 0;
+    float m_Value = 0.0F;
+    int m_Level = 0;
+    std::string m_PreFix;
+    bool m_PrettyValue = false;
+    bool operator==(const ShownTexts&) const = default;
+  };
+  std::optional<ShownTexts> m_Shown;
 };
 
 }  // namespace Zarvo::UI

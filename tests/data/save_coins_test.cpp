@@ -103,3 +103,44 @@ TEST_F(Coins, BalancesClampAtTheLimitsInsteadOfWrapping) {
   EXPECT_EQ(recorded[0].m_Level, std::numeric_limits<int>::max());
   EXPECT_EQ(recorded[2].m_Amount, kMax);
 }
+
+// A save edited or damaged into a negative balance loads as 0 coins with a warning; any other
+// balance, the largest included, loads as it was saved.
+TEST(SaveRepair, ANegativeSavedBalanceLoadsAsZeroWithAWarning) {
+  struct Case {
+    std::int64_t m_Saved;
+    std::int64_t m_InGameSaved;
+    std::int64_t m_Loaded;
+    std::int64_t m_InGameLoaded;
+    int m_Warnings;
+  };
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const Case cases[] = {
+      {-1, 0, 0, 0, 1},
+      {kMin, kMin, 0, 0, 2},
+      {0, -40, 0, 0, 1},
+      {0, 0, 0, 0, 0},
+      {kMax, 7, kMax, 7, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m_Saved) + " / " + std::to_string(c.m_InGameSaved));
+    TestWorld tw;
+    {
+      PlayerData written;
+      written.m_Data.m_Currencies.m_Coin.m_Value = c.m_Saved;
+      written.m_Data.m_InGameCurrencies.m_Coin.m_Value = c.m_InGameSaved;
+      written.SaveData();
+    }
+    tw.Log().Clear();
+    PlayerData loaded;
+    loaded.LoadData();
+    EXPECT_EQ(loaded.m_Data.m_Currencies.m_Coin.m_Value, c.m_Loaded);
+    EXPECT_EQ(loaded.m_Data.m_InGameCurrencies.m_Coin.m_Value, c.m_InGameLoaded);
+    EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Warning), c.m_Warnings) << tw.Log().Dump();
+    if (c.m_Warnings > 0) {
+      EXPECT_TRUE(tw.Log().Contains("is negative; using 0")) << tw.Log().Dump();
+    }
+    EXPECT_TRUE(tw.Log().Contains("Player Data Loaded")) << "a repaired save is still the player's save";
+  }
+}

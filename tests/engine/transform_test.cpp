@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "tests/support/test_world.h"
 
 using Zarvo::Testing::TestWorld;
@@ -30,4 +32,41 @@ TEST(Transform, ChildFollowsRotatedParent) {
   child.SetParent(nullptr, true);  // keeps its place in the world
   EXPECT_NEAR(child.GetTransform().GetPosition().y, 1.0F, 1e-5F);
   EXPECT_NEAR(child.GetTransform().GetLocalEulerAngles().z, 90.0F, 1e-3F);
+}
+
+// The cached world matrix is recomputed wherever the chain changed, and only there.
+TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
+  TestWorld tw;
+  auto& root = tw.Create("Root");
+  auto& mid = root.CreateChild("Mid");
+  auto& leaf = mid.CreateChild("Leaf");
+  auto& elsewhere = tw.Create("Elsewhere");
+  leaf.GetTransform().SetLocalPosition({1, 0, 0});
+  elsewhere.GetTransform().SetLocalPosition({0, 0, 7});
+  const std::function<void()> changes[] = {
+      [] {},
+      [&] { root.GetTransform().SetLocalPosition({0, 3, 0}); },
+      [&] { mid.GetTransform().SetLocalEulerAngles({0, 0, 90}); },
+      [&] { root.GetTransform().SetLocalScale({2, 1, 1}); },
+      [&] { mid.GetTransform().RotateLocal({0, 0, 45}); },
+      [&] { leaf.GetTransform().SetRotation(glm::angleAxis(0.3F, glm::vec3(0, 0, 1))); },
+      [&] { leaf.SetParent(&elsewhere, false); },
+      [&] { leaf.SetParent(&mid, true); },
+  };
+  for (std::size_t i = 0; i < std::size(changes); ++i) {
+    const std::uint64_t before = leaf.GetTransform().GetWorldVersion();
+    (void)leaf.GetTransform().GetWorldAffine();  // cached before the change
+    changes[i]();
+    const glm::mat4 expected = leaf.GetTransform().GetLocalToWorldMatrix();
+    const Engine::Transform::Affine& cached = leaf.GetTransform().GetWorldAffine();
+    for (int c = 0; c < 3; ++c) {
+      for (int r = 0; r < 3; ++r) EXPECT_NEAR(cached.m_Linear[c][r], expected[c][r], 1e-5F) << "change " << i;
+      EXPECT_NEAR(cached.m_Translation[c], expected[3][c], 1e-5F) << "change " << i;
+    }
+    if (i == 0) {
+      EXPECT_EQ(leaf.GetTransform().GetWorldVersion(), before) << "nothing changed";
+    } else {
+      EXPECT_GT(leaf.GetTransform().GetWorldVersion(), before) << "change " << i;
+    }
+  }
 }

@@ -80,18 +80,19 @@ TEST_F(DragTest, AGearDroppedOnAnEmptySlotMovesThereAndItsOldSlotEmptiesAFrameLa
 }
 
 TEST_F(DragTest, EqualGearsMergeIntoTheNextLevelInTheTargetsSlot) {
-  Gear* carried = InMerge(0, 1);
-  Gear* target = InMerge(1, 1);
+  // Weak handles: the merge destroys both gears within the frame of the drop.
+  const Engine::Ref<Gear> carried = InMerge(0, 1);
+  const Engine::Ref<Gear> target = InMerge(1, 1);
   tw.StepFrame();
   heard.clear();
-  Drag(*carried, {At(&MergeSlot(1))});
+  Drag(*carried.Get(), {At(&MergeSlot(1))});
   EXPECT_EQ(Names(), (std::vector<std::string>{"PlacedSlot Slot_M2", "MergeGears "}))
       << "the carried gear is destroyed at the end of the frame, so its slot is full until the next";
   Gear* merged = MergeSlot(1).m_PlacedGear.Get();
   ASSERT_NE(merged, nullptr);
   EXPECT_EQ(merged->m_Level, 2);
-  EXPECT_TRUE(carried->GetObject().IsPendingDestroy());
-  EXPECT_TRUE(target->GetObject().IsPendingDestroy());
+  EXPECT_FALSE(carried) << "the carried gear is gone";
+  EXPECT_FALSE(target) << "the target gear is gone";
   tw.StepFrame();
   EXPECT_EQ(Names().back(), "EmptyItSlot Slot_M1");
   ASSERT_EQ(Grid().m_Gears.size(), 1U);

@@ -1,0 +1,21 @@
+#include "game/runner/height_cue.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+
+namespace Zarvo::RunnerGenerator {
+
+void HeightCue::OnLateUpdate() {
+  const auto* container = m_MovementContainer.Get();
+  if (container == nullptr) return;
+  const float height = std::max(0.0F, container->GetTransform().GetLocalPosition().y);
+  if (auto* body = m_Body.Get()) body->GetTransform().SetLocalScale(glm::vec3(1.0F + m_GrowthPerUnit * height));
+  if (auto* shadow = m_Shadow.Get()) {
+    glm::vec3 position = shadow->GetTransform().GetLocalPosition();
+    position.x = m_ShadowOffsetPerUnit * height;
+    shadow->GetTransform().SetLocalPosition(position);
+  }
+}
+
+}  // namespace Zarvo::RunnerGenerator

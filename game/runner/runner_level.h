@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/object.h"
+#include "game/runner/interactable.h"
+#include "game/runner/runner.h"
+
+namespace Zarvo::RunnerGenerator {
+
+// The rules of a runner level: the finish line wins it, an obstacle loses it, collectibles count.
+// The level loop's end screens take over from the game state it writes.
+class RunnerLevel : public Engine::Component {
+ public:
+  Engine::Ref<Runner> m_Runner;
+  int m_Collected = 0;
+
+  // Hooks a track object's interactions to the rules of its kind.
+  void Watch(Interactable& _object);
+  void Finish(bool _won);
+
+ protected:
+  void OnLateUpdate() override;  // the camera follows the runner
+
+ public:
+  Engine::Ref<Engine::SceneObject> m_Camera;
+  float m_CameraLead = 3.0F;  // how far ahead of the runner the camera looks
+
+ private:
+  bool m_Ended = false;
+};
+
+// The end of the track.
+class FinishLine : public Interactable {};
+
+}  // namespace Zarvo::RunnerGenerator
