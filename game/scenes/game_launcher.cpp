@@ -64,6 +64,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     scenes.LoadNow(SceneNames::UI);
     scenes.LoadNow(_options.m_Scene);
   }
+  if (_options.m_OnSetUp) _options.m_OnSetUp(_world);
   return true;
 }
 

@@ -2,10 +2,15 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
 #include "engine/core/wall_time.h"
+
+namespace Engine {
+class World;
+}
 
 namespace Zarvo::Game {
 
@@ -30,6 +35,8 @@ struct LaunchOptions {
   bool m_Verbose = false;
   // The time of day at start (it runs on from there); nothing: the system clock.
   std::optional<Engine::WallTime> m_Now;
+  // Called once the game is set up, before its first frame (a headless player joins here).
+  std::function<void(Engine::World&)> m_OnSetUp;
 };
 
 }  // namespace Zarvo::Game

@@ -1,0 +1,153 @@
+// zarvo-sim: the game played headless by a bot for hours of game time, as a CSV timeline and charts.
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <CLI/CLI.hpp>
+
+#include "game/scenes/flag_values.h"
+#include "tools/sim/balance_bot.h"
+#include "tools/sim/sim_charts.h"
+#include "tools/sim/sim_run.h"
+
+namespace {
+
+using Zarvo::Game::FlagValues::CheckCount;
+using Zarvo::Game::FlagValues::CheckSeconds;
+using Zarvo::Game::FlagValues::CheckSeed;
+
+CLI::Validator Checked(std::function<std::string(const std::string&)> _check) {
+  return CLI::Validator([check = std::move(_check)](std::string& _text) { return check(_text); }, "");
+}
+
+std::string CheckHours(const std::string& _text) {
+  std::string reason = CheckSeconds(_text);
+  if (reason.empty() && std::stod(_text) <= 0.0) reason = "must be more than 0";
+  return reason;
+}
+
+// Each seed's run in a process of its own (this program again, with --runs 1); 0 when all were clean,
+// else the worst status.
+int RunInParallel(const std::vector<std::string>& _args, const std::vector<std::uint64_t>& _seeds,
+                  const std::vector<std::filesystem::path>& _outs) {
+  std::vector<pid_t> children;
+  int worst = 0;
+  for (std::size_t i = 0; i < _seeds.size(); ++i) {
+    std::vector<std::string> args = _args;
+    args.insert(args.end(), {"--runs", "1", "--seed", std::to_string(_seeds[i]), "--out", _outs[i].string(),
+                             "--no-progress"});
+    std::vector<char*> argv;
+    for (auto& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    const pid_t child = fork();
+    if (child == 0) {
+      execv("/proc/self/exe", argv.data());
+      std::fprintf(stderr, "zarvo-sim: cannot start a run\n");
+      _exit(2);
+    }
+    if (child < 0) {
+      std::fprintf(stderr, "zarvo-sim: cannot start a run for seed %llu\n", static_cast<unsigned long long>(_seeds[i]));
+      worst = 2;
+      break;
+    }
+    children.push_back(child);
+  }
+  std::size_t done = 0;
+  for (const pid_t child : children) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    const int code = WIFEXITED(status) ? WEXITSTATUS(status) : 2;
+    if (code > worst) worst = code;
+    std::fprintf(stderr, "\rzarvo-sim: %zu of %zu runs done", ++done, children.size());
+  }
+  std::fputc('\n', stderr);
+  return worst;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Zarvo::Sim::RunOptions run;
+  std::filesystem::path out = "sim-out";
+  std::int64_t runs = 1;
+  bool noProgress = false;
+  bool noCharts = false;
+  CLI::App cli{"zarvo-sim: the game played headless by a bot; a CSV timeline and charts per run"};
+  cli.add_option("--hours", run.m_Hours, "hours of game time to play (default 1)")
+      ->check(Checked([](const std::string& _text) { return CheckHours(_text); }));
+  cli.add_option("--seed", run.m_Seed, "seed of the game's random generator (default 1; the first of --runs)")
+      ->check(Checked([](const std::string& _text) { return CheckSeed(_text); }));
+  cli.add_option("--policy", run.m_Policy, "how the bot plays: greedy (see docs/balance.md)")
+      ->check(CLI::IsMember({std::string(Zarvo::Sim::BalanceBot::kPolicyName)}));
+  cli.add_option("--ads", run.m_Ads, "how often an ad is there: always, never or fill=P, as the game's --ads");
+  cli.add_option("--remote-config", run.m_RemoteConfig, "JSON file of remote configuration sections")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--content-dir", run.m_ContentDir, "folder of the game's content")->check(CLI::ExistingDirectory);
+  cli.add_option("--data-dir", run.m_DataDir, "the game's data folder (default: a fresh temporary one)");
+  cli.add_option("--out", out, "folder of the timeline and charts (default sim-out)");
+  cli.add_option("--runs", runs, "play this many seeds (seed, seed + 1, ...) in parallel processes")
+      ->check(Checked([](const std::string& _text) { return CheckCount(_text, 1); }));
+  cli.add_option("--row-seconds", run.m_RowSeconds, "seconds of game time between timeline rows (default 10)")
+      ->check(Checked([](const std::string& _text) { return CheckHours(_text); }));
+  cli.add_flag("--no-progress", noProgress, "no progress bar on standard error");
+  cli.add_flag("--no-charts", noCharts, "write the timeline only");
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::CallForHelp& e) {
+    return cli.exit(e);
+  } catch (const CLI::ParseError& e) {
+    std::fprintf(stderr, "zarvo-sim: %s\n", e.what());
+    return 2;
+  }
+  if (runs > 1 && !run.m_DataDir.empty()) {
+    std::fprintf(stderr, "zarvo-sim: --data-dir takes one run; several runs each get a temporary folder\n");
+    return 2;
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(out, ec);
+  if (ec || !std::filesystem::is_directory(out)) {
+    std::fprintf(stderr, "zarvo-sim: cannot use the output folder %s\n", out.c_str());
+    return 2;
+  }
+  run.m_Progress = !noProgress && isatty(STDERR_FILENO) != 0;
+
+  std::vector<std::filesystem::path> timelines;
+  int status = 0;
+  if (runs == 1) {
+    run.m_Csv = out / "timeline.csv";
+    timelines.push_back(run.m_Csv);
+    status = Zarvo::Sim::RunOnce(run, argv[0]);
+  } else {
+    std::vector<std::string> args(argv, argv + argc);
+    args.erase(args.begin() + 1, args.end());
+    for (int i = 1; i < argc; ++i) {
+      const std::string arg = argv[i];
+      if (arg == "--runs" || arg == "--seed" || arg == "--out") {
+        ++i;
+      } else if (arg.rfind("--runs=", 0) != 0 && arg.rfind("--seed=", 0) != 0 && arg.rfind("--out=", 0) != 0 &&
+                 arg != "--no-progress") {
+        args.push_back(arg);
+      }
+    }
+    args.push_back("--no-charts");
+    std::vector<std::uint64_t> seeds;
+    std::vector<std::filesystem::path> outs;
+    for (std::int64_t i = 0; i < runs; ++i) {
+      seeds.push_back(run.m_Seed + static_cast<std::uint64_t>(i));
+      outs.push_back(out / ("seed-" + std::to_string(seeds.back())));
+      timelines.push_back(outs.back() / "timeline.csv");
+    }
+    status = RunInParallel(args, seeds, outs);
+  }
+  if (status == 2 || noCharts) return status;
+  std::string error;
+  if (!Zarvo::Sim::DrawCharts(timelines, out, error)) {
+    std::fprintf(stderr, "zarvo-sim: charts: %s\n", error.c_str());
+    return 2;
+  }
+  return status;
+}
