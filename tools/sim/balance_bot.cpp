@@ -15,6 +15,7 @@
 #include "engine/input/gesture_input.h"
 #include "engine/input/pointer_event.h"
 #include "engine/render/renderer.h"
+#include "engine/physics/collider.h"
 #include "engine/ui/button.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/incremental_property.h"
@@ -23,6 +24,7 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/drag_controller.h"
+#include "game/gearboard/drag_lock.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
@@ -69,10 +71,15 @@ constexpr const char* kGearCard = "AddBtn";
 
 bool IsInventory(const Game::BaseGridSlot& _slot) { return _slot.m_SlotType == Game::BaseGridSlot::SlotType::MergeSlot; }
 
+// What a finger can pick up: a placed gear that takes touches (a tutorial step may hold them back)
+// and that nothing holds where it is.
 bool IsMovable(const Game::Gear& _gear) {
-  return _gear.m_PlacedSlot && _gear.m_State == Game::Gear::State::Placed &&
-         (Data::PlayerData::Instance() == nullptr || Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted ||
-          _gear.GetObject().GetName() != Game::DragController::kTutorialGearName);
+  if (!_gear.m_PlacedSlot || _gear.m_State != Game::Gear::State::Placed) return false;
+  if (const auto* touch = _gear.GetObject().GetComponent<Engine::Collider>(); touch != nullptr && !touch->IsEnabled())
+    return false;
+  for (const Game::DragLock* lock : _gear.GetWorld().FindAllOfType<Game::DragLock>())
+    if (lock->IsDragLocked(_gear.GetObject())) return false;
+  return true;
 }
 
 }  // namespace
@@ -95,8 +102,8 @@ bool BalanceBot::PressIfThere(std::string_view _name) {
   glm::vec2 at = 0.5F * input.ScreenSize();
   button->GetCanvasCentre(at);
   if (input.IsPressTaken(at)) return true;
-  button->Press();
-  return true;
+  // A button the screen holds back (a tutorial step, a disabled card) does not count as pressed.
+  return button->Press();
 }
 
 bool BalanceBot::AnswerScreen() {
@@ -192,7 +199,8 @@ bool BalanceBot::Buy(double _now, Engine::GestureInput& _input) {
   Game::GroupUnLocker* group = nullptr;
   for (const UI::PropertyBtn* button : m_World->FindAllOfType<UI::PropertyBtn>()) {
     const std::string& name = button->GetObject().GetName();
-    if (Engine::UI::Button::FindByName(*m_World, name) == nullptr) continue;
+    const Engine::UI::Button* pressable = Engine::UI::Button::FindByName(*m_World, name);
+    if (pressable == nullptr || !pressable->IsActiveAndEnabled() || !pressable->IsInteractable()) continue;
     const bool gear = button->m_PropertyId == kGearProperty;
     if (gear && grid->GetEmptyMergeSlotCount() == 0) continue;
     const IncrementalIdle::IncrementalProperty* property = upgrades->GetProperty(button->m_PropertyId);
@@ -223,10 +231,7 @@ bool BalanceBot::Buy(double _now, Engine::GestureInput& _input) {
     Tap(_now, at, _input);
     return true;
   }
-  if (!card.empty()) {
-    PressIfThere(card);
-    return true;
-  }
+  if (!card.empty() && PressIfThere(card)) return true;
   // Nothing to play with and nothing affordable: the free gear for a video.
   if (grid->m_Gears.empty() && VideoReady()) return PressIfThere(kGearCard);
   return false;
