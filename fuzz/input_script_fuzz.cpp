@@ -24,14 +24,14 @@ using Engine::InputScript;
   std::abort();
 }
 
-const std::vector<InputScript::CommandSpec>& Specs() {
-  static const std::vector<InputScript::CommandSpec> specs{
+const std::vector<InputScript::CommandForm>& Forms() {
+  static const std::vector<InputScript::CommandForm> forms{
       {"tap", 2, 2, true, {}},
       {"drag", 4, 5, true, {}},
       {"down", 2, 3, true, {}},
       {"press", 1, 1, false, {}},
   };
-  return specs;
+  return forms;
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*_argc*/, char*** /*_argv*/) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _size) {
   const std::string_view text(reinterpret_cast<const char*>(_data), _size);
-  const InputScript::Result result = InputScript::Parse(text, Specs(), "fuzz");
+  const InputScript::Result result = InputScript::Parse(text, Forms(), "fuzz");
   const auto lines = static_cast<int>(std::count(text.begin(), text.end(), '\n')) + 1;
   for (const std::string& error : result.m_Errors) {
     if (error.empty() || error.find('\n') != std::string::npos) Fail("an error is not one line");
@@ -55,12 +55,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* _data, std::size_t _si
     if (command.m_Time < last) Fail("commands out of order of time");
     last = command.m_Time;
     if (command.m_Line < 1 || command.m_Line > lines) Fail("a command names a line the script lacks");
-    const auto spec = std::find_if(Specs().begin(), Specs().end(),
-                                   [&](const InputScript::CommandSpec& _s) { return _s.m_Name == command.m_Name; });
-    if (spec == Specs().end()) Fail("a command of no known word was kept");
+    const auto form = std::find_if(Forms().begin(), Forms().end(),
+                                   [&](const InputScript::CommandForm& _s) { return _s.m_Name == command.m_Name; });
+    if (form == Forms().end()) Fail("a command of no known word was kept");
     const std::size_t count = command.m_Arguments.size();
-    if (count < spec->m_MinArguments || count > spec->m_MaxArguments) Fail("a command kept a wrong argument count");
-    if (spec->m_Numeric)
+    if (count < form->m_MinArguments || count > form->m_MaxArguments) Fail("a command kept a wrong argument count");
+    if (form->m_Numeric)
       for (std::size_t i = 0; i < count; ++i)
         if (!std::isfinite(command.Number(i))) Fail("a numeric command kept an argument that is not a number");
   }

@@ -46,11 +46,11 @@ bool Split(std::string_view _line, std::vector<std::string>& _words) {
   return true;
 }
 
-std::string ArgumentCount(const InputScript::CommandSpec& _spec) {
-  const std::string kind = _spec.m_Numeric ? " number" : " argument";
-  if (_spec.m_MinArguments == _spec.m_MaxArguments)
-    return std::to_string(_spec.m_MinArguments) + kind + (_spec.m_MinArguments == 1 ? "" : "s");
-  return std::to_string(_spec.m_MinArguments) + " to " + std::to_string(_spec.m_MaxArguments) + kind + "s";
+std::string ArgumentCount(const InputScript::CommandForm& _form) {
+  const std::string kind = _form.m_Numeric ? " number" : " argument";
+  if (_form.m_MinArguments == _form.m_MaxArguments)
+    return std::to_string(_form.m_MinArguments) + kind + (_form.m_MinArguments == 1 ? "" : "s");
+  return std::to_string(_form.m_MinArguments) + " to " + std::to_string(_form.m_MaxArguments) + kind + "s";
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ double InputScript::Command::Number(std::size_t _index) const {
   return ParseNumber(m_Arguments[_index]).value_or(0.0);
 }
 
-InputScript::Result InputScript::Parse(std::string_view _text, const std::vector<CommandSpec>& _specs,
+InputScript::Result InputScript::Parse(std::string_view _text, const std::vector<CommandForm>& _forms,
                                        std::string_view _source) {
   Result result;
   std::istringstream lines{std::string(_text)};
@@ -91,8 +91,9 @@ InputScript::Result InputScript::Parse(std::string_view _text, const std::vector
       fail("a command word should follow the time");
       continue;
     }
-    auto form = std::find_if(_specs.begin(), _specs.end(), [&](const CommandSpec& _s) { return _s.m_Name == words[1]; });
-    if (form == _specs.end()) {
+    auto form =
+        std::find_if(_forms.begin(), _forms.end(), [&](const CommandForm& _s) { return _s.m_Name == words[1]; });
+    if (form == _forms.end()) {
       fail("unknown command '" + words[1] + "'");
       continue;
     }
@@ -123,7 +124,7 @@ InputScript::Result InputScript::Parse(std::string_view _text, const std::vector
   return result;
 }
 
-InputScript::Result InputScript::ParseFile(const std::filesystem::path& _path, const std::vector<CommandSpec>& _specs) {
+InputScript::Result InputScript::ParseFile(const std::filesystem::path& _path, const std::vector<CommandForm>& _forms) {
   std::ifstream in(_path, std::ios::binary);
   if (!in) {
     Result result;
@@ -132,7 +133,7 @@ InputScript::Result InputScript::ParseFile(const std::filesystem::path& _path, c
   }
   std::ostringstream text;
   text << in.rdbuf();
-  return Parse(text.str(), _specs, _path.string());
+  return Parse(text.str(), _forms, _path.string());
 }
 
 }  // namespace Engine

@@ -46,7 +46,7 @@ class InputScript {
 
   // What a command word takes. A numeric command's arguments must all be finite numbers; the
   // check, when there is one, returns an error text for a bad command and empty for a good one.
-  struct CommandSpec {
+  struct CommandForm {
     std::string m_Name;
     std::size_t m_MinArguments = 0;
     std::size_t m_MaxArguments = 0;
@@ -61,8 +61,8 @@ class InputScript {
   };
 
   // _source names the script in errors: "input script 'taps.txt' line 3: ...".
-  static Result Parse(std::string_view _text, const std::vector<CommandSpec>& _specs, std::string_view _source);
-  static Result ParseFile(const std::filesystem::path& _path, const std::vector<CommandSpec>& _specs);
+  static Result Parse(std::string_view _text, const std::vector<CommandForm>& _forms, std::string_view _source);
+  static Result ParseFile(const std::filesystem::path& _path, const std::vector<CommandForm>& _forms);
 };
 
 }  // namespace Engine

@@ -43,9 +43,9 @@ InputScriptPlayer::InputScriptPlayer() {
   for (const char* name : {"down", "move", "up"}) m_Entries.push_back({{name, 2, 3, true, CheckFinger}, {}});
 }
 
-void InputScriptPlayer::RegisterCommand(InputScript::CommandSpec _spec, CommandHandler _handler) {
-  std::erase_if(m_Entries, [&](const Entry& _e) { return _e.m_Spec.m_Name == _spec.m_Name; });
-  m_Entries.push_back({std::move(_spec), std::move(_handler)});
+void InputScriptPlayer::RegisterCommand(InputScript::CommandForm _form, CommandHandler _handler) {
+  std::erase_if(m_Entries, [&](const Entry& _e) { return _e.m_Form.m_Name == _form.m_Name; });
+  m_Entries.push_back({std::move(_form), std::move(_handler)});
 }
 
 bool InputScriptPlayer::Accept(InputScript::Result _result) {
@@ -53,22 +53,23 @@ bool InputScriptPlayer::Accept(InputScript::Result _result) {
   // Later loads join the queue in time order with what is still to come.
   std::vector<InputScript::Command> pending(m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Next), m_Commands.end());
   pending.insert(pending.end(), _result.m_Commands.begin(), _result.m_Commands.end());
-  std::stable_sort(pending.begin(), pending.end(), [](const auto& _a, const auto& _b) { return _a.m_Time < _b.m_Time; });
+  std::stable_sort(pending.begin(), pending.end(),
+                   [](const auto& _a, const auto& _b) { return _a.m_Time < _b.m_Time; });
   m_Commands = std::move(pending);
   m_Next = 0;
   return _result.IsOk();
 }
 
 bool InputScriptPlayer::Load(std::string_view _text, std::string_view _source) {
-  std::vector<InputScript::CommandSpec> specs;
-  for (const Entry& e : m_Entries) specs.push_back(e.m_Spec);
-  return Accept(InputScript::Parse(_text, specs, _source));
+  std::vector<InputScript::CommandForm> forms;
+  for (const Entry& e : m_Entries) forms.push_back(e.m_Form);
+  return Accept(InputScript::Parse(_text, forms, _source));
 }
 
 bool InputScriptPlayer::LoadFile(const std::filesystem::path& _path) {
-  std::vector<InputScript::CommandSpec> specs;
-  for (const Entry& e : m_Entries) specs.push_back(e.m_Spec);
-  return Accept(InputScript::ParseFile(_path, specs));
+  std::vector<InputScript::CommandForm> forms;
+  for (const Entry& e : m_Entries) forms.push_back(e.m_Form);
+  return Accept(InputScript::ParseFile(_path, forms));
 }
 
 bool InputScriptPlayer::IsFinished() const { return m_Next >= m_Commands.size() && m_Strokes.empty(); }
@@ -94,10 +95,13 @@ void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, Ge
     StartStroke(ToWindow(Point(_command, 0), _input), ToWindow(Point(_command, 2), _input), _at, seconds, _input);
   } else if (name == "down" || name == "move" || name == "up") {
     const auto finger = static_cast<std::int64_t>(_command.m_Arguments.size() > 2 ? _command.Number(2) : 0.0);
-    const auto kind = name == "down" ? PointerEvent::Kind::Down : name == "move" ? PointerEvent::Kind::Move : PointerEvent::Kind::Up;
+    const auto kind = name == "down"   ? PointerEvent::Kind::Down
+                      : name == "move" ? PointerEvent::Kind::Move
+                                       : PointerEvent::Kind::Up;
     _input.Push(Event(kind, finger, ToWindow(Point(_command, 0), _input)));
   } else {
-    auto entry = std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& _e) { return _e.m_Spec.m_Name == name; });
+    auto entry =
+        std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& _e) { return _e.m_Form.m_Name == name; });
     if (entry != m_Entries.end() && entry->m_Handler) entry->m_Handler(_command);
   }
 }

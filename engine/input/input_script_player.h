@@ -29,7 +29,7 @@ class InputScriptPlayer final : public PointerSource {
   InputScriptPlayer();
 
   // Adds a command word (before loading): its arguments and what it does when its time comes.
-  void RegisterCommand(InputScript::CommandSpec _spec, CommandHandler _handler);
+  void RegisterCommand(InputScript::CommandForm _form, CommandHandler _handler);
   // Reads a script; false when any line was bad, each bad line logged as one error and skipped.
   bool Load(std::string_view _text, std::string_view _source = "input");
   bool LoadFile(const std::filesystem::path& _path);
@@ -40,7 +40,7 @@ class InputScriptPlayer final : public PointerSource {
 
  private:
   struct Entry {
-    InputScript::CommandSpec m_Spec;
+    InputScript::CommandForm m_Form;
     CommandHandler m_Handler;
   };
   // A press that moves in a straight line and lifts at its end (taps stand still).

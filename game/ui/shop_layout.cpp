@@ -29,7 +29,7 @@ const glm::vec2 kPanelSize{960.0F, 1300.0F};
 const glm::vec2 kPage{760.0F, 640.0F};
 
 // The tabs of a group: the ways its items are paid, in a fixed order, each with its items.
-struct TabSpec {
+struct TabContent {
   const char* m_Title;
   Data::ShopItem::PayoutMethod m_Method;
   std::vector<Item> m_Items;
@@ -53,11 +53,13 @@ void BuildPage(SceneObject& _container, const Data::ShopItem& _item, int _index)
   SceneObject& page = _container.CreateChild("Page" + std::to_string(_index));
   page.AddComponent<RectTransform>();
   page.AddComponent<ShopCarouselPage>();
-  Engine::UI::Image& card = L::Panel(page, "Card", Anchor::kCentre, {0.0F, 0.0F}, kPage - glm::vec2(40.0F),
-                                     Palette::kPanelLight, 40.0F);
+  Engine::UI::Image& card =
+      L::Panel(page, "Card", Anchor::kCentre, {0.0F, 0.0F}, kPage - glm::vec2(40.0F), Palette::kPanelLight, 40.0F);
   SceneObject& object = card.GetObject();
-  L::Label(object, "Name", _item.m_StaticData.m_Id, 56.0F, Palette::kText, Anchor::kTop, {0.0F, -80.0F}, {660.0F, 80.0F});
-  Engine::UI::Image& icon = L::Panel(object, "Icon", Anchor::kCentre, {0.0F, 30.0F}, {220.0F, 220.0F}, Palette::kAccent);
+  L::Label(object, "Name", _item.m_StaticData.m_Id, 56.0F, Palette::kText, Anchor::kTop, {0.0F, -80.0F},
+           {660.0F, 80.0F});
+  Engine::UI::Image& icon =
+      L::Panel(object, "Icon", Anchor::kCentre, {0.0F, 30.0F}, {220.0F, 220.0F}, Palette::kAccent);
   icon.m_RaycastTarget = false;
   const bool coins = _item.m_StaticData.m_PayoutMethod == Data::ShopItem::PayoutMethod::Coin;
   Engine::UI::Image& price = L::Panel(object, "Price", Anchor::kBottom, {0.0F, 150.0F}, {360.0F, 90.0F},
@@ -116,8 +118,8 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
   auto& screen = L::CreateScreen<ShopScreen>(_root, "ShopScreen", kShopOrder);
   SceneObject& root = screen.GetObject().GetChild(0);
   L::Backdrop(root, {0.0F, 0.0F, 0.0F, 0.6F});
-  SceneObject& panel = L::Panel(root, "ShopPanel", Anchor::kCentre, {0.0F, 0.0F}, kPanelSize, Palette::kPanel, 48.0F)
-                           .GetObject();
+  SceneObject& panel =
+      L::Panel(root, "ShopPanel", Anchor::kCentre, {0.0F, 0.0F}, kPanelSize, Palette::kPanel, 48.0F).GetObject();
   L::Label(panel, "Title", "SHOP", 72.0F, Palette::kText, Anchor::kTop, {0.0F, -70.0F}, {600.0F, 100.0F});
   CoreButton& close = L::Button(panel, "ShopCloseBtn", Anchor::kTopRight, {-70.0F, -70.0F}, {100.0F, 100.0F},
                                 Palette::kPanelLight, "\u2715", 48.0F);
@@ -140,24 +142,24 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
     });
     screen.m_Groups.emplace_back(&group);
 
-    std::vector<TabSpec> specs = {{"Coins", Data::ShopItem::PayoutMethod::Coin, {}},
-                                  {"Videos", Data::ShopItem::PayoutMethod::Ads, {}},
-                                  {"Keys", Data::ShopItem::PayoutMethod::Key, {}}};
+    std::vector<TabContent> tabs = {{"Coins", Data::ShopItem::PayoutMethod::Coin, {}},
+                                    {"Videos", Data::ShopItem::PayoutMethod::Ads, {}},
+                                    {"Keys", Data::ShopItem::PayoutMethod::Key, {}}};
     for (const Item& item : shop->GetCategoryItems(category))
-      for (TabSpec& spec : specs)
-        if (item->m_StaticData.m_PayoutMethod == spec.m_Method) spec.m_Items.push_back(item);
-    std::erase_if(specs, [](const TabSpec& _s) { return _s.m_Items.empty(); });
-    for (std::size_t t = 0; t < specs.size(); ++t) {
-      const float tx = (static_cast<float>(t) - 0.5F * static_cast<float>(specs.size() - 1)) * 240.0F;
-      CoreButton& tabButton = L::Button(groupContent, std::string("ShopTabBtn_") + specs[t].m_Title, Anchor::kTop,
-                                        {tx, -300.0F}, {220.0F, 76.0F}, Palette::kPanelLight, specs[t].m_Title, 36.0F);
-      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + specs[t].m_Title, tabButton);
+      for (TabContent& tab : tabs)
+        if (item->m_StaticData.m_PayoutMethod == tab.m_Method) tab.m_Items.push_back(item);
+    std::erase_if(tabs, [](const TabContent& _s) { return _s.m_Items.empty(); });
+    for (std::size_t t = 0; t < tabs.size(); ++t) {
+      const float tx = (static_cast<float>(t) - 0.5F * static_cast<float>(tabs.size() - 1)) * 240.0F;
+      CoreButton& tabButton = L::Button(groupContent, std::string("ShopTabBtn_") + tabs[t].m_Title, Anchor::kTop,
+                                        {tx, -300.0F}, {220.0F, 76.0F}, Palette::kPanelLight, tabs[t].m_Title, 36.0F);
+      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + tabs[t].m_Title, tabButton);
       SceneObject& tabContent = *tab.m_Container.Get();
       tabButton.m_OnClick.Connect(&group, [gr = Engine::Ref<ShopGroup>(&group), tb = Engine::Ref<ShopTab>(&tab)] {
         if (gr && tb) gr->ShowTab(*tb.Get());
       });
       group.m_Tabs.emplace_back(&tab);
-      BuildCarousel(tabContent, specs[t].m_Items);
+      BuildCarousel(tabContent, tabs[t].m_Items);
     }
   }
 

@@ -16,8 +16,8 @@ namespace {
 class ScriptedInput : public ::testing::Test, public GestureFixture {
  protected:
   ScriptedInput() {
-    m_Player = &static_cast<Engine::InputScriptPlayer&>(
-        Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
+    m_Player =
+        &static_cast<Engine::InputScriptPlayer&>(Input().AddSource(std::make_unique<Engine::InputScriptPlayer>()));
   }
   // Script pixels over a world point: the 1080 by 1920 screen seen as the 540 by 960 window.
   std::string At(const glm::vec3& _world) const {
@@ -28,9 +28,13 @@ class ScriptedInput : public ::testing::Test, public GestureFixture {
 };
 
 TEST_F(ScriptedInput, TapAndDragArriveWithThePickedObjectAtTheirTimes) {
-  const std::string script = "# a tap on the gear, then a drag from it\n"
-                             "0.5 tap " + At({1.0F, 2.0F, 0.0F}) + "\n"
-                             "1.0 drag " + At({1.0F, 2.0F, 0.0F}) + " 150 750 0.2  # to the lower left\n";
+  const std::string script =
+      "# a tap on the gear, then a drag from it\n"
+      "0.5 tap " +
+      At({1.0F, 2.0F, 0.0F}) +
+      "\n"
+      "1.0 drag " +
+      At({1.0F, 2.0F, 0.0F}) + " 150 750 0.2  # to the lower left\n";
   ASSERT_TRUE(m_Player->Load(script, "test"));
   m_World.StepRealSeconds(0.45);
   EXPECT_TRUE(m_Journal.empty());
@@ -61,11 +65,12 @@ TEST_F(ScriptedInput, ScriptedTouchesCarryTheInterfaceFlag) {
 }
 
 TEST_F(ScriptedInput, FingersByNumberMakeHoldsAndSeveralTouches) {
-  ASSERT_TRUE(m_Player->Load("0 down 50 50\n"
-                             "0 down 450 450 1\n"
-                             "0.1 move 50 150\n"
-                             "0.6 up 50 150\n"
-                             "0.6 up 450 450 1\n"));
+  ASSERT_TRUE(
+      m_Player->Load("0 down 50 50\n"
+                     "0 down 450 450 1\n"
+                     "0.1 move 50 150\n"
+                     "0.6 up 50 150\n"
+                     "0.6 up 450 450 1\n"));
   m_World.StepRealSeconds(0.05);
   EXPECT_EQ(Input().GetFingers().size(), 2U);
   m_World.StepRealSeconds(0.7);
@@ -95,16 +100,18 @@ TEST_F(ScriptedInput, PressClicksOnlyAnActiveInteractableButtonOfThatName) {
   button("Play Button");
   button("Hidden").GetObject().SetActive(false);
   button("Off").SetInteractable(false);
-  ASSERT_TRUE(m_Player->Load("0.1 press \"Play Button\"\n0.2 press Hidden\n0.2 press Off\n0.3 press Nobody\n"
-                             "0.4 press \"Play Button\"\n"));
+  ASSERT_TRUE(
+      m_Player->Load("0.1 press \"Play Button\"\n0.2 press Hidden\n0.2 press Off\n0.3 press Nobody\n"
+                     "0.4 press \"Play Button\"\n"));
   m_World.StepRealSeconds(0.25);
   EXPECT_EQ(clicks, Strings{"Play Button"});
   m_World.StepRealSeconds(0.25);
   EXPECT_EQ(clicks, (Strings{"Play Button", "Play Button"})) << "a missing button does not stop the script";
   EXPECT_EQ(m_World.Log().CountLevel(Engine::Log::Level::Error), 3) << m_World.Log().Dump();
-  for (const char* line : {"line 2: no active, interactable button named 'Hidden'",
-                           "line 3: no active, interactable button named 'Off'", "line 4: no active, interactable "
-                                                                                 "button named 'Nobody'"})
+  for (const char* line :
+       {"line 2: no active, interactable button named 'Hidden'", "line 3: no active, interactable button named 'Off'",
+        "line 4: no active, interactable "
+        "button named 'Nobody'"})
     EXPECT_TRUE(m_World.Log().Contains(line)) << line;
   EXPECT_TRUE(m_Player->IsFinished());
 }
@@ -140,8 +147,8 @@ TEST(InputScript, BadLinesGiveOneErrorNamingTheLineAndAreSkipped) {
 }
 
 TEST(InputScript, ParsesInTimeOrderKeepingFileOrderAmongEqualTimes) {
-  const std::vector<Engine::InputScript::CommandSpec> specs = {{"a", 0, 2, false, {}}, {"b", 0, 0, true, {}}};
-  const auto result = Engine::InputScript::Parse("2 a x\n1 b\n1 a \"y z\" w # note\n\t\n0.5 a\n", specs, "t");
+  const std::vector<Engine::InputScript::CommandForm> forms = {{"a", 0, 2, false, {}}, {"b", 0, 0, true, {}}};
+  const auto result = Engine::InputScript::Parse("2 a x\n1 b\n1 a \"y z\" w # note\n\t\n0.5 a\n", forms, "t");
   ASSERT_TRUE(result.IsOk());
   ASSERT_EQ(result.m_Commands.size(), 4U);
   EXPECT_EQ(result.m_Commands[0].m_Line, 5);
