@@ -7,6 +7,7 @@
 
 #include "engine/core/content_locator.h"
 #include "engine/core/world.h"
+#include "game/flow/game_manager.h"
 
 namespace Zarvo::Bench {
 
@@ -30,6 +31,12 @@ inline Engine::World::Settings Settings(const std::filesystem::path& _dataDir) {
   settings.m_ContentDir = ContentDir();
   settings.m_DataDir = _dataDir;
   return settings;
+}
+
+// The level is being played (past the splash and the wait for the player).
+inline bool GamePlaying() {
+  const auto* game = Managers::GameManager::Instance();
+  return game != nullptr && game->m_State == Managers::GameManager::State::Playing;
 }
 
 }  // namespace Zarvo::Bench

@@ -2,6 +2,7 @@
 
 #include "bench/allocation_counter.h"
 #include "bench/bench_world.h"
+#include "tests/support/eager_player.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -44,13 +45,13 @@ class FullBoard {
     // lock with every sound the frame asks about).
     Engine::AudioService::InstallSilent(m_World);
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
-    SkipTheWaitForThePlayer();
+    Zarvo::Testing::JoinEagerPlayer();
     // As a headless run does: nobody looks, so no pictures are built.
     Engine::Renderer::Of(m_World).SetEnabled(_drawn);
-    for (int frame = 0; frame < 600 && m_Ready && !Playing(); ++frame) m_World.Step(kFrame);
+    for (int frame = 0; frame < 600 && m_Ready && !Zarvo::Bench::GamePlaying(); ++frame) m_World.Step(kFrame);
     const auto* controller = Zarvo::Game::MapController::Find();
     Zarvo::Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-    m_Ready = m_Ready && Playing() && map != nullptr;
+    m_Ready = m_Ready && Zarvo::Bench::GamePlaying() && map != nullptr;
     if (!m_Ready) return;
     Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
     m_Grid = map->m_Grid.Get();
@@ -79,18 +80,6 @@ class FullBoard {
   Engine::World& World() { return m_World; }
 
  private:
-  // As if the player pressed play at once.
-  static void SkipTheWaitForThePlayer() {
-    const auto* states = Zarvo::LevelLoop::LevelLoopStateDB::Instance();
-    const auto* state =
-        states != nullptr ? states->GetItem(std::string(Zarvo::Events::States::WaitPlayerAct)) : nullptr;
-    if (auto* wait = state ? dynamic_cast<Zarvo::LevelLoop::ActionWaitPlayerAct*>(state->m_Action.get()) : nullptr)
-      wait->m_IsActive = false;
-  }
-  static bool Playing() {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == Zarvo::Managers::GameManager::State::Playing;
-  }
 
   std::filesystem::path m_DataDir;
   Engine::World m_World;

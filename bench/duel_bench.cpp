@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "bench/bench_world.h"
+#include "tests/support/eager_player.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -39,13 +40,13 @@ class RunningDuel {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     std::string error;
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
-    SkipTheWaitForThePlayer();
+    Zarvo::Testing::JoinEagerPlayer();
     Engine::Renderer::Of(m_World).SetEnabled(_drawn);
-    for (int frame = 0; frame < 600 && m_Ready && !Playing(); ++frame) m_World.Step(kFrame);
+    for (int frame = 0; frame < 600 && m_Ready && !Zarvo::Bench::GamePlaying(); ++frame) m_World.Step(kFrame);
     auto* level = Zarvo::Managers::LevelManager::Instance();
     const auto* controller = Zarvo::Game::MapController::Find();
     Zarvo::Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-    m_Ready = m_Ready && Playing() && level != nullptr && map != nullptr;
+    m_Ready = m_Ready && Zarvo::Bench::GamePlaying() && level != nullptr && map != nullptr;
     if (!m_Ready) return;
     level->StartDuel();
     m_Duel = level->m_DuelControllerObject->GetComponent<Zarvo::Game::DuelController>();
@@ -75,17 +76,6 @@ class RunningDuel {
   int Bullets() const { return static_cast<int>(m_World.FindAllOfType<Zarvo::Game::Bullet>().size()); }
 
  private:
-  static void SkipTheWaitForThePlayer() {
-    const auto* states = Zarvo::LevelLoop::LevelLoopStateDB::Instance();
-    const auto* state =
-        states != nullptr ? states->GetItem(std::string(Zarvo::Events::States::WaitPlayerAct)) : nullptr;
-    if (auto* wait = state ? dynamic_cast<Zarvo::LevelLoop::ActionWaitPlayerAct*>(state->m_Action.get()) : nullptr)
-      wait->m_IsActive = false;
-  }
-  static bool Playing() {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == Zarvo::Managers::GameManager::State::Playing;
-  }
 
   std::filesystem::path m_DataDir;
   Engine::World m_World;
