@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/line.h"
 #include "engine/render/world_text.h"
+#include "game/core/level_kind.h"
 #include "game/runner/collectible.h"
 #include "game/runner/color_gate.h"
 #include "game/runner/connection_select_system.h"
@@ -172,6 +173,7 @@ RG::GroupTemplate GroupTemplate(const std::string& _name, const Json& _items, RG
 void Build(Engine::Scene& _scene) {
   Engine::World& world = _scene.GetWorld();
   auto& root = _scene.CreateObject("RunnerLevel");
+  root.AddComponent<Core::LevelKind>().m_ShowsBoardHud = false;
   auto& level = root.AddComponent<RG::RunnerLevel>();
   auto& generator = root.AddComponent<RG::RunnerGenerator>();
 

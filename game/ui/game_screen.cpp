@@ -1,6 +1,7 @@
 #include "game/ui/game_screen.h"
 
 #include "game/core/game_events.h"
+#include "game/core/level_kind.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -31,6 +32,9 @@ void GameScreen::OnDisable() { m_Events.StopListening(); }
 
 void GameScreen::Show() {
   Screen::Show();
+  const bool board = Core::LevelKind::BoardHudShown();
+  for (const auto& piece : m_BoardPieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(board);
   if (Engine::SceneObject* debug = m_DebugButtons.Get()) {
     const Managers::GameManager* game = Managers::GameManager::Instance();
     debug->SetActive(game != nullptr && game->m_IsDebug());
@@ -42,7 +46,8 @@ void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
   // A revive goes back to play while the duel resumes: the board stays hidden under the match.
   if (Managers::LevelManager::InDuel()) return;
   Show();
-  if (BaseBoostController* boosts = m_BoostController.Get()) boosts->Setup();
+  BaseBoostController* boosts = m_BoostController.Get();
+  if (boosts != nullptr && Core::LevelKind::BoardHudShown()) boosts->Setup();
 }
 
 void GameScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }

@@ -8,9 +8,8 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# A scene opened with --scene is the level of the loop in debug mode.
-printf '{"Parameters": {"m_IsDebug": true}}\n' >"$dir/remote.json"
-"$exe" --headless --seconds 25 --scene RunnerLevel_1 --remote-config "$dir/remote.json" --data-dir "$dir/data" \
+# A scene named with --scene is the level of the loop, debug mode or not.
+"$exe" --headless --seconds 25 --scene RunnerLevel_1 --data-dir "$dir/data" \
   --input "$docs/runner_level_1.txt" --verbose >"$dir/run.txt" 2>&1 || fail "the run exited $?"
 grep -q "input script line" "$dir/run.txt" && fail "a scripted press found no button"
 grep -q "\[Runner\] Through the gate Speed x2" "$dir/run.txt" || fail "the runner did not pass the x2 gate"
