@@ -13,10 +13,13 @@ class RunnerLevel : public Engine::Component {
  public:
   Engine::Ref<Runner> m_Runner;
   int m_Collected = 0;
+  // In-level coins a collectible pays while the level is played: the end screens count them in.
+  int m_CoinsPerCollectible = 10;
 
   // Hooks a track object's interactions to the rules of its kind.
   void Watch(Interactable& _object);
   void Finish(bool _won);
+  void Collect();
 
  protected:
   void OnLateUpdate() override;  // the camera follows the runner

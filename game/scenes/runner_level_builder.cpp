@@ -212,6 +212,7 @@ void Build(Engine::Scene& _scene) {
   auto& finish = RG::BuildTrackObject<RG::FinishLine>(finishObject, {width, 0.8F}, UI::Palette::kText);
   level.Watch(finish);
 
+  level.m_CoinsPerCollectible = std::max(0, Whole(data, "coins_per_collectible", level.m_CoinsPerCollectible));
   const Json& runnerData = data.value("runner", Json::object());
   auto& runnerObject = root.CreateChild("Runner");
   RG::Runner& runner = RG::BuildRunner(runnerObject, main, UI::Palette::kWaiting);

@@ -18,4 +18,9 @@ analytics="$dir/data/analytics.jsonl"
 for event in '"kind":"level_started","level":1' '"kind":"level_completed","level":1'; do
   grep -q "$event" "$analytics" || fail "analytics.jsonl lacks $event"
 done
+# Each coin picked up pays the level's coins: one in-level transaction a pickup.
+collected=$(sed -n 's/.*\[Runner\] Finished with \([0-9]*\) collected.*/\1/p' "$dir/run.txt")
+[ "${collected:-0}" -gt 0 ] || fail "no coin picked up on the way"
+pickups=$(grep -c '"name":"ingame_coin","amount":10,.*"source":"runner_collectible"' "$analytics")
+[ "$pickups" -eq "$collected" ] || fail "$collected coins picked up, $pickups paid"
 echo "runner run: 1 passed, 0 failed"
