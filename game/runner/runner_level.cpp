@@ -1,6 +1,8 @@
 #include "game/runner/runner_level.h"
 
 #include "engine/core/scene_object.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/logger.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
@@ -22,6 +24,21 @@ void RunnerLevel::Watch(Interactable& _object) {
                                       UI::PropertyBtn::DefaultNumber(gate->m_Value));
   };
 }
+
+void RunnerLevel::OnEnable() {
+  if (!Managers::EventManager::Exists()) return;
+  Managers::EventManager::StartListening(Events::PlayStart, Managers::EventListener::Of(this, &RunnerLevel::OnPlayStart));
+  m_Listening = true;
+}
+
+void RunnerLevel::OnDisable() {
+  if (!m_Listening) return;
+  m_Listening = false;
+  if (Managers::EventManager::Exists())
+    Managers::EventManager::StopListening(Events::PlayStart, Managers::EventListener::Of(this, &RunnerLevel::OnPlayStart));
+}
+
+void RunnerLevel::OnPlayStart(const Managers::EventPayload& /*_payload*/) { m_Ended = false; }
 
 void RunnerLevel::Collect() {
   ++m_Collected;

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/event_payload.h"
 #include "game/runner/interactable.h"
 #include "game/runner/runner.h"
 
@@ -22,6 +23,8 @@ class RunnerLevel : public Engine::Component {
   void Collect();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLateUpdate() override;  // the camera follows the runner
 
  public:
@@ -29,7 +32,11 @@ class RunnerLevel : public Engine::Component {
   float m_CameraLead = 3.0F;  // how far ahead of the runner the camera looks
 
  private:
+  // Play starting again (a revive after a wall) lets the level end once more.
+  void OnPlayStart(const Managers::EventPayload& _payload);
+
   bool m_Ended = false;
+  bool m_Listening = false;
 };
 
 // The end of the track.
