@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/feedback/feedback_set_active.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -99,9 +100,20 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
   L::OnClick(next, carousel, &ShopCarousel::NextPage);
 }
 
-// A tab (or group) over the whole of _parent with its content object, switched by _button.
+// A feedback under _owner that switches _target on or off.
+Engine::FeedbackSequence& Switch(SceneObject& _owner, const std::string& _name, SceneObject& _target, bool _on) {
+  auto& sequence = _owner.CreateChild(_name).AddComponent<Engine::FeedbackSequence>();
+  auto& step = sequence.AddStep<Engine::FeedbackSetActive>();
+  step.m_TargetObject = &_target;
+  step.m_StateOnPlay = _on ? Engine::FeedbackSetActive::State::Active : Engine::FeedbackSetActive::State::Inactive;
+  return sequence;
+}
+
+// A tab (or group) over the whole of _parent with its content object, switched by _button. While it
+// is on show its button wears the selected look: filled with the accent colour, its label dark.
 template <class T>
-T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button) {
+T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button, const std::string& _label,
+          float _fontSize) {
   SceneObject& object = _parent.CreateChild(_name);
   object.AddComponent<RectTransform>().Stretch();
   T& tab = object.AddComponent<T>();
@@ -109,6 +121,14 @@ T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button) {
   content.AddComponent<RectTransform>().Stretch();
   tab.m_Container = &content;
   tab.m_Button = &_button;
+  SceneObject& button = _button.GetObject();
+  Engine::UI::Image& selected = L::Panel(button, "Selected", Anchor::kCentre, {0.0F, 0.0F},
+                                         button.GetComponent<RectTransform>()->m_SizeDelta, Palette::kAccent);
+  selected.m_RaycastTarget = false;
+  L::Label(selected.GetObject(), "Label", _label, _fontSize, Palette::kBackground);
+  selected.GetObject().SetActive(false);
+  tab.m_BtnShowFeedback = &Switch(button, "SelectedFeedback", selected.GetObject(), true);
+  tab.m_BtnHideFeedback = &Switch(button, "UnselectedFeedback", selected.GetObject(), false);
   return tab;
 }
 
@@ -135,7 +155,7 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
     const float x = (static_cast<float>(g) - 0.5F * static_cast<float>(categories.size() - 1)) * (groupWidth + 20.0F);
     CoreButton& groupButton = L::Button(panel, "ShopGroupBtn_" + category, Anchor::kTop, {x, -190.0F},
                                         {groupWidth, 90.0F}, Palette::kPanelLight, category, 40.0F);
-    auto& group = AddTab<ShopGroup>(panel, "Group_" + category, groupButton);
+    auto& group = AddTab<ShopGroup>(panel, "Group_" + category, groupButton, category, 40.0F);
     SceneObject& groupContent = *group.m_Container.Get();
     groupButton.m_OnClick.Connect(&screen, [s = Engine::Ref<ShopScreen>(&screen), gr = Engine::Ref<ShopGroup>(&group)] {
       if (s && gr) s->ShowGroup(*gr.Get());
@@ -153,7 +173,7 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
       const float tx = (static_cast<float>(t) - 0.5F * static_cast<float>(tabs.size() - 1)) * 240.0F;
       CoreButton& tabButton = L::Button(groupContent, std::string("ShopTabBtn_") + tabs[t].m_Title, Anchor::kTop,
                                         {tx, -300.0F}, {220.0F, 76.0F}, Palette::kPanelLight, tabs[t].m_Title, 36.0F);
-      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + tabs[t].m_Title, tabButton);
+      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + tabs[t].m_Title, tabButton, tabs[t].m_Title, 36.0F);
       SceneObject& tabContent = *tab.m_Container.Get();
       tabButton.m_OnClick.Connect(&group, [gr = Engine::Ref<ShopGroup>(&group), tb = Engine::Ref<ShopTab>(&tab)] {
         if (gr && tb) gr->ShowTab(*tb.Get());
