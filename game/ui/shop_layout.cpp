@@ -98,6 +98,11 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
                                Palette::kPanelLight, "\u25B6", 48.0F);
   L::OnClick(prev, carousel, &ShopCarousel::PrevPage);
   L::OnClick(next, carousel, &ShopCarousel::NextPage);
+  carousel.m_PrevButton = &prev;
+  carousel.m_NextButton = &next;
+  carousel.m_PageText =
+      &L::Label(_tabContent, "ShopPageText", "", 40.0F, Palette::kTextDim, Anchor::kCentre, {0.0F, -470.0F}, {300.0F, 80.0F});
+  carousel.RefreshControls();
 }
 
 // A feedback under _owner that switches _target on or off.
