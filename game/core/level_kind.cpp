@@ -4,10 +4,21 @@
 
 namespace Zarvo::Core {
 
-bool LevelKind::BoardHudShown() {
+namespace {
+const LevelKind* Loaded() {
   const Engine::World* world = Engine::World::Current();
-  const LevelKind* kind = world != nullptr ? world->FindFirstOfType<LevelKind>() : nullptr;
+  return world != nullptr ? world->FindFirstOfType<LevelKind>() : nullptr;
+}
+}  // namespace
+
+bool LevelKind::BoardHudShown() {
+  const LevelKind* kind = Loaded();
   return kind == nullptr || kind->m_ShowsBoardHud;
+}
+
+std::string LevelKind::HintOr(const std::string& _boardHint) {
+  const LevelKind* kind = Loaded();
+  return kind != nullptr && !kind->m_Hint.empty() ? kind->m_Hint : _boardHint;
 }
 
 }  // namespace Zarvo::Core

@@ -173,7 +173,9 @@ RG::GroupTemplate GroupTemplate(const std::string& _name, const Json& _items, RG
 void Build(Engine::Scene& _scene) {
   Engine::World& world = _scene.GetWorld();
   auto& root = _scene.CreateObject("RunnerLevel");
-  root.AddComponent<Core::LevelKind>().m_ShowsBoardHud = false;
+  auto& kind = root.AddComponent<Core::LevelKind>();
+  kind.m_ShowsBoardHud = false;
+  kind.m_Hint = "Drag sideways to steer, reach the finish";
   auto& level = root.AddComponent<RG::RunnerLevel>();
   auto& generator = root.AddComponent<RG::RunnerGenerator>();
 

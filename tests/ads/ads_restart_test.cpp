@@ -16,10 +16,12 @@ TEST_F(AdsFixture, AfterARestartFromTheLoaderARewardedVideoStillPays) {
   Zarvo::Managers::PerformanceManager::Instance()->LoadLevel(1);
   tw.StepFrame();
   ASSERT_EQ(tw.Scenes().LoadedCount(), 1U) << "the loader alone";
-  ASSERT_TRUE(tw.StepUntil([&] {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game && game->m_State == State::Playing;
-  }, 1200));
+  ASSERT_TRUE(tw.StepUntil(
+      [&] {
+        const auto* game = Zarvo::Managers::GameManager::Instance();
+        return game && game->m_State == State::Playing;
+      },
+      1200));
   EXPECT_FALSE(tw.Log().Contains("already initialised"));
   ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
   int granted = 0;

@@ -5,6 +5,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/tutorial_screen.h"
 #include "tests/screens/screens_fixture.h"
@@ -14,11 +15,15 @@ namespace UI = Zarvo::UI;
 
 namespace {
 
+constexpr const char* kBoardHint = "Merge gears, power the chain, earn coins";
+
 // A level scene named at launch is played without debug mode; the board's pieces of the game
-// screen (cards, boosts, the income rate) and the tutorial show only over a level with the board.
+// screen (cards, boosts, the income rate) and the tutorial show only over a level with the board;
+// the wait screen's hint is the level kind's.
 struct LevelKindCase {
   const char* m_Scene;  // empty: the level list's first level
   bool m_Board;
+  const char* m_Hint;
 };
 
 class LevelKindTest : public ScreensFixture, public ::testing::WithParamInterface<LevelKindCase> {};
@@ -28,6 +33,10 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
   Boot(c.m_Scene, false);
   ASSERT_FALSE(Remote().m_IsDebug);
   ASSERT_TRUE(InState(State::WaitingPlayerAct));
+  const Engine::SceneObject* hint =
+      Engine::UI::Button::FindByName(tw.World(), "PlayBtn")->GetObject().FindChild("Hint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->GetComponent<Engine::UI::Text>()->GetText(), c.m_Hint) << "the line under TAP TO PLAY";
   ASSERT_TRUE(Press("PlayBtn"));
   ASSERT_TRUE(InState(State::Playing));
   tw.StepFrames(2);
@@ -43,8 +52,9 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
   EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
 }
 
-INSTANTIATE_TEST_SUITE_P(Levels, LevelKindTest,
-                         ::testing::Values(LevelKindCase{"", true}, LevelKindCase{"TestLevelScene", true},
-                                           LevelKindCase{"RunnerLevel_1", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelKindTest,
+    ::testing::Values(LevelKindCase{"", true, kBoardHint}, LevelKindCase{"TestLevelScene", true, kBoardHint},
+                      LevelKindCase{"RunnerLevel_1", false, "Drag sideways to steer, reach the finish"}));
 
 }  // namespace
