@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/feedback/feedback_set_active.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
@@ -105,15 +104,6 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
   carousel.RefreshControls();
 }
 
-// A feedback under _owner that switches _target on or off.
-Engine::FeedbackSequence& Switch(SceneObject& _owner, const std::string& _name, SceneObject& _target, bool _on) {
-  auto& sequence = _owner.CreateChild(_name).AddComponent<Engine::FeedbackSequence>();
-  auto& step = sequence.AddStep<Engine::FeedbackSetActive>();
-  step.m_TargetObject = &_target;
-  step.m_StateOnPlay = _on ? Engine::FeedbackSetActive::State::Active : Engine::FeedbackSetActive::State::Inactive;
-  return sequence;
-}
-
 // A tab (or group) over the whole of _parent with its content object, switched by _button. While it
 // is on show its button wears the selected look: filled with the accent colour, its label dark.
 template <class T>
@@ -132,8 +122,8 @@ T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button, c
   selected.m_RaycastTarget = false;
   L::Label(selected.GetObject(), "Label", _label, _fontSize, Palette::kBackground);
   selected.GetObject().SetActive(false);
-  tab.m_BtnShowFeedback = &Switch(button, "SelectedFeedback", selected.GetObject(), true);
-  tab.m_BtnHideFeedback = &Switch(button, "UnselectedFeedback", selected.GetObject(), false);
+  tab.m_BtnShowFeedback = &L::Switch(button, "SelectedFeedback", selected.GetObject(), true);
+  tab.m_BtnHideFeedback = &L::Switch(button, "UnselectedFeedback", selected.GetObject(), false);
   return tab;
 }
 
