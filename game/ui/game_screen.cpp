@@ -21,6 +21,7 @@ GameScreen::GameScreen() {
   m_Events.Add(Events::DuelStart, this, &GameScreen::Hide);
   m_Events.Add(Events::DuelReturn, this, &GameScreen::Hide);
   m_Events.Add(Events::ViewModeActive, this, &GameScreen::Hide);
+  m_Events.Add(Events::LevelSetupEnd, this, &GameScreen::FitToLevel);
 }
 
 void GameScreen::OnEnable() {
@@ -32,15 +33,21 @@ void GameScreen::OnDisable() { m_Events.StopListening(); }
 
 void GameScreen::Show() {
   Screen::Show();
-  const bool board = Core::LevelKind::BoardHudShown();
-  for (const auto& piece : m_BoardPieces)
-    if (Engine::SceneObject* object = piece.Get()) object->SetActive(board);
+  FitToLevel();
   if (Engine::SceneObject* debug = m_DebugButtons.Get()) {
     const Managers::GameManager* game = Managers::GameManager::Instance();
     debug->SetActive(game != nullptr && game->m_IsDebug());
   }
   if (Engine::SceneObject* duel = m_DuelButton.Get()) duel->SetActive(BaseDuelController::Find() != nullptr);
 }
+
+void GameScreen::FitToLevel() {
+  const bool board = Core::LevelKind::BoardHudShown();
+  for (const auto& piece : m_BoardPieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(board);
+}
+
+void GameScreen::FitToLevel(const Managers::EventPayload& /*_payload*/) { FitToLevel(); }
 
 void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
   // A revive goes back to play while the duel resumes: the board stays hidden under the match.

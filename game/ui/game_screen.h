@@ -48,6 +48,10 @@ class GameScreen : public Screen<GameScreen> {
   void OnDisable() override;
 
  private:
+  // The board's pieces as the loaded level's kind wants them; the HUD's shows before play too.
+  void FitToLevel();
+  void FitToLevel(const Managers::EventPayload& _payload);
+
   ScreenEvents m_Events;
 };
 

@@ -37,6 +37,9 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
       Engine::UI::Button::FindByName(tw.World(), "PlayBtn")->GetObject().FindChild("Hint");
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->GetComponent<Engine::UI::Text>()->GetText(), c.m_Hint) << "the line under TAP TO PLAY";
+  const auto& pieces = UI::GameScreen::Instance()->m_BoardPieces;
+  ASSERT_EQ(pieces.size(), 2U) << "the screen's board pieces and the HUD's income rate";
+  EXPECT_EQ(pieces[1].Get()->IsActiveInHierarchy(), c.m_Board) << "the income rate already on the wait screen";
   ASSERT_TRUE(Press("PlayBtn"));
   ASSERT_TRUE(InState(State::Playing));
   tw.StepFrames(2);
