@@ -46,6 +46,7 @@ TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
   elsewhere.GetTransform().SetLocalPosition({0, 0, 7});
   const std::function<void()> changes[] = {
       [] {},
+      [&] { elsewhere.GetTransform().SetLocalPosition({0, 0, 8}); },  // not on the leaf's chain
       [&] { root.GetTransform().SetLocalPosition({0, 3, 0}); },
       [&] { mid.GetTransform().SetLocalEulerAngles({0, 0, 90}); },
       [&] { root.GetTransform().SetLocalScale({2, 1, 1}); },
@@ -64,8 +65,8 @@ TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
       for (int r = 0; r < 3; ++r) EXPECT_NEAR(cached.m_Linear[c][r], expected[c][r], 1e-5F) << "change " << i;
       EXPECT_NEAR(cached.m_Translation[c], expected[3][c], 1e-5F) << "change " << i;
     }
-    if (i == 0) {
-      EXPECT_EQ(leaf.GetTransform().GetWorldVersion(), before) << "nothing changed";
+    if (i < 2) {
+      EXPECT_EQ(leaf.GetTransform().GetWorldVersion(), before) << "nothing on the chain changed";
     } else {
       EXPECT_GT(leaf.GetTransform().GetWorldVersion(), before) << "change " << i;
     }
