@@ -65,13 +65,10 @@ glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
 thread_local std::uint64_t Transform::s_LastVersion = 0;
 
 std::uint64_t Transform::GetWorldVersion() const {
-  // Every change to any placement or parent takes a new version, so an answer given since the last
-  // one still holds; colliders of one chain then share the walk up to the root.
-  if (m_WorldVersionAt == s_LastVersion) return m_WorldVersion;
-  const Transform* parent = ParentTransform(m_Owner);
-  m_WorldVersion = parent != nullptr ? std::max(m_Version, parent->GetWorldVersion()) : m_Version;
-  m_WorldVersionAt = s_LastVersion;
-  return m_WorldVersion;
+  std::uint64_t version = m_Version;
+  for (const Transform* t = ParentTransform(m_Owner); t != nullptr; t = ParentTransform(t->m_Owner))
+    version = std::max(version, t->m_Version);
+  return version;
 }
 
 const Transform::Affine& Transform::GetWorldAffine() const {

@@ -91,9 +91,6 @@ class Transform {
   std::uint64_t m_Version = ++s_LastVersion;
   mutable Affine m_WorldAffine;
   mutable std::uint64_t m_WorldAffineVersion = 0;  // 0: never computed
-  // GetWorldVersion's last answer, good while no transform of this thread has changed since.
-  mutable std::uint64_t m_WorldVersion = 0;
-  mutable std::uint64_t m_WorldVersionAt = ~std::uint64_t{0};
 };
 
 }  // namespace Engine
