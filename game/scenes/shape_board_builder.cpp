@@ -291,18 +291,20 @@ void ShapeBoardBuilder::BuildControls(Engine::SceneObject& _parent) {
   controls.AddComponent<Dragger2>();
 }
 
-void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
-  Engine::World& world = _scene.GetWorld();
+std::shared_ptr<ShapeBoardLayout> ShapeBoardBuilder::FindLayout(Engine::World& _world, const std::string& _name) {
   Engine::AssetTypes::Register<ShapeBoardLayout>("ShapeBoardLayout");
-  Engine::AssetStore& store = world.GetAssets();
+  Engine::AssetStore& store = _world.GetAssets();
   if (!store.IsLoaded(kFolder)) store.MapFolder(kFolder, "levels/shapeboard");
+  auto layout = store.Find<ShapeBoardLayout>(kFolder, _name);
+  if (!layout) Engine::Log::Error("No shape board \"" + _name + "\" in content/levels/shapeboard");
+  return layout;
+}
+
+void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
   auto& root = _scene.CreateObject("Level");
   auto& manager = root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
-  const auto layout = store.Find<ShapeBoardLayout>(kFolder, kSceneName);
-  if (!layout) {
-    Engine::Log::Error(std::string("No shape board \"") + kSceneName + "\" in content/levels/shapeboard: the level is empty");
-    return;
-  }
+  const auto layout = FindLayout(_scene.GetWorld(), kSceneName);
+  if (!layout) return;
   GridController& controller = BuildBoard(root, layout->m_Data);
   manager.m_MapControllerObject = &controller.GetObject();
   manager.m_GridController = &controller;

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include "game/scenes/shape_board_layout.h"
 
 namespace Engine {
 class Scene;
 class SceneObject;
+class World;
 }  // namespace Engine
 
 namespace Zarvo::Game {
@@ -21,6 +25,8 @@ class ShapeBoardBuilder {
 
   // A layout that cannot be found gives one error line and a level without a board.
   static void Build(Engine::Scene& _scene);
+  // The layout of that name in content/levels/shapeboard; null, with an error line, when there is none.
+  static std::shared_ptr<ShapeBoardLayout> FindLayout(Engine::World& _world, const std::string& _name);
   // The board of a layout below _parent: slots, cascade, templates and cameras; the board's object
   // holds the controller.
   static GridController& BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _layout);
