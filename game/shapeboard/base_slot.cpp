@@ -51,7 +51,8 @@ void BaseSlot::SetState(int _index, bool _isStartCall) {
       SetNextLockSlots();
       SetNextLockAndForSaleSlots();
     }
-    BoardContext::Play(m_UnlockFeedbacks);
+    // A restore (the level loading) unlocks many slots at once: no fanfare for what was already open.
+    if (BoardContext::IsPlaying()) BoardContext::Play(m_UnlockFeedbacks);
     if (!inView)
       Managers::EventManager::TriggerEvent(
           Events::SlotStateUnlock,
