@@ -97,6 +97,9 @@ void GridController::OnUpdate() { CheckCurrency(); }
 void GridController::Setup() {
   CheckNullDatas();
   SetDatas();
+  // A new board holds one shape, and one shape pays nothing: without coins for the next one the
+  // player would be stuck from the start.
+  CheckOneShape();
 }
 
 std::vector<BaseSlot*> GridController::AllSlots() const {

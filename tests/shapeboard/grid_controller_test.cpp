@@ -15,7 +15,8 @@ namespace {
 using Game::BaseSlot;
 
 TEST_F(ShapeBoardFixture, ANewSaveGetsOneRecordPerSlotInOrderAndOneLevelOneShape) {
-  Build();
+  ASSERT_LT(Coins(), IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->GetNextValue()->m_Cost);
+  Build(true);
   std::vector<std::string> ids;
   for (const auto& record : Records()) ids.push_back(record.m_Id);
   EXPECT_EQ(ids, (std::vector<std::string>{"Slot_X11", "Slot_X21", "Slot_X31", "Slot_X12", "Slot_X22", "Slot_X32",
@@ -31,12 +32,14 @@ TEST_F(ShapeBoardFixture, ANewSaveGetsOneRecordPerSlotInOrderAndOneLevelOneShape
     }
     if (slot->m_Type == BaseSlot::Type::Inner) EXPECT_EQ(record.m_State, slot->GetSlotPropertyRemoteData()->m_StartState);
   }
-  // Every crossing holds its inner shape; of the others only V1 holds a shape.
+  // Every crossing holds its inner shape; of the others V1 holds the new player's shape and, as
+  // the coins do not buy a second one, M1 a free one.
   for (std::size_t i = 0; i < Records().size(); ++i)
-    EXPECT_EQ(Records()[i].m_PlacementItemId, i < 9 ? "Shape_Inner" : i == 12 ? "Shape_1" : "") << Records()[i].m_Id;
+    EXPECT_EQ(Records()[i].m_PlacementItemId, i < 9 ? "Shape_Inner" : i == 12 || i == 15 ? "Shape_1" : "")
+        << Records()[i].m_Id;
   ASSERT_NE(ShapeOn("Slot_V1"), nullptr);
   EXPECT_EQ(board->m_FirstShape.Get(), ShapeOn("Slot_V1"));
-  EXPECT_EQ(board->m_MainShapes.size(), 1U);
+  EXPECT_EQ(board->m_MainShapes.size(), 2U);
   EXPECT_EQ(board->m_InnerShapes.size(), 9U);
   // The main slots of the unlocked crossing's line are usable from the next frame.
   EXPECT_EQ(Slot("Slot_H1")->m_State, State::Unlocked);

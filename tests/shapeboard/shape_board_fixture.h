@@ -60,8 +60,10 @@ struct ShapeBoardFixture : ::testing::Test {
     Engine::CameraSystem::Of(tw.World()).SetBlendSeconds(0.0F);
   }
 
-  // The content's board below a level manager, started (restored) by the next frames.
-  void Build() {
+  // The content's board below a level manager, started (restored) by the next frames. A new save
+  // gets a free shape in the first merge slot (one shape alone pays nothing); the tests that look
+  // at other things take it away unless asked to keep it.
+  void Build(bool _keepFreeShape = false) {
     auto& root = tw.Create("Level");
     manager = &root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
     const auto layout = Game::ShapeBoardBuilder::FindLayout(tw.World(), Game::ShapeBoardBuilder::kSceneName);
@@ -71,6 +73,9 @@ struct ShapeBoardFixture : ::testing::Test {
     manager->m_GridController = board;
     manager->m_CameraTargetGroup = board->GetObject().GetComponent<Engine::CameraTargetGroup>();
     Game::ShapeBoardBuilder::BuildControls(root);
+    tw.StepFrames(2);
+    if (_keepFreeShape || board->m_MainShapes.size() != 2) return;
+    board->RemoveShape(ShapeOn("Slot_M1"));
     tw.StepFrames(2);
   }
 
