@@ -5,6 +5,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/shapeboard/locked_and_for_sale_state.h"
+#include "game/ui/property_btn_add.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/shapeboard/shape_board_fixture.h"
 
@@ -80,6 +81,19 @@ TEST_F(ShapeBoardGame, OneAddPurchaseDeliversExactlyOneShapeOnTheShapeBoard) {
   tw.StepFrames(2);
   EXPECT_EQ(Board().m_MainShapes.size(), shapes + 1);
   EXPECT_EQ(Game::MapController::Find(), nullptr);
+
+  // With every slot taken the GEAR card refuses, and keeps the coins.
+  auto* add = tw.World().FindFirstOfType<UI::PropertyBtn_Add>();
+  ASSERT_NE(add, nullptr);
+  EXPECT_TRUE(add->CanDeliverGear());
+  while (Game::BaseSlot* free = Board().GetRandomSlot()) Board().CreateMainShape("Shape_1", free);
+  EXPECT_FALSE(add->CanDeliverGear());
+  const std::int64_t coins = Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value;
+  const std::size_t full = Board().m_MainShapes.size();
+  add->IncrementValue(false);
+  tw.StepFrames(2);
+  EXPECT_EQ(Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value, coins);
+  EXPECT_EQ(Board().m_MainShapes.size(), full);
 }
 
 }  // namespace
