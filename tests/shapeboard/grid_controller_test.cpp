@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/camera/virtual_camera.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line.h"
@@ -309,6 +310,42 @@ TEST_F(ShapeBoardFixture, ALiftedShapeOfWorldScaleTwoHalvesAndComesBackToOne) {
   shape->SetState(Game::Shape_Main::State::Placed);
   EXPECT_FLOAT_EQ(shape->GetTransform().GetLocalScale().x, 1.0F);
   EXPECT_TRUE(shape->m_Collider->IsEnabled());
+}
+
+}  // namespace
+}  // namespace Zarvo::Testing
+
+namespace Zarvo::Testing {
+namespace {
+
+TEST_F(ShapeBoardFixture, AMainShapesLineGoesToTheLastAvailableCrossingOfItsLineInTheList) {
+  Build();
+  Game::Shape_Main* column = Put("Slot_H1", 2);
+  Slot("Slot_X12")->SetState(3, false);
+  tw.StepFrame();
+  Put("Slot_V2", 1);
+  tw.StepSeconds(0.5);
+  ASSERT_TRUE(InnerShapeOn("Slot_X11")->IsAvailableShape());
+  ASSERT_TRUE(InnerShapeOn("Slot_X12")->IsAvailableShape());
+  const Engine::Line* line = column->m_LineRenderer.Get();
+  ASSERT_TRUE(line->IsEnabled());
+  const glm::vec3 far = InnerShapeOn("Slot_X12")->m_Ball->GetTransform().GetPosition();
+  EXPECT_NEAR(line->m_Points[1].y, far.y, 0.05F);
+  EXPECT_NEAR(line->m_Points[0].x, column->m_Ball->GetTransform().GetPosition().x, 0.05F);
+}
+
+TEST_F(ShapeBoardFixture, TheZoomOutOrTheStaticCameraIsSelectedAsTheRemoteSays) {
+  for (const bool zoomOut : {true, false}) {
+    Data::RemoteVariables::Instance()->m_Parameters.m_isCameraZoomOut = zoomOut;
+    if (board != nullptr) board->GetObject().GetParent()->Destroy();
+    tw.StepFrame();
+    Build();
+    tw.StepFrames(2);
+    EXPECT_EQ(board->m_VCamZoomOut->GetPriority(), zoomOut ? 1 : 0) << zoomOut;
+    EXPECT_EQ(board->m_VCamStatic->GetPriority(), zoomOut ? 0 : 1) << zoomOut;
+    EXPECT_EQ(board->m_FakePanel->IsActiveSelf(), zoomOut);
+  }
+  Data::RemoteVariables::Instance()->m_Parameters.m_isCameraZoomOut = true;
 }
 
 }  // namespace
