@@ -17,6 +17,7 @@
 #include "engine/feedback/feedback_transform_tween.h"
 #include "engine/physics/box_collider.h"
 #include "engine/render/drawables.h"
+#include "game/core/level_kind.h"
 #include "game/effects/zarvo_feedback_sound.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
@@ -313,6 +314,11 @@ std::shared_ptr<ShapeBoardLayout> ShapeBoardBuilder::FindLayout(Engine::World& _
 
 void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
   auto& root = _scene.CreateObject("Level");
+  // No gear board here: its legend, boosts and tutorial stay hidden; the cards buy shapes.
+  auto& kind = root.AddComponent<Core::LevelKind>();
+  kind.m_ShowsBoardHud = false;
+  kind.m_ShowsUpgrades = true;
+  kind.m_Hint = "Merge equal shapes on the edges";
   auto& manager = root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
   const auto layout = FindLayout(_scene.GetWorld(), kSceneName);
   if (!layout) return;

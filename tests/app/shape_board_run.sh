@@ -10,8 +10,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-printf '{"Parameters": {"m_IsDebug": true}}\n' >"$dir/remote.json"
-"$exe" --headless --seconds 60 --scene ShapeBoard_1 --remote-config "$dir/remote.json" --data-dir "$dir/data" \
+"$exe" --headless --seconds 60 --scene ShapeBoard_1 --data-dir "$dir/data" \
   --input "$docs/shape-board.txt" --verbose >"$dir/run.txt" 2>&1 || fail "the run exited $?"
 grep -q "input script line" "$dir/run.txt" && fail "a scripted press found no button"
 grep -q "level 1, 9 coins" "$dir/run.txt" || fail "expected 9 coins after 60 s: $(grep 'coins' "$dir/run.txt")"
