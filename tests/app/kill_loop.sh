@@ -43,7 +43,9 @@ coins_of() { sed -n 's/.*"m_Currencies":{"m_Coin":{"m_Value":\(-\{0,1\}[0-9]*\).
 # The saves of a run's log, one line each: "written|begun TIME COINS". A save is written when the
 # save line follows its progress line.
 saves_of() {
-  awk '/\[GameManager\] Saving at / { if (t != "") print "begun", t, c; t = $5; c = $10; next }
+  awk '/\[GameManager\] Saving at / { if (t != "") print "begun", t, c
+                                        line = $0; sub(/.*Saving at /, "", line); split(line, f, " ")
+                                        t = f[1]; c = f[6]; next }
        /Player Data Saved/ { if (t != "") print "written", t, c; t = "" }
        END { if (t != "") print "begun", t, c }' "$1"
 }
@@ -59,6 +61,7 @@ check_saves() {
 previous=0
 reached=0
 measured=0
+with_saves=0
 most_coins=0
 most_time=0
 for k in $(seq 1 "$kills"); do
@@ -88,6 +91,7 @@ for k in $(seq 1 "$kills"); do
   [ "$timing" = ok ] || fail "$timing"
   written=$(awk '$1 == "written" { t = $2; c = $3 } END { if (c != "") print t, c }' "$dir/saves.txt")
   if [ -n "$written" ]; then
+    with_saves=$((with_saves + 1))
     [ "$coins" -ge "${written#* }" ] || fail "the last written save held ${written#* } coins, the next start reads $coins"
   fi
   # Killed while saving: the game time and coins at the kill are known; what was lost, measured.
@@ -105,5 +109,7 @@ for k in $(seq 1 "$kills"); do
 done
 # Most kills must land after the save was read, or the loop checked nothing.
 [ "$reached" -ge $((kills / 2)) ] || fail "only $reached of $kills runs reached the save"
-echo "kill loop: $kills kills, every start loaded a save; $measured killed while saving lost at most" \
+[ "$with_saves" -ge $((kills / 4)) ] || fail "only $with_saves of $kills runs wrote a save before the kill"
+echo "kill loop: $kills kills ($with_saves after a written save), every start loaded a save;" \
+  "$measured killed while saving lost at most" \
   "$most_time s of game time ($most_coins coins) with a save period of $period s; coins $previous"
