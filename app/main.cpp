@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--input", options.m_Input, "play this input script (timed taps, drags, button presses)")
       ->check(CLI::ExistingFile);
-  cli.add_option("--scene", options.m_Scene, "open this level scene at boot (it becomes the debug scene)");
+  cli.add_option("--scene", options.m_Scene, "open this level scene at boot; it is played in place of the level list");
   cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
   cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit")
       ->check(Checked([](const std::string& _text) { return CheckOutputFile(_text); }));

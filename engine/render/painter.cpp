@@ -32,6 +32,7 @@ void Painter::Begin(RenderDevice* _device) {
   m_Device = _device;
   m_Adjustments = nullptr;
   m_Cull = {-1e9F, -1e9F, 1e9F, 1e9F};
+  m_Clip = DrawCommand::kNoClip;
   m_Vertices.clear();
   m_Indices.clear();
   m_Rects.clear();
@@ -56,8 +57,10 @@ int Painter::AddVertex(const glm::vec2& _p, Packed _color, const glm::vec2& _uv)
 
 void Painter::UseBatch(std::uint32_t _texture, bool _blend) {
   if (m_Commands.empty() || m_Commands.back().m_Kind != DrawCommand::Kind::Triangles ||
-      m_Commands.back().m_Texture != _texture || m_Commands.back().m_Blend != _blend)
-    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Indices.size()), 0, _blend});
+      m_Commands.back().m_Texture != _texture || m_Commands.back().m_Blend != _blend ||
+      m_Commands.back().m_Clip != m_Clip)
+    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Indices.size()), 0, _blend,
+                          DrawCommand::Kind::Triangles, m_Clip});
 }
 
 void Painter::AddImage(std::uint32_t _texture, const glm::vec2& _min, const glm::vec2& _max, Packed _color) {
@@ -65,8 +68,9 @@ void Painter::AddImage(std::uint32_t _texture, const glm::vec2& _min, const glm:
   const bool blend = _texture != 0 || _color.m_A < 255;
   const DrawCommand* last = m_Commands.empty() ? nullptr : &m_Commands.back();
   if (last == nullptr || last->m_Kind != DrawCommand::Kind::Rects || last->m_Texture != _texture ||
-      last->m_Blend != blend)
-    m_Commands.push_back({_texture, static_cast<std::uint32_t>(m_Rects.size()), 0, blend, DrawCommand::Kind::Rects});
+      last->m_Blend != blend || last->m_Clip != m_Clip)
+    m_Commands.push_back(
+        {_texture, static_cast<std::uint32_t>(m_Rects.size()), 0, blend, DrawCommand::Kind::Rects, m_Clip});
   m_Rects.push_back({_min, _max, _color.m_R, _color.m_G, _color.m_B, _color.m_A});
   ++m_Commands.back().m_IndexCount;
 }

@@ -40,6 +40,9 @@ class Painter {
   // Optional clip rectangle in canvas pixels; shapes are not cut, only skipped when fully outside.
   void SetCullRect(const glm::vec4& _minMax) { m_Cull = _minMax; }
   const glm::vec4& GetCullRect() const { return m_Cull; }
+  // Clip rectangle in canvas pixels for the shapes that follow: the device cuts away their pixels
+  // outside it (DrawCommand::kNoClip: none).
+  void SetClipRect(const glm::vec4& _minMax) { m_Clip = _minMax; }
 
   void Disc(const Affine2D& _at, float _radius, const glm::vec4& _color);
   // The band from _radius - _thickness to _radius; _fill of the way round, clockwise from +y.
@@ -94,6 +97,7 @@ class Painter {
   RenderDevice* m_Device = nullptr;
   const ColorAdjustments* m_Adjustments = nullptr;
   glm::vec4 m_Cull{-1e9F, -1e9F, 1e9F, 1e9F};
+  glm::vec4 m_Clip = DrawCommand::kNoClip;
   std::vector<RenderVertex> m_Vertices;
   std::vector<int> m_Indices;
   std::vector<RectFill> m_Rects;

@@ -28,12 +28,15 @@ struct RectFill {
 // software rasteriser does several times faster; a texture (text) is always blended.
 struct DrawCommand {
   enum class Kind : std::uint8_t { Triangles, Rects };
+  static constexpr glm::vec4 kNoClip{-1e9F, -1e9F, 1e9F, 1e9F};
 
   std::uint32_t m_Texture = 0;
   std::uint32_t m_FirstIndex = 0;
   std::uint32_t m_IndexCount = 0;
   bool m_Blend = true;
   Kind m_Kind = Kind::Triangles;
+  // Canvas pixels (min x, min y, max x, max y) outside which the run's pixels are cut away.
+  glm::vec4 m_Clip = kNoClip;
 };
 
 // A 2D affine map: point = m_Origin + m_X * x + m_Y * y. Shapes are built in their own units and

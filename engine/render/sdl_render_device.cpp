@@ -118,8 +118,25 @@ void SdlRenderDevice::Draw(const Painter& _frame) {
   const std::vector<RectFill>& rects = _frame.Rects();
   const auto* sdlVertices = reinterpret_cast<const SDL_Vertex*>(vertices.data());
   const int vertexCount = static_cast<int>(vertices.size());
+  const SDL_Rect whole{0, 0, m_Size.x, m_Size.y};
+  glm::vec4 clip = DrawCommand::kNoClip;
   for (const DrawCommand& command : _frame.Commands()) {
     if (command.m_IndexCount == 0) continue;
+    if (command.m_Clip != clip) {
+      clip = command.m_Clip;
+      SDL_Rect area = whole;
+      if (clip != DrawCommand::kNoClip) {
+        // Whole pixels, within the canvas.
+        const int x0 = std::clamp(static_cast<int>(std::lround(clip.x)), 0, m_Size.x);
+        const int y0 = std::clamp(static_cast<int>(std::lround(clip.y)), 0, m_Size.y);
+        const int x1 = std::clamp(static_cast<int>(std::lround(clip.z)), x0, m_Size.x);
+        const int y1 = std::clamp(static_cast<int>(std::lround(clip.w)), y0, m_Size.y);
+        area = {x0, y0, x1 - x0, y1 - y0};
+      }
+      SDL_RenderSetClipRect(m_Renderer, &area);
+    }
+    if (clip != DrawCommand::kNoClip && (command.m_Clip.z <= command.m_Clip.x || command.m_Clip.w <= command.m_Clip.y))
+      continue;  // clipped to nothing
     SDL_Texture* texture = nullptr;
     if (command.m_Texture != 0) {
       auto it = m_TexturesById.find(command.m_Texture);
@@ -135,6 +152,7 @@ void SdlRenderDevice::Draw(const Painter& _frame) {
     SDL_RenderGeometry(m_Renderer, texture, sdlVertices, vertexCount, indices.data() + command.m_FirstIndex,
                        static_cast<int>(command.m_IndexCount));
   }
+  if (clip != DrawCommand::kNoClip) SDL_RenderSetClipRect(m_Renderer, &whole);
 }
 
 void SdlRenderDevice::DrawRects(SDL_Texture* _texture, const RectFill* _rects, std::uint32_t _count) {

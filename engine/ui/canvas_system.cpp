@@ -205,12 +205,14 @@ void CanvasSystem::Paint(Stage _stage, Painter& _painter, const RenderView& _vie
   const glm::vec4 screen = _painter.GetCullRect();
   for (const Item& item : m_Items) {
     if (item.m_World != world || item.m_Alpha <= 0.0F) continue;
-    // Inside a clip rectangle what lies wholly outside it is skipped.
+    // Inside a clip rectangle what lies wholly outside it is skipped, and what lies across its edge cut.
     _painter.SetCullRect({std::max(screen.x, item.m_Clip.x), std::max(screen.y, item.m_Clip.y),
                           std::min(screen.z, item.m_Clip.z), std::min(screen.w, item.m_Clip.w)});
+    _painter.SetClipRect(item.m_Clip);
     if (const Graphic* graphic = item.m_Graphic.Get()) graphic->Paint(_painter, item.m_At, item.m_Min, item.m_Size, item.m_Alpha);
   }
   _painter.SetCullRect(screen);
+  _painter.SetClipRect(DrawCommand::kNoClip);
 }
 
 }  // namespace Engine::UI

@@ -5,6 +5,7 @@
 
 #include "engine/core/world.h"
 #include "engine/render/render_settings.h"
+#include "game/core/level_kind.h"
 #include "game/core/logger.h"
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
@@ -60,7 +61,10 @@ bool DebugOptions::ColorOrWarn(const std::string& _hex, const char* _displayName
 }
 
 bool DebugOptions::LevelOrWarn(const char* _displayName) const {
-  if (Managers::LevelManager::Instance() != nullptr && Look() != nullptr) return true;
+  const Engine::World* world = Engine::World::Current();
+  const bool level = Managers::LevelManager::Instance() != nullptr ||
+                     (world != nullptr && world->FindFirstOfType<Core::LevelKind>() != nullptr);
+  if (level && Look() != nullptr) return true;
   Core::Logger::LogWarning(kTag, std::string(_displayName) + ": no level is loaded; nothing changed");
   return false;
 }
@@ -103,18 +107,21 @@ void DebugOptions::SetFogColor(const std::string& _hex) {
   glm::vec4 color;
   if (!LevelOrWarn("Fog Color") || !ColorOrWarn(_hex, "Fog Color", color)) return;
   Look()->m_FogColor = color;
+  Look()->m_Fog = m_FogActive;
   Changed(m_FogColor, _hex, "Fog Color");
 }
 
 void DebugOptions::SetFogStart(float _distance) {
   if (!LevelOrWarn("Fog Start")) return;
   Look()->m_FogStartDistance = _distance;
+  Look()->m_Fog = m_FogActive;
   Changed(m_FogStart, _distance, "Fog Start");
 }
 
 void DebugOptions::SetFogEnd(float _distance) {
   if (!LevelOrWarn("Fog End")) return;
   Look()->m_FogEndDistance = _distance;
+  Look()->m_Fog = m_FogActive;
   Changed(m_FogEnd, _distance, "Fog End");
 }
 
@@ -128,18 +135,21 @@ void DebugOptions::SetVerticalFogColor(const std::string& _hex) {
   glm::vec4 color;
   if (!LevelOrWarn("Vertical Fog Color") || !ColorOrWarn(_hex, "Vertical Fog Color", color)) return;
   Look()->m_FogBand.m_Color = color;
+  Look()->m_FogBand.m_Enabled = m_VeticalFogActive;
   Changed(m_VerticalFogColor, _hex, "Vertical Fog Color");
 }
 
 void DebugOptions::SetVerticalFogDensity(float _density) {
   if (!LevelOrWarn("Vertical Fog Density")) return;
   Look()->m_FogBand.m_Density = _density;
+  Look()->m_FogBand.m_Enabled = m_VeticalFogActive;
   Changed(m_VerticalFogDensity, _density, "Vertical Fog Density");
 }
 
 void DebugOptions::SetVerticalFogPosY(float _height) {
   if (!LevelOrWarn("Vertical Fog Position")) return;
   Look()->m_FogBand.m_Height = _height;
+  Look()->m_FogBand.m_Enabled = m_VeticalFogActive;
   Changed(m_VerticalFogPosY, _height, "Vertical Fog Position");
 }
 

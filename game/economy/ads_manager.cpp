@@ -93,10 +93,13 @@ void AdsManager::OnCreate() {
     Core::Logger::LogWarning(kTag, "No ad network is installed: no ad will be ready");
     return;
   }
-  network->Initialize(GetAppKey());
   m_SubscribedNetwork = network;
   m_InitializedId = network->onInitialized.Add([this] { OnPellorAdsSdkInitializedEvent(); }, this);
   m_BannerLoadedId = network->onAdLoaded.Add([this](Engine::AdNetwork::Format) { OnBannerLoaded(); }, this);
+  // A restart from the loader builds a new manager over the network already up, which announces
+  // nothing again: the manager takes it up as it is.
+  if (network->IsInitialized()) OnPellorAdsSdkInitializedEvent();
+  else network->Initialize(GetAppKey());
 }
 
 void AdsManager::OnPellorAdsSdkInitializedEvent() {

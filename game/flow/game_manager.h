@@ -43,12 +43,16 @@ class GameManager : public Core::Utilities::SingletonComponent<GameManager>, pub
   bool m_IsPlayerAct = false;
   float m_LevelLoadProgression = 0.0F;
   std::string m_DebugSceneName = "TestLevelScene";
+  // A level scene named at launch is played without debug mode: a tester asking for it means it.
+  bool m_DebugSceneAsked = false;
   std::vector<std::string> m_Levels;
   bool m_IsGameReady = true;
 
   // Forwarded to the remote configuration and the save data.
   bool m_IsDebug() const;
   bool m_IsRemoteReady() const;
+  // True when the debug scene replaces the level list (debug mode, or a scene asked for at launch).
+  bool PlaysDebugScene() const { return (m_IsDebug() || m_DebugSceneAsked) && !m_DebugSceneName.empty(); }
   std::vector<std::string> m_OriginLevels() const;
   void SetOriginLevels(std::vector<std::string> _levels);
   static int m_CurrentLevelIndex();

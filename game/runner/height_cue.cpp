@@ -9,11 +9,12 @@ namespace Zarvo::RunnerGenerator {
 void HeightCue::OnLateUpdate() {
   const auto* container = m_MovementContainer.Get();
   if (container == nullptr) return;
-  const float height = std::max(0.0F, container->GetTransform().GetLocalPosition().y);
+  const glm::vec3 local = container->GetTransform().GetLocalPosition();
+  const float height = std::max(0.0F, local.y);
   if (auto* body = m_Body.Get()) body->GetTransform().SetLocalScale(glm::vec3(1.0F + m_GrowthPerUnit * height));
   if (auto* shadow = m_Shadow.Get()) {
     glm::vec3 position = shadow->GetTransform().GetLocalPosition();
-    position.x = m_ShadowOffsetPerUnit * height;
+    position.x = local.x + m_ShadowOffsetPerUnit * height;  // under the body wherever it steers
     shadow->GetTransform().SetLocalPosition(position);
   }
 }

@@ -6,7 +6,8 @@
 namespace Zarvo::RunnerGenerator {
 
 // Shows height in a world seen from above: the body grows and its shadow falls farther off as the
-// movement container rises (its local y, which points at the camera).
+// movement container rises (its local y, which points at the camera). The shadow lies beside the
+// path's frame, so it follows the container's steering (its local x) by hand.
 class HeightCue : public Engine::Component {
  public:
   Engine::Ref<Engine::SceneObject> m_MovementContainer;

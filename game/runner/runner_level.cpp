@@ -1,7 +1,10 @@
 #include "game/runner/runner_level.h"
 
 #include "engine/core/scene_object.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
 #include "game/runner/collectible.h"
 #include "game/runner/numeric_gate.h"
@@ -15,11 +18,35 @@ void RunnerLevel::Watch(Interactable& _object) {
     if (level == nullptr) return;
     if (dynamic_cast<FinishLine*>(&_what) != nullptr) level->Finish(true);
     else if (dynamic_cast<Obstacle*>(&_what) != nullptr) level->Finish(false);
-    else if (dynamic_cast<Collectible*>(&_what) != nullptr) ++level->m_Collected;
+    else if (dynamic_cast<Collectible*>(&_what) != nullptr) level->Collect();
     else if (auto* gate = dynamic_cast<NumericGate*>(&_what))
       Core::Logger::Log("Runner", "Through the gate " + gate->m_GateType + " " + gate->GetOperation() +
                                       UI::PropertyBtn::DefaultNumber(gate->m_Value));
   };
+}
+
+void RunnerLevel::OnEnable() {
+  if (!Managers::EventManager::Exists()) return;
+  Managers::EventManager::StartListening(Events::PlayStart, Managers::EventListener::Of(this, &RunnerLevel::OnPlayStart));
+  m_Listening = true;
+}
+
+void RunnerLevel::OnDisable() {
+  if (!m_Listening) return;
+  m_Listening = false;
+  if (Managers::EventManager::Exists())
+    Managers::EventManager::StopListening(Events::PlayStart, Managers::EventListener::Of(this, &RunnerLevel::OnPlayStart));
+}
+
+void RunnerLevel::OnPlayStart(const Managers::EventPayload& /*_payload*/) { m_Ended = false; }
+
+void RunnerLevel::Collect() {
+  ++m_Collected;
+  const auto* game = Managers::GameManager::Instance();
+  Data::PlayerData* data = Data::PlayerData::Instance();
+  if (data != nullptr && m_CoinsPerCollectible > 0 && game != nullptr &&
+      game->m_State == Managers::GameManager::State::Playing)
+    data->IncreaseInGameCoin(m_CoinsPerCollectible, "runner_collectible");
 }
 
 void RunnerLevel::Finish(bool _won) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/core/event_payload.h"
 #include "game/runner/interactable.h"
 #include "game/runner/runner.h"
 
@@ -13,12 +14,17 @@ class RunnerLevel : public Engine::Component {
  public:
   Engine::Ref<Runner> m_Runner;
   int m_Collected = 0;
+  // In-level coins a collectible pays while the level is played: the end screens count them in.
+  int m_CoinsPerCollectible = 10;
 
   // Hooks a track object's interactions to the rules of its kind.
   void Watch(Interactable& _object);
   void Finish(bool _won);
+  void Collect();
 
  protected:
+  void OnEnable() override;
+  void OnDisable() override;
   void OnLateUpdate() override;  // the camera follows the runner
 
  public:
@@ -26,7 +32,11 @@ class RunnerLevel : public Engine::Component {
   float m_CameraLead = 3.0F;  // how far ahead of the runner the camera looks
 
  private:
+  // Play starting again (a revive after a wall) lets the level end once more.
+  void OnPlayStart(const Managers::EventPayload& _payload);
+
   bool m_Ended = false;
+  bool m_Listening = false;
 };
 
 // The end of the track.

@@ -25,6 +25,7 @@
 #include "game/data/player_data.h"
 #include "game/data/local_services.h"
 #include "game/economy/ads_setup.h"
+#include "game/flow/game_manager.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
@@ -63,6 +64,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     // Opened as an editor would: boot, interface, then the level, which becomes the debug scene.
     scenes.LoadNow(SceneNames::UI);
     scenes.LoadNow(_options.m_Scene);
+    if (auto* game = Managers::GameManager::Instance()) game->m_DebugSceneAsked = true;
   }
   if (_options.m_OnSetUp) _options.m_OnSetUp(_world);
   return true;

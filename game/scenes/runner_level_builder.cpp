@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/line.h"
 #include "engine/render/world_text.h"
+#include "game/core/level_kind.h"
 #include "game/runner/collectible.h"
 #include "game/runner/color_gate.h"
 #include "game/runner/connection_select_system.h"
@@ -172,6 +173,9 @@ RG::GroupTemplate GroupTemplate(const std::string& _name, const Json& _items, RG
 void Build(Engine::Scene& _scene) {
   Engine::World& world = _scene.GetWorld();
   auto& root = _scene.CreateObject("RunnerLevel");
+  auto& kind = root.AddComponent<Core::LevelKind>();
+  kind.m_ShowsBoardHud = false;
+  kind.m_Hint = "Drag sideways to steer, reach the finish";
   auto& level = root.AddComponent<RG::RunnerLevel>();
   auto& generator = root.AddComponent<RG::RunnerGenerator>();
 
@@ -210,6 +214,7 @@ void Build(Engine::Scene& _scene) {
   auto& finish = RG::BuildTrackObject<RG::FinishLine>(finishObject, {width, 0.8F}, UI::Palette::kText);
   level.Watch(finish);
 
+  level.m_CoinsPerCollectible = std::max(0, Whole(data, "coins_per_collectible", level.m_CoinsPerCollectible));
   const Json& runnerData = data.value("runner", Json::object());
   auto& runnerObject = root.CreateChild("Runner");
   RG::Runner& runner = RG::BuildRunner(runnerObject, main, UI::Palette::kWaiting);

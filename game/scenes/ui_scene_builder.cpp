@@ -15,6 +15,7 @@
 #include "game/gearboard/income_per_second_for_gear.h"
 #include "game/ui/core_button.h"
 #include "game/ui/currency_bar.h"
+#include "game/ui/game_screen.h"
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/palette.h"
@@ -136,6 +137,9 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
       AddPanel(hud, "IncomePerSecond", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
   auto& incomeText = AddText(income, "IncomeText", "0.0/s", 44.0F, Palette::kCoin);
   income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
+  std::vector<UI::GameScreen*> gameScreens;
+  root.GetComponentsInChildren<UI::GameScreen>(gameScreens, true);
+  for (UI::GameScreen* screen : gameScreens) screen->m_BoardPieces.emplace_back(&income);
   UI::RankLadderLayout::BuildBar(hud);
   UI::RankLadderLayout::BuildPanel(root);
   UI::ShopLayout::Build(root, hud);

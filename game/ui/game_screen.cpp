@@ -1,6 +1,7 @@
 #include "game/ui/game_screen.h"
 
 #include "game/core/game_events.h"
+#include "game/core/level_kind.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -20,6 +21,7 @@ GameScreen::GameScreen() {
   m_Events.Add(Events::DuelStart, this, &GameScreen::Hide);
   m_Events.Add(Events::DuelReturn, this, &GameScreen::Hide);
   m_Events.Add(Events::ViewModeActive, this, &GameScreen::Hide);
+  m_Events.Add(Events::LevelSetupEnd, this, &GameScreen::FitToLevel);
 }
 
 void GameScreen::OnEnable() {
@@ -31,6 +33,7 @@ void GameScreen::OnDisable() { m_Events.StopListening(); }
 
 void GameScreen::Show() {
   Screen::Show();
+  FitToLevel();
   if (Engine::SceneObject* debug = m_DebugButtons.Get()) {
     const Managers::GameManager* game = Managers::GameManager::Instance();
     debug->SetActive(game != nullptr && game->m_IsDebug());
@@ -38,11 +41,20 @@ void GameScreen::Show() {
   if (Engine::SceneObject* duel = m_DuelButton.Get()) duel->SetActive(BaseDuelController::Find() != nullptr);
 }
 
+void GameScreen::FitToLevel() {
+  const bool board = Core::LevelKind::BoardHudShown();
+  for (const auto& piece : m_BoardPieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(board);
+}
+
+void GameScreen::FitToLevel(const Managers::EventPayload& /*_payload*/) { FitToLevel(); }
+
 void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
   // A revive goes back to play while the duel resumes: the board stays hidden under the match.
   if (Managers::LevelManager::InDuel()) return;
   Show();
-  if (BaseBoostController* boosts = m_BoostController.Get()) boosts->Setup();
+  BaseBoostController* boosts = m_BoostController.Get();
+  if (boosts != nullptr && Core::LevelKind::BoardHudShown()) boosts->Setup();
 }
 
 void GameScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/ui/base_boost_controller.h"
@@ -22,6 +24,9 @@ class GameScreen : public Screen<GameScreen> {
   Engine::Ref<Engine::SceneObject> m_DebugButtons;
   // Shown only when the level has a duel controller to start.
   Engine::Ref<Engine::SceneObject> m_DuelButton;
+  // What only a gear board uses (cards, boosts, the income rate): shown at every show when the
+  // level has the board, hidden over the other level kinds.
+  std::vector<Engine::Ref<Engine::SceneObject>> m_BoardPieces;
 
   GameScreen();
 
@@ -43,6 +48,10 @@ class GameScreen : public Screen<GameScreen> {
   void OnDisable() override;
 
  private:
+  // The board's pieces as the loaded level's kind wants them; the HUD's shows before play too.
+  void FitToLevel();
+  void FitToLevel(const Managers::EventPayload& _payload);
+
   ScreenEvents m_Events;
 };
 

@@ -209,13 +209,16 @@ SceneObject& DuelButtonPiece(SceneObject& _content, GameScreen& _screen) {
 GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   auto& screen = L::CreateScreen<GameScreen>(_root, "GameScreen", kGameOrder);
   SceneObject& content = *screen.GetContentRoot();
-  UpgradeBar(content);
-  Legend(content);
   screen.m_DebugButtons = &DebugButtons(content, screen);
-  screen.m_DuelButton = &DuelButtonPiece(content, screen);
-  BuildTapReminder(content);
+  SceneObject& board = L::Place(content, "BoardPieces", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
+  board.GetComponent<RectTransform>()->Stretch();
+  screen.m_BoardPieces.emplace_back(&board);
+  UpgradeBar(board);
+  Legend(board);
+  screen.m_DuelButton = &DuelButtonPiece(board, screen);
+  BuildTapReminder(board);
   // Last, so that the offer popups cover the rest of the screen.
-  BoostLayout::Build(content, screen);
+  BoostLayout::Build(board, screen);
   return screen;
 }
 

@@ -15,6 +15,7 @@
 #include "game/ui/failed_screen.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/joystick_screen.h"
+#include "game/ui/level_hint.h"
 #include "game/ui/palette.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/splash_screen.h"
@@ -78,8 +79,12 @@ CoreButton& TapAnywhere(SceneObject& _content, const std::string& _buttonName, c
   Engine::UI::Image& pill = L::Panel(object, "Prompt", kCentre, {0.0F, -120.0F}, {720.0F, 170.0F}, Palette::kGood);
   pill.m_RaycastTarget = false;
   L::Label(pill.GetObject(), "Label", "TAP TO PLAY", 76.0F, Palette::kText);
-  L::Label(object, "Hint", "Merge gears, power the chain, earn coins", 44.0F, Palette::kTextDim, kCentre,
-           {0.0F, -300.0F}, {1000.0F, 80.0F});
+  const std::string boardHint = "Merge gears, power the chain, earn coins";
+  Engine::UI::Text& hint =
+      L::Label(object, "Hint", boardHint, 44.0F, Palette::kTextDim, kCentre, {0.0F, -300.0F}, {1000.0F, 80.0F});
+  auto& levelHint = hint.GetObject().AddComponent<LevelHint>();
+  levelHint.m_Text = &hint;
+  levelHint.m_BoardHint = boardHint;
   return button;
 }
 

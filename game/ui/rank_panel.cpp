@@ -40,11 +40,13 @@ void RankPanel::Setup() {
 void RankPanel::Show() {
   if (IsBoostIndicatorLive()) return;
   CustomizeItems();
+  m_IsShown = true;
   if (Engine::FeedbackSequence* feedback = m_ShowFeedbacks.Get()) feedback->Play();
   Managers::EventManager::TriggerEvent(Events::RankPanelShow, nullptr);
 }
 
 void RankPanel::Hide() {
+  m_IsShown = false;
   if (EditNamePanel* names = m_EditNamePanel.Get()) names->Hide();
   if (Engine::FeedbackSequence* feedback = m_HideFeedbacks.Get()) feedback->Play();
   Managers::EventManager::TriggerEvent(Events::RankPanelHide, nullptr);

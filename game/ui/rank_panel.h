@@ -32,6 +32,7 @@ class RankPanel : public Core::Utilities::SingletonComponent<RankPanel> {
   // Nothing while a boost indicator is up.
   void Show();
   void Hide();
+  bool IsShown() const { return m_IsShown; }
   void Setup();
   // A name of the pool not given out since the last filling; once the pool is used up, a made-up
   // one that is not either.
@@ -50,6 +51,7 @@ class RankPanel : public Core::Utilities::SingletonComponent<RankPanel> {
   RankPanelItem* Row(std::size_t _index) const;
 
   ScreenEvents m_Events;
+  bool m_IsShown = false;
 };
 
 }  // namespace Zarvo::UI

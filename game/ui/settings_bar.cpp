@@ -40,6 +40,12 @@ void SettingsBar::OnClickBtn() {
   Shown = !Shown;
 }
 
+void SettingsBar::Close() {
+  if (!Shown) return;
+  if (Engine::FeedbackSequence* feedback = m_HideFeedback.Get()) feedback->Play();
+  Shown = false;
+}
+
 void SettingsBar::OnClickBtnHaptic() {
   Data::PlayerData* data = Data::PlayerData::Instance();
   if (data == nullptr) return;

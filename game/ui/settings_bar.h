@@ -19,6 +19,8 @@ class SettingsBar : public Engine::Component {
 
   bool IsShown() const { return Shown; }
   void OnClickBtn();
+  // Closes the panel when it is open, with nothing reported (no one tapped).
+  void Close();
   void OnClickBtnHaptic();
   void OnClickBtnSound();
 

@@ -1,5 +1,7 @@
 #include "game/ui/shop_carousel.h"
 
+#include <string>
+
 #include "engine/core/scene_object.h"
 #include "engine/tween/tween_service.h"
 
@@ -23,6 +25,7 @@ void ShopCarousel::PrevPage() {
 void ShopCarousel::ShowPage(int _pageIndex) {
   if (_pageIndex < 0 || _pageIndex >= static_cast<int>(m_Pages.size())) return;
   m_ActivePageIndex = _pageIndex;
+  RefreshControls();
   Engine::UI::RectTransform* container = m_PageContainer.Get();
   const Engine::UI::GridLayoutGroup* grid = m_PageGrid.Get();
   if (container == nullptr || grid == nullptr) return;
@@ -39,6 +42,14 @@ void ShopCarousel::SetScrollRectWidth() {
   if (container == nullptr || grid == nullptr) return;
   container->m_SizeDelta.x = (grid->m_CellSize.x + grid->m_CellSpacing.x) * static_cast<float>(m_Pages.size()) +
                              grid->m_Padding.x + grid->m_Padding.y;
+}
+
+void ShopCarousel::RefreshControls() {
+  const int pages = static_cast<int>(m_Pages.size());
+  if (Engine::UI::Text* text = m_PageText.Get())
+    text->SetText(pages > 0 ? std::to_string(m_ActivePageIndex + 1) + " / " + std::to_string(pages) : std::string());
+  if (CoreButton* prev = m_PrevButton.Get()) prev->SetInteractable(m_ActivePageIndex > 0);
+  if (CoreButton* next = m_NextButton.Get()) next->SetInteractable(m_ActivePageIndex + 1 < pages);
 }
 
 }  // namespace Zarvo::UI

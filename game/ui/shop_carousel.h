@@ -5,6 +5,8 @@
 #include "engine/core/component.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
 
@@ -26,6 +28,10 @@ class ShopCarousel : public Engine::Component {
   Engine::Ref<Engine::UI::GridLayoutGroup> m_PageGrid;
   std::vector<Engine::Ref<ShopCarouselPage>> m_Pages;
   int m_ActivePageIndex = 0;
+  // Optional controls kept in step with the page on show: "2 / 3", and arrows greyed at the ends.
+  Engine::Ref<Engine::UI::Text> m_PageText;
+  Engine::Ref<CoreButton> m_PrevButton;
+  Engine::Ref<CoreButton> m_NextButton;
 
   ShopCarouselPage* m_ActivePage() const;
 
@@ -36,6 +42,7 @@ class ShopCarousel : public Engine::Component {
   void ShowPage(int _pageIndex);
   // Container width: (cell width + spacing) x pages + the grid's left and right padding.
   void SetScrollRectWidth();
+  void RefreshControls();
 };
 
 }  // namespace Zarvo::UI

@@ -97,11 +97,18 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
                                Palette::kPanelLight, "\u25B6", 48.0F);
   L::OnClick(prev, carousel, &ShopCarousel::PrevPage);
   L::OnClick(next, carousel, &ShopCarousel::NextPage);
+  carousel.m_PrevButton = &prev;
+  carousel.m_NextButton = &next;
+  carousel.m_PageText =
+      &L::Label(_tabContent, "ShopPageText", "", 40.0F, Palette::kTextDim, Anchor::kCentre, {0.0F, -470.0F}, {300.0F, 80.0F});
+  carousel.RefreshControls();
 }
 
-// A tab (or group) over the whole of _parent with its content object, switched by _button.
+// A tab (or group) over the whole of _parent with its content object, switched by _button. While it
+// is on show its button wears the selected look: filled with the accent colour, its label dark.
 template <class T>
-T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button) {
+T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button, const std::string& _label,
+          float _fontSize) {
   SceneObject& object = _parent.CreateChild(_name);
   object.AddComponent<RectTransform>().Stretch();
   T& tab = object.AddComponent<T>();
@@ -109,6 +116,14 @@ T& AddTab(SceneObject& _parent, const std::string& _name, CoreButton& _button) {
   content.AddComponent<RectTransform>().Stretch();
   tab.m_Container = &content;
   tab.m_Button = &_button;
+  SceneObject& button = _button.GetObject();
+  Engine::UI::Image& selected = L::Panel(button, "Selected", Anchor::kCentre, {0.0F, 0.0F},
+                                         button.GetComponent<RectTransform>()->m_SizeDelta, Palette::kAccent);
+  selected.m_RaycastTarget = false;
+  L::Label(selected.GetObject(), "Label", _label, _fontSize, Palette::kBackground);
+  selected.GetObject().SetActive(false);
+  tab.m_BtnShowFeedback = &L::Switch(button, "SelectedFeedback", selected.GetObject(), true);
+  tab.m_BtnHideFeedback = &L::Switch(button, "UnselectedFeedback", selected.GetObject(), false);
   return tab;
 }
 
@@ -135,7 +150,7 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
     const float x = (static_cast<float>(g) - 0.5F * static_cast<float>(categories.size() - 1)) * (groupWidth + 20.0F);
     CoreButton& groupButton = L::Button(panel, "ShopGroupBtn_" + category, Anchor::kTop, {x, -190.0F},
                                         {groupWidth, 90.0F}, Palette::kPanelLight, category, 40.0F);
-    auto& group = AddTab<ShopGroup>(panel, "Group_" + category, groupButton);
+    auto& group = AddTab<ShopGroup>(panel, "Group_" + category, groupButton, category, 40.0F);
     SceneObject& groupContent = *group.m_Container.Get();
     groupButton.m_OnClick.Connect(&screen, [s = Engine::Ref<ShopScreen>(&screen), gr = Engine::Ref<ShopGroup>(&group)] {
       if (s && gr) s->ShowGroup(*gr.Get());
@@ -153,7 +168,7 @@ void ShopLayout::Build(SceneObject& _root, SceneObject& _hud) {
       const float tx = (static_cast<float>(t) - 0.5F * static_cast<float>(tabs.size() - 1)) * 240.0F;
       CoreButton& tabButton = L::Button(groupContent, std::string("ShopTabBtn_") + tabs[t].m_Title, Anchor::kTop,
                                         {tx, -300.0F}, {220.0F, 76.0F}, Palette::kPanelLight, tabs[t].m_Title, 36.0F);
-      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + tabs[t].m_Title, tabButton);
+      auto& tab = AddTab<ShopTab>(groupContent, std::string("Tab_") + tabs[t].m_Title, tabButton, tabs[t].m_Title, 36.0F);
       SceneObject& tabContent = *tab.m_Container.Get();
       tabButton.m_OnClick.Connect(&group, [gr = Engine::Ref<ShopGroup>(&group), tb = Engine::Ref<ShopTab>(&tab)] {
         if (gr && tb) gr->ShowTab(*tb.Get());

@@ -18,6 +18,9 @@
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 #include "game/ui/core_button.h"
+#include "game/ui/rank_panel.h"
+#include "game/ui/settings_bar.h"
+#include "game/ui/shop_screen.h"
 
 namespace Zarvo::UI {
 
@@ -51,7 +54,21 @@ Engine::Component* TutorialController::TouchBlocker(const Engine::SceneObject& _
   return _object.GetComponent<Game::BoardButton>();
 }
 
+namespace {
+
+// A panel left open over the board when a step starts would keep its own buttons, blocked with the
+// rest, and cover what the step teaches: the player could neither close it nor follow the hand.
+void CloseOpenPanels(Engine::World& _world) {
+  for (SettingsBar* settings : _world.FindAllOfType<SettingsBar>()) settings->Close();
+  if (RankPanel* rank = RankPanel::Instance(); rank != nullptr && rank->IsShown()) rank->Hide();
+  if (ShopScreen* shop = ShopScreen::Instance(); shop != nullptr && shop->m_State == ShopScreen::State::Shown)
+    shop->Hide();
+}
+
+}  // namespace
+
 void TutorialController::Tutorial::Start(TutorialController& _controller) {
+  CloseOpenPanels(_controller.GetWorld());
   if (TutorialObject* hint = m_Tutorial.Get()) hint->ShowTutorial();
   m_isCompleted = false;
   Engine::SceneQuery::ForEachActive(_controller.GetWorld(), [&](Engine::SceneObject& _object) {

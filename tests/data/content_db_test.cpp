@@ -157,7 +157,7 @@ TEST_F(Content, LocalVariablesAndShopLoad) {
   EXPECT_EQ(LocalVariables::Instance()->m_ProductionType, LocalVariables::ProductionType::SoftLaunch);
   ShopData* shop = ShopData::Instance();
   ASSERT_NE(shop, nullptr);
-  EXPECT_EQ(shop->m_Items.size(), 3U);
+  EXPECT_EQ(shop->m_Items.size(), 6U);
   EXPECT_EQ(shop->m_Categories, (std::vector<std::string>{"Skins", "Boards"}));
   ASSERT_NE(shop->GetItem("Skin_Chrome"), nullptr);
   EXPECT_EQ(shop->GetItem("Skin_Chrome")->m_StaticData.m_PayoutMethod, ShopItem::PayoutMethod::Ads);

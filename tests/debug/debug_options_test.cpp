@@ -188,6 +188,44 @@ TEST_F(DebugOptionsFixture, EveryOptionLogsOneLineWithItsDisplayNameAndActsOnThe
   }
 }
 
+// A level's fog starts off while the panel shows its switch on: a value tuned shows the fog as the
+// switch on the panel says, so a tester sees what the panel shows.
+TEST_F(DebugOptionsFixture, TuningAFogShowsItAsItsSwitchOnThePanelSays) {
+  BootWithConsole(true);
+  using RS = Engine::RenderSettings;
+  struct Row {
+    const char* m_Switch;
+    const char* m_Value;
+    Option::Value m_Set;
+    bool& (*m_On)(RS&);
+  };
+  const auto fog = [](RS& _s) -> bool& { return _s.m_Fog; };
+  const auto band = [](RS& _s) -> bool& { return _s.m_FogBand.m_Enabled; };
+  const Row rows[] = {{"Fog Active", "Fog Start", 10.0, fog},
+                      {"Fog Active", "Fog Color", std::string("00FF00"), fog},
+                      {"Vertical Fog Active", "Vertical Fog Density", 0.2, band},
+                      {"Vertical Fog Active", "Vertical Fog Position", 1.0, band}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.m_Value);
+    for (const bool on : {true, false}) {
+      Set(row.m_Switch, on);
+      row.m_On(Look()) = !on;
+      Set(row.m_Value, row.m_Set);
+      EXPECT_EQ(row.m_On(Look()), on);
+    }
+  }
+}
+
+TEST_F(DebugOptionsFixture, TheLookOfARunnerLevelIsTunedToo) {
+  std::ofstream(tw.DataDir() / "remote-config.json") << R"({"Parameters": {"m_DebugConsole": true}})";
+  Boot("RunnerLevel_1");
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  tw.Log().Clear();
+  Set("Light Intensity", 0.5);
+  EXPECT_EQ(Look().m_LightIntensity, 0.5F);
+  EXPECT_EQ(tw.Log().Count("no level is loaded"), 0) << tw.Log().Dump();
+}
+
 TEST_F(DebugOptionsFixture, AListenerReadsTheNewValue) {
   BootWithConsole(true);
   float seen = -1.0F;

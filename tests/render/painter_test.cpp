@@ -86,4 +86,30 @@ TEST(Painter, BatchesFollowOpacityAndUprightBoxesBecomeRectangles) {
   EXPECT_EQ(painter.Rects()[3].m_Max, glm::vec2(370.0F, 530.0F));
 }
 
+// A clip rectangle travels with the runs drawn under it: a change of clip starts a new run, the same
+// clip again continues it, and the next frame starts without one.
+TEST(Painter, RunsCarryTheClipRectangleTheyWereDrawnUnder) {
+  Painter painter;
+  painter.Begin(nullptr);
+  const Affine2D at{{1.0F, 0.0F}, {0.0F, -1.0F}, {270.0F, 480.0F}};
+  const glm::vec4 clip{100.0F, 100.0F, 300.0F, 300.0F};
+  const glm::vec4 colour{1, 0, 0, 1};
+  painter.Disc(at, 30.0F, colour);
+  painter.SetClipRect(clip);
+  painter.Disc(at, 30.0F, colour);
+  painter.Disc(at, 20.0F, colour);
+  painter.RoundedRect(at, {50.0F, 50.0F}, 0.0F, 0.0F, colour);
+  painter.SetClipRect(Engine::DrawCommand::kNoClip);
+  painter.Disc(at, 30.0F, colour);
+  std::vector<glm::vec4> clips;
+  for (const auto& command : painter.Commands()) clips.push_back(command.m_Clip);
+  const glm::vec4 none = Engine::DrawCommand::kNoClip;
+  EXPECT_EQ(clips, (std::vector<glm::vec4>{none, clip, clip, none}));
+  EXPECT_EQ(painter.Commands()[2].m_Kind, Engine::DrawCommand::Kind::Rects);
+  painter.SetClipRect(clip);
+  painter.Begin(nullptr);
+  painter.Disc(at, 30.0F, colour);
+  EXPECT_EQ(painter.Commands().back().m_Clip, none);
+}
+
 }  // namespace

@@ -42,6 +42,11 @@ TEST_F(RunnerLife, SteeringRightMovesTheBodyToTheRightOfTheScreen) {
   tw.StepFrame();
   const glm::vec3 world = Runner().m_MovementContainer.Get()->GetTransform().GetPosition();
   EXPECT_NEAR(world.x, 2.0F, 1e-4F) << "a path up the screen: its right is the screen's right";
+  const Engine::SceneObject* shadow = Runner().GetObject().FindChild("ShadowPlane")->FindChild("Shadow");
+  EXPECT_NEAR(shadow->GetTransform().GetPosition().x, 2.0F, 1e-4F) << "on the ground the shadow is under the body";
+  Runner().m_MovementContainer.Get()->GetTransform().SetLocalPosition({2.0F, 1.0F, 0.0F});
+  tw.StepFrame();
+  EXPECT_GT(shadow->GetTransform().GetPosition().x, 2.1F) << "in the air it falls off to the side";
 }
 
 TEST_F(RunnerLife, DebugKeysJumpFlyAndLand) {

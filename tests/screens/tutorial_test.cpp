@@ -15,6 +15,9 @@
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/core_button.h"
+#include "game/ui/rank_panel.h"
+#include "game/ui/settings_bar.h"
+#include "game/ui/shop_screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/tap_to_speed_up_tutorial.h"
 #include "game/ui/tutorial_controller.h"
@@ -91,6 +94,36 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     finger.Pointer(Engine::PointerEvent::Kind::Up, point);
   }
 };
+
+// A panel opened in the moment before the first step would be left with its buttons blocked over
+// the board; the step closes it, and the GEAR card it asks for is there to press.
+struct PanelAtStepStart : TutorialTest, ::testing::WithParamInterface<const char*> {
+  bool Open() {
+    const std::string opener = GetParam();
+    if (opener == "SettingsButton") return tw.World().FindFirstOfType<UI::SettingsBar>()->IsShown();
+    if (opener == "RankBtn") return UI::RankPanel::Instance()->IsShown();
+    return UI::ShopScreen::Instance()->m_State == UI::ShopScreen::State::Shown;
+  }
+};
+
+TEST_P(PanelAtStepStart, IsClosedSoTheStepCanBeFollowed) {
+  std::ofstream(tw.DataDir() / "remote-config.json") << R"({"Parameters": {"m_ShopActive": true}})";
+  Boot({}, false);
+  ASSERT_TRUE(InState(State::WaitingPlayerAct));
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(InState(State::Playing));
+  tw.StepFrames(2);
+  ASSERT_LT(Tutorial().m_Index, 0) << "before the first step";
+  ASSERT_TRUE(Press(GetParam()));
+  tw.StepFrame();
+  ASSERT_TRUE(Open());
+  ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().m_Index == 0; }, 120));
+  tw.StepSeconds(0.5);
+  EXPECT_FALSE(Open());
+  EXPECT_TRUE(Press("AddBtn")) << "the step's card";
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, PanelAtStepStart, ::testing::Values("SettingsButton", "RankBtn", "ShopBtn"));
 
 TEST_F(TutorialTest, ANewPlayerBuysPlacesMergesAndPlacesAgainWhileTheBoardKeepsPaying) {
   BootAndPlay();

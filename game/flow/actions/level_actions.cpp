@@ -55,8 +55,7 @@ Engine::Routine ActionLevelClear::Action() {
   game.m_LevelLoadProgression = 0.0F;
   Engine::SceneManager& scenes = game.GetWorld().GetScenes();
   if (scenes.LoadedCount() >= 3) {
-    const std::string scene =
-        game.m_IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName : scenes.GetLoaded(2).GetName();
+    const std::string scene = game.PlaysDebugScene() ? game.m_DebugSceneName : scenes.GetLoaded(2).GetName();
     co_await DoUnloadScene(scene);
   }
   co_await Engine::NextFrame{};
@@ -74,8 +73,7 @@ Engine::Routine ActionLevelClear::DoUnloadScene(const std::string& _sceneName) {
 Engine::Routine ActionLevelSetup::Action() {
   GameManager& game = Game();
   game.m_State = GameState::LevelSetingUp;
-  std::string scene =
-      game.m_IsDebug() && !game.m_DebugSceneName.empty() ? game.m_DebugSceneName : game.GetCurrentLevel();
+  std::string scene = game.PlaysDebugScene() ? game.m_DebugSceneName : game.GetCurrentLevel();
   Engine::SceneManager& scenes = game.GetWorld().GetScenes();
   if (!scenes.IsRegistered(scene)) {
     // A level list naming a scene the game does not have would stop the loop for ever.

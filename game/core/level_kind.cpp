@@ -1,0 +1,24 @@
+#include "game/core/level_kind.h"
+
+#include "engine/core/world.h"
+
+namespace Zarvo::Core {
+
+namespace {
+const LevelKind* Loaded() {
+  const Engine::World* world = Engine::World::Current();
+  return world != nullptr ? world->FindFirstOfType<LevelKind>() : nullptr;
+}
+}  // namespace
+
+bool LevelKind::BoardHudShown() {
+  const LevelKind* kind = Loaded();
+  return kind == nullptr || kind->m_ShowsBoardHud;
+}
+
+std::string LevelKind::HintOr(const std::string& _boardHint) {
+  const LevelKind* kind = Loaded();
+  return kind != nullptr && !kind->m_Hint.empty() ? kind->m_Hint : _boardHint;
+}
+
+}  // namespace Zarvo::Core

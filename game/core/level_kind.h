@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/component.h"
+
+namespace Zarvo::Core {
+
+// Tells the screens over a level what kind of level it is. A level scene without one is a gear-board
+// level; a level without the gear board (the runner) says so, and the board's cards, boosts, income
+// rate and tutorial stay hidden over it; it may give the wait screen a hint of its own.
+class LevelKind : public Engine::Component {
+ public:
+  bool m_ShowsBoardHud = true;
+  std::string m_Hint;  // the line under TAP TO PLAY; empty: the board's
+
+  // The answer of the first active level kind in the loaded scenes; true when none says.
+  static bool BoardHudShown();
+  // Its hint, or _boardHint when there is none.
+  static std::string HintOr(const std::string& _boardHint);
+};
+
+}  // namespace Zarvo::Core

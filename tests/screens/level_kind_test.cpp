@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/ui/game_screen.h"
+#include "game/ui/tutorial_screen.h"
+#include "tests/screens/screens_fixture.h"
+
+using Zarvo::Testing::ScreensFixture;
+namespace UI = Zarvo::UI;
+
+namespace {
+
+constexpr const char* kBoardHint = "Merge gears, power the chain, earn coins";
+
+// A level scene named at launch is played without debug mode; the board's pieces of the game
+// screen (cards, boosts, the income rate) and the tutorial show only over a level with the board;
+// the wait screen's hint is the level kind's.
+struct LevelKindCase {
+  const char* m_Scene;  // empty: the level list's first level
+  bool m_Board;
+  const char* m_Hint;
+};
+
+class LevelKindTest : public ScreensFixture, public ::testing::WithParamInterface<LevelKindCase> {};
+
+TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
+  const LevelKindCase& c = GetParam();
+  Boot(c.m_Scene, false);
+  ASSERT_FALSE(Remote().m_IsDebug);
+  ASSERT_TRUE(InState(State::WaitingPlayerAct));
+  const Engine::SceneObject* hint =
+      Engine::UI::Button::FindByName(tw.World(), "PlayBtn")->GetObject().FindChild("Hint");
+  ASSERT_NE(hint, nullptr);
+  EXPECT_EQ(hint->GetComponent<Engine::UI::Text>()->GetText(), c.m_Hint) << "the line under TAP TO PLAY";
+  const auto& pieces = UI::GameScreen::Instance()->m_BoardPieces;
+  ASSERT_EQ(pieces.size(), 2U) << "the screen's board pieces and the HUD's income rate";
+  EXPECT_EQ(pieces[1].Get()->IsActiveInHierarchy(), c.m_Board) << "the income rate already on the wait screen";
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(InState(State::Playing));
+  tw.StepFrames(2);
+  const std::string played = *c.m_Scene != '\0' ? c.m_Scene : Game().m_Levels.at(0);
+  EXPECT_EQ(LoadedScenes(), (std::vector<std::string>{"BootScene", "UIScene", played}));
+
+  const UI::GameScreen& screen = *UI::GameScreen::Instance();
+  EXPECT_EQ(screen.m_State, UI::GameScreen::State::Shown);
+  ASSERT_EQ(screen.m_BoardPieces.size(), 2U) << "the screen's board pieces and the HUD's income rate";
+  for (const auto& piece : screen.m_BoardPieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Board);
+  EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), "AddBtn") != nullptr, c.m_Board) << "the GEAR card";
+  const UI::TutorialScreen& tutorial = *UI::TutorialScreen::Instance();
+  EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, LevelKindTest,
+    ::testing::Values(LevelKindCase{"", true, kBoardHint}, LevelKindCase{"TestLevelScene", true, kBoardHint},
+                      LevelKindCase{"RunnerLevel_1", false, "Drag sideways to steer, reach the finish"}));
+
+}  // namespace
