@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/camera/camera_target_group.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
@@ -20,6 +21,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   // The objects of the map controller and the duel controller, switched on and off by the state.
   Engine::Ref<Engine::SceneObject> m_MapControllerObject;
   Engine::Ref<Engine::SceneObject> m_DuelControllerObject;
+  // The group a board's camera keeps in view: the boards add what the player has opened.
+  Engine::Ref<Engine::CameraTargetGroup> m_CameraTargetGroup;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
