@@ -2,11 +2,17 @@
 
 #include <cstdint>
 
-#include "engine/camera/camera_target_group.h"
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/core/singleton_component.h"
+
+namespace Engine {
+class CameraTargetGroup;
+}
+namespace Zarvo::Game {
+class GridController;
+}
 
 namespace Zarvo::Managers {
 
@@ -21,8 +27,10 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   // The objects of the map controller and the duel controller, switched on and off by the state.
   Engine::Ref<Engine::SceneObject> m_MapControllerObject;
   Engine::Ref<Engine::SceneObject> m_DuelControllerObject;
-  // The group a board's camera keeps in view: the boards add what the player has opened.
+  // The shape board's camera frames every unlocked crossing through this group.
   Engine::Ref<Engine::CameraTargetGroup> m_CameraTargetGroup;
+  // The shape board of a level of that kind; empty on the other levels.
+  Engine::Ref<Game::GridController> m_GridController;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.

@@ -25,6 +25,7 @@
 #include "game/scenes/loader.h"
 #include "game/scenes/runner_level_builder.h"
 #include "game/scenes/scene_names.h"
+#include "game/scenes/shape_board_builder.h"
 #include "game/scenes/ui_scene_builder.h"
 #include "game/ui/ui_asset_types.h"
 
@@ -98,6 +99,7 @@ void RegisterGameScenes(Engine::World& _world) {
   scenes.Register("TestLevelScene", BuildLevelScene);
   scenes.Register(RunnerLevelBuilder::kSceneName, RunnerLevelBuilder::Build);
   scenes.Register(CurveBoardBuilder::kSceneName, CurveBoardBuilder::Build);
+  scenes.Register(ShapeBoardBuilder::kSceneName, ShapeBoardBuilder::Build);
 }
 
 }  // namespace Zarvo::Game

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/camera/camera_target_group.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/data/incremental_manager.h"

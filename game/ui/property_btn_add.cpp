@@ -4,11 +4,13 @@
 
 #include "game/core/logger.h"
 #include "game/data/incremental_property.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/shapeboard/grid_controller.h"
 #include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
@@ -23,10 +25,14 @@ const Game::Map* ActiveMap() {
 }  // namespace
 
 bool PropertyBtn_Add::CanDeliverGear() const {
-  const Game::MapController* controller = Game::MapController::Find();
-  if (controller == nullptr) return true;
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  // A shape board takes the piece of the level being played instead.
+  const auto* level = Managers::LevelManager::Instance();
+  if (const Game::GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr)
+    return next != nullptr && shapes->CanDeliverShape(next->m_Value);
+  const Game::MapController* controller = Game::MapController::Find();
+  if (controller == nullptr) return true;
   const Game::Map* map = controller->GetActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
