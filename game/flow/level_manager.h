@@ -11,6 +11,7 @@ namespace Engine {
 class CameraTargetGroup;
 }
 namespace Zarvo::Game {
+class ColumnMultiplierController;
 class GridController;
 }
 
@@ -31,6 +32,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   Engine::Ref<Engine::CameraTargetGroup> m_CameraTargetGroup;
   // The shape board of a level of that kind; empty on the other levels.
   Engine::Ref<Game::GridController> m_GridController;
+  // The shape board's column multipliers, on the levels that have a shape board.
+  Engine::Ref<Game::ColumnMultiplierController> m_ColumnMultiplierController;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.

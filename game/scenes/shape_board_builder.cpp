@@ -20,7 +20,9 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/scenes/column_multiplier_builder.h"
 #include "game/scenes/world_label.h"
+#include "game/shapeboard/column_multiplier_controller.h"
 #include "game/shapeboard/dragger2.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/locked_and_for_sale_state.h"
@@ -309,6 +311,7 @@ void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
   manager.m_MapControllerObject = &controller.GetObject();
   manager.m_GridController = &controller;
   manager.m_CameraTargetGroup = controller.GetObject().GetComponent<Engine::CameraTargetGroup>();
+  manager.m_ColumnMultiplierController = &ColumnMultiplierBuilder::Build(controller, layout->m_Data.m_ColumnMultipliers);
   BuildControls(root);
 }
 
