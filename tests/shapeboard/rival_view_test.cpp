@@ -127,6 +127,28 @@ TEST_F(RivalView, AShownRivalPaysItsCrossingsAndTheDisplayReadsItsIncome) {
   EXPECT_FALSE(Zarvo::UI::IncomePerSecond::s_ViewIncome);
 }
 
+TEST_F(RivalView, SevenOverIncomesOneToFourShowsOneTwoThreeOne) {
+  auto layout = Zarvo::Game::ShapeBoardBuilder::FindLayout(tw.World(), Zarvo::Game::ShapeBoardBuilder::kSceneName)->m_Data;
+  layout.m_Shapes.resize(4);
+  for (int i = 0; i < 4; ++i) layout.m_Shapes[static_cast<std::size_t>(i)].m_BaseIncome = static_cast<float>(i + 1);
+  auto& root = tw.Create("Level");
+  auto& level = root.CreateChild("LevelManager").AddComponent<LevelManager>();
+  level.m_GridController = &Zarvo::Game::ShapeBoardBuilder::BuildBoard(root, layout);
+  auto& view = Zarvo::Game::ShapeBoardBuilder::BuildViewBoard(root, layout);
+  level.m_GridController_ViewState = &view;
+  tw.StepFrames(2);
+  level.SetState(LevelManager::State::View);
+  view.Setup(7);
+  tw.StepFrames(2);
+  std::vector<float> incomes;
+  for (const auto& ref : view.m_MainShapes) incomes.push_back(ref->m_BaseIncome);
+  EXPECT_EQ(incomes, (std::vector<float>{1.0F, 2.0F, 3.0F, 1.0F}));
+  std::vector<std::string> slots;
+  for (const auto& ref : view.m_MainShapes) slots.push_back(ref->m_PlacedSlot->m_Id);
+  std::sort(slots.begin(), slots.end());
+  EXPECT_EQ(std::unique(slots.begin(), slots.end()), slots.end()) << "one shape per main slot";
+}
+
 TEST_F(RivalView, AViewOfNothingIsAnEmptyBoard) {
   BuildWithView();
   board->RemoveShape(ShapeOn("Slot_V1"));
