@@ -2,8 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/core/world.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/shapeboard/grid_controller.h"
 
 namespace Zarvo::Game {
 
@@ -13,9 +16,15 @@ void IncomePerSecondForGear::UpdateIncome() {
   const MapController* controller = MapController::Find();
   const Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
   Engine::UI::Text* text = m_Text.Get();
-  if (map == nullptr || text == nullptr) return;
+  const auto* level = Managers::LevelManager::Instance();
+  const GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr;
+  if ((map == nullptr && shapes == nullptr) || text == nullptr) return;
+  // A shape board pays its crossings once a period of game time, so the rate follows the time scale.
+  const float perSecond = map != nullptr ? map->GetTotalIncomePerSecond()
+                                         : shapes->GetTotalIncome() / shapes->m_CurrencyTimePeriod *
+                                               GetWorld().GetTime().TimeScale();
   char number[64];
-  std::snprintf(number, sizeof(number), "%.1f", static_cast<double>(map->GetTotalIncomePerSecond()));
+  std::snprintf(number, sizeof(number), "%.1f", static_cast<double>(perSecond));
   text->SetText(number + m_PostFix);
 }
 

@@ -20,6 +20,7 @@ class Dragger : public Engine::Component {
  public:
   glm::vec3 m_Offset{0.0F, 0.5F, 0.0F};
   Engine::Ref<Shape_Main> m_ShapeMain;
+  // Where the shape was when pressed: the drag keeps its depth.
   glm::vec3 m_ScreenPoint{0.0F};
   Engine::Ref<BaseSlot> m_Slot;
 

@@ -69,9 +69,10 @@ void GridController::OnEnable() {
     m_UpgradeSubscription = upgrades->onPropertyUpgraded.Add(
         [this](const std::string& _id, IncrementalIdle::IncrementalValue _value) { OnPropertyUpgraded(_id, _value); },
         this);
-  const Engine::Ref<GridController> self(this);
-  UI::IncomePerSecond::s_SelfIncome = [self] {
-    const GridController* controller = self.Get();
+  // Looked up at each read: a level scene loaded again brings a new board while the old one goes.
+  UI::IncomePerSecond::s_SelfIncome = [] {
+    const auto* level = Managers::LevelManager::Instance();
+    const GridController* controller = level != nullptr ? level->m_GridController.Get() : nullptr;
     return controller != nullptr ? controller->GetTotalIncome() : 0.0F;
   };
   const bool zoomOut = BoardContext::Parameters().m_isCameraZoomOut;
@@ -83,7 +84,9 @@ void GridController::OnDisable() {
   if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
     upgrades->onPropertyUpgraded.Remove(m_UpgradeSubscription);
   m_UpgradeSubscription = 0;
-  UI::IncomePerSecond::s_SelfIncome = nullptr;
+  const auto* level = Managers::LevelManager::Instance();
+  const GridController* current = level != nullptr ? level->m_GridController.Get() : nullptr;
+  if (current == nullptr || current == this) UI::IncomePerSecond::s_SelfIncome = nullptr;
 }
 
 void GridController::OnStart() {

@@ -137,8 +137,8 @@ void ShapeBuilder::BuildInner(Engine::SceneObject& _root) {
   shape.m_Container = &container;
   auto& ball = container.CreateChild("Ball");
   ball.GetTransform().SetLocalPosition(glm::vec3(0.0F));
-  Disc(ball, 0.08F, Palette::kText, kBallOrder);
-  shape.m_Trail = &BallTrail(ball, Palette::kText, 3.0F, 0.07F);
+  Disc(ball, 0.11F, Palette::kText, kBallOrder);
+  shape.m_Trail = &BallTrail(ball, Palette::kText, 4.0F, 0.1F);
   ball.SetActive(false);
   shape.m_Ball = &ball;
   shape.m_IncomeComponent = &IncomePopup(_root, 0.3F);

@@ -45,7 +45,7 @@ void Shape_Inner::PlayAnimation() {
   Engine::Transform& transform = ball->GetTransform();
   transform.SetPosition({horizontalBall->GetTransform().GetPosition().x, verticalBall->GetTransform().GetPosition().y,
                          transform.GetPosition().z});
-  const glm::vec4 mean = CombineColors({horizontal.m_Color, vertical.m_Color});
+  const glm::vec4 mean = CombineColors(horizontal.m_Color, vertical.m_Color);
   if (Engine::Trail* trail = m_Trail.Get()) {
     trail->m_Color = mean;
     trail->m_EmissionColor = ShapeBoardContext::Glow(mean);

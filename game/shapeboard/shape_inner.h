@@ -23,6 +23,8 @@ class Shape_Inner : public BaseShape {
   bool IsAvailableShape() const;
   // The channel-wise mean, alpha included; white for none.
   static glm::vec4 CombineColors(const std::vector<glm::vec4>& _colors);
+  // The same for the two colours of a crossing, without a list.
+  static glm::vec4 CombineColors(const glm::vec4& _a, const glm::vec4& _b) { return 0.5F * (_a + _b); }
   void ResetBall();
   void PlayAnimation();
   void CalculateIncome();

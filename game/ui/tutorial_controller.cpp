@@ -15,8 +15,11 @@
 #include "game/core/utilities.h"
 #include "game/data/game_progress.h"
 #include "game/data/player_data.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
+#include "game/shapeboard/grid_controller.h"
+#include "game/shapeboard/lissajous_controller.h"
 #include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
@@ -120,11 +123,25 @@ void TutorialController::OnStart() {
   m_Index = -1;
   if (Game::BoardContext::IsTutorialCompleted()) return;
   const Data::PlayerData* data = Data::PlayerData::Instance();
-  m_Began = true;
   // Judged on the save as loaded: a new board is given its start gears after that.
   m_ResetOnQuit = data != nullptr && data->m_LoadedNewGame;
   Core::Utilities::Utilities::DelayedCall(m_StartDelay, [self = Engine::Ref<TutorialController>(this)] {
-    if (TutorialController* controller = self.Get()) controller->StartTutorial(0);
+    if (TutorialController* controller = self.Get()) controller->StartOnGearBoard();
+  });
+}
+
+void TutorialController::StartOnGearBoard() {
+  const auto* level = Managers::LevelManager::Instance();
+  // The shape and curve boards are no gear board: the tutorial waits for one.
+  if (level == nullptr || (!level->m_GridController && Game::LissajousController::Find() == nullptr)) {
+    // Only a tutorial that began starts the new game over when the player quits before its end.
+    m_Began = true;
+    StartTutorial(0);
+    return;
+  }
+  constexpr float kGearBoardPollSeconds = 0.5F;
+  Core::Utilities::Utilities::DelayedCall(kGearBoardPollSeconds, [self = Engine::Ref<TutorialController>(this)] {
+    if (TutorialController* controller = self.Get()) controller->StartOnGearBoard();
   });
 }
 

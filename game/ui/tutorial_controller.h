@@ -62,6 +62,8 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   TutorialController();
 
   void StartTutorial(int _index);
+  // The steps teach the gear board: on a shape board the first one waits for a level without one.
+  void StartOnGearBoard();
   void NextTutorial();
   void ActiveAllObjects();
   void OnAddGear(const Managers::EventPayload& _payload);
