@@ -6,10 +6,13 @@
 #include <vector>
 
 #include "engine/core/record.h"
+#include "engine/camera/virtual_camera.h"
 #include "engine/render/line.h"
 #include "game/core/event_manager.h"
 #include "game/core/event_payload.h"
 #include "game/core/game_events.h"
+#include "game/data/remote_parameters.h"
+#include "game/gearboard/board_context.h"
 #include "game/shapeboard/grid_controller_view_state.h"
 #include "game/ui/income_per_second.h"
 #include "game/ui/rank_bar.h"
@@ -122,9 +125,14 @@ TEST_F(RivalView, AShownRivalPaysItsCrossingsAndTheDisplayReadsItsIncome) {
   const float own = board->GetTotalIncome();
   tw.StepSeconds(9.5);
   EXPECT_GE(Coins() - coins, static_cast<std::int64_t>(income) + static_cast<std::int64_t>(own) - 1);
+  EXPECT_EQ(view->m_VCam->GetPriority(), 1) << "the view's camera is live while it is shown";
   Close();
   EXPECT_FALSE(view->GetObject().IsActiveSelf());
   EXPECT_FALSE(Zarvo::UI::IncomePerSecond::s_ViewIncome);
+  EXPECT_EQ(view->m_VCam->GetPriority(), 0);
+  const auto* playerCamera = Zarvo::Game::BoardContext::Parameters().m_isCameraZoomOut ? board->m_VCamZoomOut.Get()
+                                                                               : board->m_VCamStatic.Get();
+  EXPECT_EQ(playerCamera->GetPriority(), 1) << "closed, the player's board is in view again";
 }
 
 TEST_F(RivalView, SevenOverIncomesOneToFourShowsOneTwoThreeOne) {
