@@ -91,6 +91,13 @@ int LissajousController::UnlockedCount() const {
   }));
 }
 
+std::int64_t LissajousController::GetTotalEarning() const {
+  std::int64_t total = 0;
+  for (const auto& ref : m_InsideCurves)
+    if (const LissajousCurve* curve = ref.Get(); curve != nullptr && curve->m_isUnLocked) total += curve->m_PerEarningTour;
+  return total;
+}
+
 void LissajousController::OnUpdate() {
   CheckCurrency();
   UpdateLines();

@@ -33,6 +33,8 @@ class LissajousController : public Engine::Component {
   // Every inside curve is unlocked (true for a board without any).
   bool AllUnlocked() const;
   int UnlockedCount() const;
+  // The coins one earning of the board brings now: the open inside curves' earnings.
+  std::int64_t GetTotalEarning() const;
 
   // The controller of the loaded level, if it has a curve board.
   static LissajousController* Find();

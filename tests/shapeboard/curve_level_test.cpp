@@ -6,6 +6,7 @@
 #include "game/data/player_data.h"
 #include "game/economy/scripted_rewarded_ads.h"
 #include "game/flow/game_manager.h"
+#include "game/gearboard/income_per_second_for_gear.h"
 #include "game/scenes/curve_board_builder.h"
 #include "game/scenes/game_launcher.h"
 #include "game/shapeboard/lissajous_controller.h"
@@ -54,6 +55,11 @@ TEST_F(CurveLevel, TheCardOpensACurveForAVideoAndTheCurveEarns) {
   ASSERT_TRUE(tw.StepUntil([&] { return board->UnlockedCount() == 1; }, 600));
   ASSERT_EQ(ads->m_Requests.size(), 1U);
   EXPECT_EQ(ads->m_Requests[0].m_Placement, "upgrade_UnlockCurve");
+  tw.StepFrames(2);
+  // The HUD's rate reads the curve board: 50 coins every 10 s.
+  const auto* rate = tw.World().FindFirstOfType<Zarvo::Game::IncomePerSecondForGear>();
+  ASSERT_NE(rate, nullptr);
+  EXPECT_EQ(rate->m_Text.Get()->GetText(), "5.0/s");
   const std::int64_t before = Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value;
   tw.StepSeconds(10.5);
   EXPECT_GE(Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value,

@@ -176,6 +176,7 @@ TEST_F(CurveBoard, EarningDependsOnlyOnTheCurvesOwnLock) {
 TEST_F(CurveBoard, OpenCurvesPayTogetherOncePerPeriod) {
   LissajousController& board = Build();
   for (const auto& ref : board.m_InsideCurves) board.UnLockCurve(*ref.Get());
+  EXPECT_EQ(board.GetTotalEarning(), 35);
   const std::int64_t before = Coins();
   tw.StepSeconds(9.5);
   EXPECT_EQ(Coins(), before) << "the first earning comes once game time passes 10 s";
