@@ -17,6 +17,7 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/gear_builder.h"
 #include "game/gearboard/income.h"
+#include "game/gearboard/tap_tap_controller.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/curve_board_data.h"
 #include "game/shapeboard/lissajous_controller.h"
@@ -242,6 +243,8 @@ void Build(Engine::Scene& _scene) {
   camera.SetOrthographicSizeLimits(space * 2.2F, 1000.0F);
   camera.SetPriority(1);
 
+  // A tap speeds the game up here too: the curves move and earn in game time.
+  root.CreateChild("TapTapController").AddComponent<TapTapController>();
   UI::CurveBoardLayout::Build(root);
 }
 
