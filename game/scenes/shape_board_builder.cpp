@@ -1,5 +1,6 @@
 #include "game/scenes/shape_board_builder.h"
 
+#include <algorithm>
 #include <array>
 #include <map>
 #include <string>
@@ -41,6 +42,7 @@ namespace {
 namespace Palette = UI::Palette;
 
 constexpr float kCameraDepth = -10.0F;
+constexpr int kMaxSide = 9;
 constexpr float kPortraitAspect = 540.0F / 960.0F;  // width over height of the phone screen
 constexpr float kTile = 1.3F;  // a slot's square
 constexpr float kPlacementDepth = -0.1F;  // shapes sit in front of their slot, so a touch picks them first
@@ -162,20 +164,29 @@ std::string Id(const char* _kind, int _a, int _b = -1) {
 
 }  // namespace
 
-GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _layout) {
+GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _authored) {
   Engine::World& world = _parent.GetWorld();
-  auto& board = _parent.CreateChild(_layout.m_Id);
+  // Ids name a crossing by one digit per axis: a board is 1 to 9 crossings on each side.
+  ShapeBoardLayout::Data layout = _authored;
+  for (auto [size, name] : {std::pair{&layout.m_Columns, "m_Columns"}, std::pair{&layout.m_Rows, "m_Rows"}})
+    if (*size < 1 || *size > kMaxSide) {
+      const int used = std::clamp(*size, 1, kMaxSide);
+      Engine::Log::Warning("Shape board \"" + layout.m_Id + "\": " + name + " " + std::to_string(*size) +
+                           " is outside 1 to 9; using " + std::to_string(used));
+      *size = used;
+    }
+  auto& board = _parent.CreateChild(layout.m_Id);
   // Built whole before it comes to life: crossings link to their main slots when enabled.
   board.SetActive(false);
   auto& controller = board.AddComponent<GridController>();
-  controller.m_CurrencyTimePeriod = _layout.m_CurrencyTimePeriod;
-  controller.m_GridSize = {static_cast<float>(_layout.m_Columns), static_cast<float>(_layout.m_Rows)};
-  controller.m_SlotSpace = _layout.m_SlotSpace;
-  controller.m_RefMainShapes = ShapeTemplate::MakeList(_layout.m_Shapes);
+  controller.m_CurrencyTimePeriod = layout.m_CurrencyTimePeriod;
+  controller.m_GridSize = {static_cast<float>(layout.m_Columns), static_cast<float>(layout.m_Rows)};
+  controller.m_SlotSpace = layout.m_SlotSpace;
+  controller.m_RefMainShapes = ShapeTemplate::MakeList(layout.m_Shapes);
   controller.m_RefInnerShape = MakeInnerShapeTemplate();
 
-  const glm::vec2 low = _layout.PositionOf({0.0F, 0.0F});
-  const glm::vec2 high = _layout.PositionOf({static_cast<float>(_layout.m_Columns), static_cast<float>(_layout.m_Rows)});
+  const glm::vec2 low = layout.PositionOf({0.0F, 0.0F});
+  const glm::vec2 high = layout.PositionOf({static_cast<float>(layout.m_Columns), static_cast<float>(layout.m_Rows)});
   auto& backdrop = board.CreateChild("FakePanel");
   backdrop.GetTransform().SetLocalPosition({0.5F * (low + high), 0.3F});
   Tile(backdrop, high - low + glm::vec2(kTile + 0.4F), Palette::kPanel, kBackdropOrder);
@@ -184,15 +195,15 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
   const int slotLayer = ShapeLayers::Slot(world);
   const std::array<glm::vec4, 4> mainLook{Palette::kBoard, Palette::kSlotLocked, Palette::kSlotLocked, Palette::kSlotUnlocked};
   std::map<std::string, BaseSlot*> byId;
-  for (int x = 1; x <= _layout.m_Columns; ++x) {
+  for (int x = 1; x <= layout.m_Columns; ++x) {
     const glm::vec2 at{static_cast<float>(x), 0.0F};
-    auto& slot = BuildSlot<Slot_Main>(board, Id("H", x), _layout.PositionOf(at), at, slotLayer);
+    auto& slot = BuildSlot<Slot_Main>(board, Id("H", x), layout.PositionOf(at), at, slotLayer);
     controller.m_MainHorizontalSlots.emplace_back(&slot);
     byId[slot.m_Id] = &slot;
   }
-  for (int y = 1; y <= _layout.m_Rows; ++y) {
+  for (int y = 1; y <= layout.m_Rows; ++y) {
     const glm::vec2 at{0.0F, static_cast<float>(y)};
-    auto& slot = BuildSlot<Slot_Main>(board, Id("V", y), _layout.PositionOf(at), at, slotLayer);
+    auto& slot = BuildSlot<Slot_Main>(board, Id("V", y), layout.PositionOf(at), at, slotLayer);
     controller.m_MainVerticalSlots.emplace_back(&slot);
     byId[slot.m_Id] = &slot;
   }
@@ -212,10 +223,10 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
       Feedbacks(slot);
     }
   const std::array<glm::vec4, 4> innerLook{Palette::kBoard, Palette::kSlotLocked, Palette::kPanelLight, Palette::kBoard};
-  for (int y = 1; y <= _layout.m_Rows; ++y)
-    for (int x = 1; x <= _layout.m_Columns; ++x) {
+  for (int y = 1; y <= layout.m_Rows; ++y)
+    for (int x = 1; x <= layout.m_Columns; ++x) {
       const glm::vec2 at{static_cast<float>(x), static_cast<float>(y)};
-      auto& slot = BuildSlot<Slot_Inner>(board, Id("X", x, y), _layout.PositionOf(at), at, slotLayer);
+      auto& slot = BuildSlot<Slot_Inner>(board, Id("X", x, y), layout.PositionOf(at), at, slotLayer);
       StateLooks(slot, innerLook, {false, true, true, true});
       slot.m_HorizontalSlot = controller.m_MainHorizontalSlots[static_cast<std::size_t>(x - 1)];
       slot.m_VerticalSlot = controller.m_MainVerticalSlots[static_cast<std::size_t>(y - 1)];
@@ -225,13 +236,13 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
       byId[slot.m_Id] = &slot;
     }
   // Guides along every column and row, from the main slot to the far edge.
-  for (int x = 1; x <= _layout.m_Columns; ++x)
-    GuideLine(board, _layout.PositionOf({x, 0}), _layout.PositionOf({x, _layout.m_Rows}));
-  for (int y = 1; y <= _layout.m_Rows; ++y)
-    GuideLine(board, _layout.PositionOf({0, y}), _layout.PositionOf({_layout.m_Columns, y}));
+  for (int x = 1; x <= layout.m_Columns; ++x)
+    GuideLine(board, layout.PositionOf({x, 0}), layout.PositionOf({x, layout.m_Rows}));
+  for (int y = 1; y <= layout.m_Rows; ++y)
+    GuideLine(board, layout.PositionOf({0, y}), layout.PositionOf({layout.m_Columns, y}));
 
   const int mergeLayer = ShapeLayers::MergeSlot(world);
-  for (const ShapeBoardLayout::MergeSlot& entry : _layout.m_MergeSlots) {
+  for (const ShapeBoardLayout::MergeSlot& entry : layout.m_MergeSlots) {
     auto& slot = BuildSlot<Slot_Merge>(board, entry.m_Id, entry.m_Position, glm::vec2(-1.0F), mergeLayer);
     StateLooks(slot, mainLook, {false, false, false, true});
     slot.m_Modifier = &slot.GetObject().AddComponent<ShapeModifier>();
@@ -246,13 +257,13 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
       if (auto it = byId.find(id); it != byId.end())
         slots.emplace_back(it->second);
       else
-        Engine::Log::Warning("Shape board \"" + _layout.m_Id + "\": " + _owner + " names no slot \"" + id + "\"");
+        Engine::Log::Warning("Shape board \"" + layout.m_Id + "\": " + _owner + " names no slot \"" + id + "\"");
     return slots;
   };
-  for (const ShapeBoardLayout::Unlock& unlock : _layout.m_Unlocks) {
+  for (const ShapeBoardLayout::Unlock& unlock : layout.m_Unlocks) {
     auto it = byId.find(unlock.m_Slot);
     if (it == byId.end()) {
-      Engine::Log::Warning("Shape board \"" + _layout.m_Id + "\": no slot \"" + unlock.m_Slot + "\" to unlock");
+      Engine::Log::Warning("Shape board \"" + layout.m_Id + "\": no slot \"" + unlock.m_Slot + "\" to unlock");
       continue;
     }
     it->second->m_NextLockSlots = named(unlock.m_NextLock, unlock.m_Slot);
@@ -267,24 +278,24 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
   // The zoom-out view frames the target group: two corners of that same view and every unlocked
   // crossing, so a crossing unlocked outside the view widens it.
   auto& group = board.AddComponent<Engine::CameraTargetGroup>();
-  const glm::vec2 halfView{_layout.m_CameraSize * kPortraitAspect, _layout.m_CameraSize};
-  for (const glm::vec2& corner : {_layout.m_CameraCenter - halfView, _layout.m_CameraCenter + halfView}) {
+  const glm::vec2 halfView{layout.m_CameraSize * kPortraitAspect, layout.m_CameraSize};
+  for (const glm::vec2& corner : {layout.m_CameraCenter - halfView, layout.m_CameraCenter + halfView}) {
     auto& anchor = board.CreateChild("ViewCorner");
     anchor.GetTransform().SetLocalPosition({corner, 0.0F});
     group.AddMember(anchor, 1.0F, 0.0F);
   }
   const auto camera = [&](const char* _name) -> Engine::VirtualCamera& {
     auto& view = board.CreateChild(_name);
-    view.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
+    view.GetTransform().SetLocalPosition({layout.m_CameraCenter, kCameraDepth});
     auto& vcam = view.AddComponent<Engine::VirtualCamera>();
-    vcam.SetOrthographicSize(_layout.m_CameraSize);
+    vcam.SetOrthographicSize(layout.m_CameraSize);
     return vcam;
   };
   controller.m_VCamStatic = &camera("VCamStatic");
   auto& zoomOut = camera("VCamZoomOut");
   zoomOut.SetTargetGroup(&group);
   zoomOut.SetGroupFramingSize(1.0F);
-  zoomOut.SetOrthographicSizeLimits(_layout.m_CameraSize, _layout.m_CameraSize * 1.6F);
+  zoomOut.SetOrthographicSizeLimits(layout.m_CameraSize, layout.m_CameraSize * 1.6F);
   controller.m_VCamZoomOut = &zoomOut;
   board.SetActive(true);
   return controller;
@@ -294,6 +305,9 @@ GridController_ViewState& ShapeBoardBuilder::BuildViewBoard(Engine::SceneObject&
                                                             const ShapeBoardLayout::Data& _layout) {
   // Far to the right of the player's board: its camera shows it alone.
   ShapeBoardLayout::Data layout = _layout;
+  // The same square as the player's board (whose build warns about a side out of range).
+  layout.m_Columns = std::clamp(layout.m_Columns, 1, kMaxSide);
+  layout.m_Rows = std::clamp(layout.m_Rows, 1, kMaxSide);
   layout.m_Origin.x += kViewBoardOffset;
   layout.m_CameraCenter.x += kViewBoardOffset;
   layout.m_CameraCenter.y += kViewCameraRise;  // the board sits a little lower, clear of the view's title

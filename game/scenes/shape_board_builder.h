@@ -29,8 +29,8 @@ class ShapeBoardBuilder {
   // The layout of that name in content/levels/shapeboard; null, with an error line, when there is none.
   static std::shared_ptr<ShapeBoardLayout> FindLayout(Engine::World& _world, const std::string& _name);
   // The board of a layout below _parent: slots, cascade, templates and cameras; the board's object
-  // holds the controller.
-  static GridController& BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _layout);
+  // holds the controller. A side outside 1 to 9 crossings is brought into that range, with a warning.
+  static GridController& BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _authored);
   // The board a viewed rival's shapes are shown on: the layout's main and inner slots (no merge
   // slots, no price tags) with "View"-prefixed ids, beside the player's board and with its own
   // camera; inactive until a rival is viewed.

@@ -11,6 +11,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/shapeboard/grid_controller.h"
+#include "game/shapeboard/shape_template.h"
 #include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
@@ -75,6 +76,15 @@ void PropertyBtn_Add::CheckNextCircle() {
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next == nullptr) return;
   const int level = static_cast<int>(next->m_Value);
+  // On a shape board the purchase brings the shape of that level.
+  const auto* levelManager = Managers::LevelManager::Instance();
+  if (const Game::GridController* shapes = levelManager != nullptr ? levelManager->m_GridController.Get() : nullptr) {
+    if (level < 1 || level > static_cast<int>(shapes->m_RefMainShapes.size())) return;
+    for (const auto& ref : m_SkinContainers)
+      if (Engine::SceneObject* container = ref.Get())
+        if (GearBadge::MakeShape(*container, shapes->GetMainShape(level - 1), {}) != nullptr) TintLikeTheButton();
+    return;
+  }
   const Game::Map* map = ActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
   const Game::GearTemplate* gear =
@@ -90,8 +100,11 @@ void PropertyBtn_Add::CustomizeAllThemplates(const Game::GearTemplate* _gear) {
 void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) { GearBadge::Clear(_container); }
 
 void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container) {
-  if (GearBadge::Make(_container, _gear) == nullptr) return;
-  // The button's current tint applies to the new badge too.
+  if (GearBadge::Make(_container, _gear) != nullptr) TintLikeTheButton();
+}
+
+// The button's current tint applies to a new badge too.
+void PropertyBtn_Add::TintLikeTheButton() {
   if (CoreButton* button = m_Btn.Get())
     button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor : button->m_Colors.m_DisabledColor);
 }

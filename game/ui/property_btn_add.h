@@ -34,6 +34,9 @@ class PropertyBtn_Add : public PropertyBtn {
 
  protected:
   void OnStart() override;
+
+ private:
+  void TintLikeTheButton();
 };
 
 }  // namespace Zarvo::UI

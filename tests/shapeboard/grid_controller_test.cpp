@@ -30,7 +30,9 @@ TEST_F(ShapeBoardFixture, ANewSaveGetsOneRecordPerSlotInOrderAndOneLevelOneShape
       EXPECT_EQ(record.m_State, 3);
       continue;
     }
-    if (slot->m_Type == BaseSlot::Type::Inner) EXPECT_EQ(record.m_State, slot->GetSlotPropertyRemoteData()->m_StartState);
+    if (slot->m_Type == BaseSlot::Type::Inner) {
+      EXPECT_EQ(record.m_State, slot->GetSlotPropertyRemoteData()->m_StartState);
+    }
   }
   // Every crossing holds its inner shape; of the others V1 holds the new player's shape and, as
   // the coins do not buy a second one, M1 a free one.
@@ -115,6 +117,20 @@ TEST_F(ShapeBoardFixture, TheIncomeUpgradeIsAPercentageOnTopOfTheShapes) {
   ASSERT_GT(percent, 0.0F);
   tw.StepFrames(2);
   EXPECT_FLOAT_EQ(InnerShapeOn("Slot_X11")->m_CurrentIncome, (1.0F + percent / 100.0F) * 2.0F);
+}
+
+TEST_F(ShapeBoardFixture, ALayoutOutsideTheIdsRangeIsBroughtInWithAWarningAndAMissingOneIsAnError) {
+  auto layout = Game::ShapeBoardBuilder::FindLayout(tw.World(), Game::ShapeBoardBuilder::kSceneName)->m_Data;
+  layout.m_Columns = 40;
+  layout.m_Rows = 0;
+  Game::GridController& built = Game::ShapeBoardBuilder::BuildBoard(tw.Create("Odd"), layout);
+  EXPECT_EQ(built.m_MainHorizontalSlots.size(), 9U);
+  EXPECT_EQ(built.m_MainVerticalSlots.size(), 1U);
+  EXPECT_EQ(built.m_InnerSlots.size(), 9U);
+  EXPECT_EQ(tw.Log().Count("m_Columns 40 is outside 1 to 9; using 9"), 1);
+  EXPECT_EQ(tw.Log().Count("m_Rows 0 is outside 1 to 9; using 1"), 1);
+  EXPECT_EQ(Game::ShapeBoardBuilder::FindLayout(tw.World(), "ShapeBoard_404"), nullptr);
+  EXPECT_EQ(tw.Log().Count("No shape board \"ShapeBoard_404\""), 1);
 }
 
 struct RevenueCase {

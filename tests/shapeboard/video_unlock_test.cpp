@@ -5,6 +5,8 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/shapeboard/locked_and_for_sale_state.h"
+#include "engine/ui/image.h"
+#include "game/data/incremental_property.h"
 #include "game/ui/property_btn_add.h"
 #include "tests/ads/ads_fixture.h"
 #include "tests/shapeboard/shape_board_fixture.h"
@@ -86,6 +88,14 @@ TEST_F(ShapeBoardGame, OneAddPurchaseDeliversExactlyOneShapeOnTheShapeBoard) {
   auto* add = tw.World().FindFirstOfType<UI::PropertyBtn_Add>();
   ASSERT_NE(add, nullptr);
   EXPECT_TRUE(add->CanDeliverGear());
+  // The card previews the shape the next purchase brings, in its colour.
+  const int next = static_cast<int>(
+      IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->GetNextValue()->m_Value);
+  ASSERT_FALSE(add->m_SkinContainers.empty());
+  Engine::SceneObject* preview = add->m_SkinContainers.front()->FindChild("Preview");
+  ASSERT_NE(preview, nullptr);
+  EXPECT_EQ(preview->FindChild("Disc")->GetComponent<Engine::UI::Image>()->GetColor(),
+            Board().GetMainShape(next - 1)->GetData().m_Color);
   while (Game::BaseSlot* free = Board().GetRandomSlot()) Board().CreateMainShape("Shape_1", free);
   EXPECT_FALSE(add->CanDeliverGear());
   const std::int64_t coins = Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value;
