@@ -22,9 +22,12 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/scenes/column_multiplier_builder.h"
 #include "game/scenes/world_label.h"
+#include "game/shapeboard/column_multiplier_controller.h"
 #include "game/shapeboard/dragger2.h"
 #include "game/shapeboard/grid_controller.h"
+#include "game/shapeboard/grid_controller_view_state.h"
 #include "game/shapeboard/locked_and_for_sale_state.h"
 #include "game/shapeboard/shape_layers.h"
 #include "game/shapeboard/shape_modifier.h"
@@ -49,6 +52,8 @@ constexpr int kGuideOrder = -2;
 constexpr int kTileOrder = 0;
 constexpr int kMarkOrder = 2;
 constexpr int kTagOrder = 30;
+constexpr float kViewBoardOffset = 40.0F;  // world units between the player's board and a rival's
+constexpr float kViewCameraRise = 1.2F;
 
 Engine::RoundedRect& Tile(Engine::SceneObject& _object, const glm::vec2& _size, const glm::vec4& _color, int _order,
                           float _outline = 0.0F) {
@@ -297,6 +302,60 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
   return controller;
 }
 
+GridController_ViewState& ShapeBoardBuilder::BuildViewBoard(Engine::SceneObject& _parent,
+                                                            const ShapeBoardLayout::Data& _layout) {
+  // Far to the right of the player's board: its camera shows it alone.
+  ShapeBoardLayout::Data layout = _layout;
+  // The same square as the player's board (whose build warns about a side out of range).
+  layout.m_Columns = std::clamp(layout.m_Columns, 1, kMaxSide);
+  layout.m_Rows = std::clamp(layout.m_Rows, 1, kMaxSide);
+  layout.m_Origin.x += kViewBoardOffset;
+  layout.m_CameraCenter.x += kViewBoardOffset;
+  layout.m_CameraCenter.y += kViewCameraRise;  // the board sits a little lower, clear of the view's title
+  Engine::World& world = _parent.GetWorld();
+  auto& board = _parent.CreateChild("ViewBoard");
+  board.SetActive(false);
+  auto& view = board.AddComponent<GridController_ViewState>();
+  view.m_CurrencyTimePeriod = layout.m_CurrencyTimePeriod;
+  const std::string prefix = GridController_ViewState::kIdPrefix;
+  const int slotLayer = ShapeLayers::Slot(world);
+  const std::array<glm::vec4, 4> look{Palette::kBoard, Palette::kSlotLocked, Palette::kSlotLocked, Palette::kSlotUnlocked};
+  const auto mainSlot = [&](const glm::vec2& _at, const std::string& _id) -> Slot_Main& {
+    auto& slot = BuildSlot<Slot_Main>(board, prefix + _id, layout.PositionOf(_at), _at, slotLayer);
+    StateLooks(slot, look, {false, true, true, true});
+    slot.m_Modifier = &slot.GetObject().AddComponent<ShapeModifier>();
+    slot.m_RotateObjects = &slot.GetObject().CreateChild("Rotor");
+    return slot;
+  };
+  for (int x = 1; x <= layout.m_Columns; ++x)
+    view.m_MainHorizontalSlots.emplace_back(&mainSlot({static_cast<float>(x), 0.0F}, Id("H", x)));
+  for (int y = 1; y <= layout.m_Rows; ++y)
+    view.m_MainVerticalSlots.emplace_back(&mainSlot({0.0F, static_cast<float>(y)}, Id("V", y)));
+  for (int y = 1; y <= layout.m_Rows; ++y)
+    for (int x = 1; x <= layout.m_Columns; ++x) {
+      const glm::vec2 at{static_cast<float>(x), static_cast<float>(y)};
+      auto& slot = BuildSlot<Slot_Inner>(board, prefix + Id("X", x, y), layout.PositionOf(at), at, slotLayer);
+      StateLooks(slot, look, {false, true, true, true});
+      slot.m_HorizontalSlot = view.m_MainHorizontalSlots[static_cast<std::size_t>(x - 1)];
+      slot.m_VerticalSlot = view.m_MainVerticalSlots[static_cast<std::size_t>(y - 1)];
+      view.m_InnerSlots.emplace_back(&slot);
+    }
+  const glm::vec2 low = layout.PositionOf({0.0F, 0.0F});
+  const glm::vec2 high = layout.PositionOf({static_cast<float>(layout.m_Columns), static_cast<float>(layout.m_Rows)});
+  auto& backdrop = board.CreateChild("Backdrop");
+  backdrop.GetTransform().SetLocalPosition({0.5F * (low + high), 0.3F});
+  Tile(backdrop, high - low + glm::vec2(kTile + 0.4F), Palette::kPanel, kBackdropOrder);
+  auto& income = board.CreateChild("IncomeFeedbacks").AddComponent<Engine::FeedbackSequence>();
+  income.AddStep<Feedbacks::ZarvoFeedbackSound>().Sfx = Engine::SoundBank::Of(world).Get("coin");
+  view.m_IncomeFeedbacks = &income;
+  auto& camera = board.CreateChild("VCam");
+  camera.GetTransform().SetLocalPosition({layout.m_CameraCenter, kCameraDepth});
+  auto& vcam = camera.AddComponent<Engine::VirtualCamera>();
+  vcam.SetOrthographicSize(layout.m_CameraSize);
+  view.m_VCam = &vcam;
+  return view;
+}
+
 void ShapeBoardBuilder::BuildControls(Engine::SceneObject& _parent) {
   auto& controls = _parent.CreateChild("BoardControls");
   controls.AddComponent<TapTapController>();
@@ -326,6 +385,8 @@ void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
   manager.m_MapControllerObject = &controller.GetObject();
   manager.m_GridController = &controller;
   manager.m_CameraTargetGroup = controller.GetObject().GetComponent<Engine::CameraTargetGroup>();
+  manager.m_ColumnMultiplierController = &ColumnMultiplierBuilder::Build(controller, layout->m_Data.m_ColumnMultipliers);
+  manager.m_GridController_ViewState = &BuildViewBoard(root, layout->m_Data);
   BuildControls(root);
 }
 

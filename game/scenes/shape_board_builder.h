@@ -14,6 +14,7 @@ class World;
 namespace Zarvo::Game {
 
 class GridController;
+class GridController_ViewState;
 
 // The shape board as a level kind of its own: the level manager, the board of
 // content/levels/shapeboard, its cameras and its controls (one dragger for all shapes, tap
@@ -30,6 +31,10 @@ class ShapeBoardBuilder {
   // The board of a layout below _parent: slots, cascade, templates and cameras; the board's object
   // holds the controller. A side outside 1 to 9 crossings is brought into that range, with a warning.
   static GridController& BuildBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _authored);
+  // The board a viewed rival's shapes are shown on: the layout's main and inner slots (no merge
+  // slots, no price tags) with "View"-prefixed ids, beside the player's board and with its own
+  // camera; inactive until a rival is viewed.
+  static GridController_ViewState& BuildViewBoard(Engine::SceneObject& _parent, const ShapeBoardLayout::Data& _layout);
   // One dragger for the whole board and the tap speed-up, below _parent.
   static void BuildControls(Engine::SceneObject& _parent);
 };

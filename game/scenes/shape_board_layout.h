@@ -29,6 +29,13 @@ class ShapeBoardLayout : public Engine::Asset {
     std::vector<std::string> m_NextForSale;
     ENGINE_FIELDS(m_Slot, m_NextLock, m_NextForSale)
   };
+  // An income boost of a main slot (Slot_H<x> or Slot_V<y>), offered after the one before it.
+  struct ColumnMultiplier {
+    std::string m_Id = "ColumnMultiplier_";
+    std::string m_Slot;
+    float m_Multiplier = 1.1F;
+    ENGINE_FIELDS(m_Id, m_Slot, m_Multiplier)
+  };
   struct Data {
     std::string m_Id = "ShapeBoard_";
     int m_Columns = 3;
@@ -42,8 +49,9 @@ class ShapeBoardLayout : public Engine::Asset {
     std::vector<MergeSlot> m_MergeSlots;
     std::vector<Unlock> m_Unlocks;
     std::vector<ShapeDefinition> m_Shapes;
+    std::vector<ColumnMultiplier> m_ColumnMultipliers;
     ENGINE_FIELDS(m_Id, m_Columns, m_Rows, m_SlotSpace, m_Origin, m_CurrencyTimePeriod, m_CameraCenter, m_CameraSize,
-                  m_MergeSlots, m_Unlocks, m_Shapes)
+                  m_MergeSlots, m_Unlocks, m_Shapes, m_ColumnMultipliers)
 
     glm::vec2 PositionOf(const glm::vec2& _coordinate) const { return m_Origin + _coordinate * m_SlotSpace; }
   };
