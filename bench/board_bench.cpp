@@ -3,6 +3,7 @@
 #include "bench/allocation_counter.h"
 #include "bench/bench_world.h"
 #include "tests/support/eager_player.h"
+#include "tests/support/full_board.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -16,16 +17,10 @@
 #include "engine/render/renderer.h"
 #include "game/core/game_events.h"
 #include "game/core/level_loop_state_db.h"
-#include "game/data/player_data.h"
 #include "game/flow/actions/action_wait_player_act.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_layers.h"
-#include "game/gearboard/gear_packs.h"
 #include "game/gearboard/grid.h"
-#include "game/gearboard/grid_slot.h"
-#include "game/gearboard/group_un_locker.h"
-#include "game/gearboard/map.h"
-#include "game/gearboard/map_controller.h"
 #include "game/scenes/game_launcher.h"
 #include "game/ui/tutorial_controller.h"
 
@@ -49,21 +44,9 @@ class FullBoard {
     // As a headless run does: nobody looks, so no pictures are built.
     Engine::Renderer::Of(m_World).SetEnabled(_drawn);
     for (int frame = 0; frame < 600 && m_Ready && !Zarvo::Bench::GamePlaying(); ++frame) m_World.Step(kFrame);
-    const auto* controller = Zarvo::Game::MapController::Find();
-    Zarvo::Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-    m_Ready = m_Ready && Zarvo::Bench::GamePlaying() && map != nullptr;
+    m_Grid = m_Ready && Zarvo::Bench::GamePlaying() ? Zarvo::Testing::FillActiveBoard() : nullptr;
+    m_Ready = m_Grid != nullptr;
     if (!m_Ready) return;
-    Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
-    m_Grid = map->m_Grid.Get();
-    for (const auto& group : m_Grid->m_GroupUnLockers) {
-      group->SetState(Zarvo::Game::GroupUnLocker::State::Hide);
-      group->UnlockAll();
-    }
-    int i = 0;
-    for (const auto& slot : m_Grid->m_Slots) {
-      const int gearLevel = 1 + (i++ % 8);
-      slot->CreateAndPlace(Zarvo::Game::GearPacks::TemplateAt(map->m_GearPackList.get(), gearLevel - 1)->GetId());
-    }
     for (int frame = 0; frame < 60 * 30; ++frame) m_World.Step(kFrame);
   }
   ~FullBoard() {

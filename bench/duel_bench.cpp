@@ -6,6 +6,7 @@
 
 #include "bench/bench_world.h"
 #include "tests/support/eager_player.h"
+#include "engine/audio/audio_service.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/renderer.h"
@@ -39,6 +40,8 @@ class RunningDuel {
       : m_DataDir(Zarvo::Bench::MakeDataDir("duel-bench")), m_World(Zarvo::Bench::Settings(m_DataDir)) {
     Engine::Log::SetStderrLevel(Engine::Log::Level::Error);
     std::string error;
+    // As a headless run does: no audio device, so no audio thread sharing the mixer's lock.
+    Engine::AudioService::InstallSilent(m_World);
     m_Ready = Zarvo::Game::SetUpGame(m_World, Zarvo::Game::LaunchOptions{}, error);
     Zarvo::Testing::JoinEagerPlayer();
     Engine::Renderer::Of(m_World).SetEnabled(_drawn);

@@ -48,7 +48,7 @@ Shape ScanShape(std::string_view _text, int _depthLimit) {
 }
 }  // namespace
 
-bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const JsonLimits& _limits) {
+bool WithinJsonLimits(std::string_view _text, const JsonLimits& _limits, std::string& _error) {
   if (_text.size() > _limits.m_MaxBytes) {
     _error = "larger than " + std::to_string(_limits.m_MaxBytes) + " bytes";
     return false;
@@ -62,6 +62,11 @@ bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const Js
     _error = "an object with more than " + std::to_string(_limits.m_MaxObjectKeys) + " keys";
     return false;
   }
+  return true;
+}
+
+bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const JsonLimits& _limits) {
+  if (!WithinJsonLimits(_text, _limits, _error)) return false;
   Json parsed = Json::parse(_text.begin(), _text.end(), nullptr, /*allow_exceptions=*/false);
   if (parsed.is_discarded()) {
     // Parse again with exceptions only to learn where it went wrong; bad input is not a game failure.
@@ -101,6 +106,25 @@ bool ReadJsonFile(const std::filesystem::path& _path, Json& _out, std::string& _
     return false;
   }
   return true;
+}
+
+bool IsPlainJsonText(std::string_view _text) {
+  for (const char c : _text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte >= 0x7F || c == '"' || c == '\\') return false;
+  }
+  return true;
+}
+
+void AppendJsonString(std::string& _out, std::string_view _text) {
+  if (!IsPlainJsonText(_text)) {
+    // Escapes and other scripts are rare in the game's files: the library writes those.
+    _out += DumpJson(Json(std::string(_text)));
+    return;
+  }
+  _out.push_back('"');
+  _out.append(_text);
+  _out.push_back('"');
 }
 
 std::string DumpJson(const Json& _json) { return _json.dump(-1, ' ', false, Json::error_handler_t::replace); }

@@ -27,6 +27,12 @@ bool ParseJson(std::string_view _text, Json& _out, std::string& _error, const Js
 bool ReadJsonFile(const std::filesystem::path& _path, Json& _out, std::string& _error, const JsonLimits& _limits = {});
 // Compact text.
 std::string DumpJson(const Json& _json);
+// Checks the limits ParseJson applies before parsing; false with the same reason it gives.
+bool WithinJsonLimits(std::string_view _text, const JsonLimits& _limits, std::string& _error);
+// _text as a JSON string, appended to _out exactly as DumpJson writes it.
+void AppendJsonString(std::string& _out, std::string_view _text);
+// Printable ASCII without quotes or backslashes: written and read as it stands.
+bool IsPlainJsonText(std::string_view _text);
 // The JSON number for a float in its shortest round-trip form (0.1f is written 0.1).
 Json FloatToJson(float _value);
 

@@ -5,6 +5,8 @@
 #include <functional>
 #include <utility>
 
+#include "engine/core/block_pool.h"
+
 namespace Engine {
 
 class RoutineTask;
@@ -31,6 +33,9 @@ class [[nodiscard]] Routine {
     FinalAwaiter final_suspend() noexcept { return {}; }
     void return_void() noexcept {}
     void unhandled_exception() noexcept;
+    // Frames come and go with every started routine.
+    static void* operator new(std::size_t _size) { return BlockPool::Allocate(_size); }
+    static void operator delete(void* _frame, std::size_t _size) noexcept { BlockPool::Release(_frame, _size); }
   };
 
   Routine() = default;

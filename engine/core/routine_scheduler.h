@@ -13,6 +13,9 @@ namespace Engine {
 // One started routine: the root coroutine, the innermost coroutine now waiting, and what it waits for.
 class RoutineTask {
  public:
+  static void* operator new(std::size_t _size) { return BlockPool::Allocate(_size); }
+  static void operator delete(void* _task, std::size_t _size) noexcept { BlockPool::Release(_task, _size); }
+
   std::uint64_t m_Id = 0;
   class RoutineScheduler* m_Scheduler = nullptr;
   Routine m_Root;
@@ -60,7 +63,9 @@ class RoutineScheduler {
 
   const Time* m_Time;
   std::vector<std::unique_ptr<RoutineTask>> m_Tasks;
-  std::unordered_map<std::uint64_t, RoutineTask*> m_ById;
+  std::unordered_map<std::uint64_t, RoutineTask*, std::hash<std::uint64_t>, std::equal_to<>,
+                     PoolAllocator<std::pair<const std::uint64_t, RoutineTask*>>>
+      m_ById;
   std::uint64_t m_NextId = 1;
   bool m_InEndOfFrame = false;
   bool m_NeedsCompact = false;

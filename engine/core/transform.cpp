@@ -32,9 +32,15 @@ float Wrap360(float _degrees) {
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
   const glm::vec3 r = glm::radians(_degrees);
-  const glm::quat qx = glm::angleAxis(r.x, glm::vec3(1, 0, 0));
-  const glm::quat qy = glm::angleAxis(r.y, glm::vec3(0, 1, 0));
-  const glm::quat qz = glm::angleAxis(r.z, glm::vec3(0, 0, 1));
+  // A zero angle's quaternion is exactly the identity: turns about z alone (every gear, every
+  // frame) skip the sines and cosines of the other two axes and come out bit for bit the same.
+  auto about = [](float _radians, const glm::vec3& _axis) {
+    return _radians == 0.0F && !std::signbit(_radians) ? glm::quat(1.0F, 0.0F, 0.0F, 0.0F)
+                                                        : glm::angleAxis(_radians, _axis);
+  };
+  const glm::quat qx = about(r.x, glm::vec3(1, 0, 0));
+  const glm::quat qy = about(r.y, glm::vec3(0, 1, 0));
+  const glm::quat qz = about(r.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);
 }
 

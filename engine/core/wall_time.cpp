@@ -1,5 +1,6 @@
 #include "engine/core/wall_time.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -73,11 +74,17 @@ std::string WallTime::ToIso8601() const {
 }
 
 std::string WallTime::ToUtcIso8601() const {
+  std::string out;
+  AppendUtcIso8601(out);
+  return out;
+}
+
+void WallTime::AppendUtcIso8601(std::string& _out) const {
   const Fields f = Split(m_Utc);
   char text[64];
-  std::snprintf(text, sizeof(text), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", f.m_Year, f.m_Month, f.m_Day, f.m_Hour,
-                f.m_Minute, f.m_Second, f.m_Millisecond);
-  return text;
+  const int length = std::snprintf(text, sizeof(text), "%04d-%02u-%02uT%02d:%02d:%02d.%03dZ", f.m_Year, f.m_Month,
+                                   f.m_Day, f.m_Hour, f.m_Minute, f.m_Second, f.m_Millisecond);
+  if (length > 0) _out.append(text, static_cast<std::size_t>(std::min<int>(length, sizeof(text) - 1)));
 }
 
 std::string WallTime::ToUtcStamp() const {

@@ -20,6 +20,8 @@ struct WallTime {
   std::string ToIso8601() const;
   // UTC to the millisecond: "2026-12-25T09:00:00.000Z".
   std::string ToUtcIso8601() const;
+  // The same appended to _out (no text of its own is made).
+  void AppendUtcIso8601(std::string& _out) const;
   // UTC to the second without separators, for file names: "20261225T090000Z".
   std::string ToUtcStamp() const;
   double MillisecondsSinceEpoch() const;

@@ -25,8 +25,8 @@ void FeedbackSequence::OnEnable() {
   if (m_PlayOnEnable) Play();
 }
 
-std::vector<Ref<FeedbackStep>> FeedbackSequence::PlayOrder() const {
-  std::vector<Ref<FeedbackStep>> order = m_Steps;
+FeedbackSequence::StepList FeedbackSequence::PlayOrder() const {
+  StepList order(m_Steps.begin(), m_Steps.end());
   if (m_Direction == Direction::Reversed) std::reverse(order.begin(), order.end());
   return order;
 }
@@ -38,7 +38,7 @@ void FeedbackSequence::Play(const glm::vec3& _position, float _intensity) {
   if (m_HeldPlay.m_Id != 0) StopRoutine(m_HeldPlay);  // a new play replaces the waits of the last one
   m_HeldPlay = {};
   m_PlayEnd = GetWorld().GetTime().GameTime() + GetTotalDuration();
-  const std::vector<Ref<FeedbackStep>> order = PlayOrder();
+  const StepList order = PlayOrder();
   for (std::size_t i = 0; i < order.size(); ++i) {
     FeedbackStep* step = order[i].Get();
     if (step == nullptr) continue;
@@ -51,7 +51,7 @@ void FeedbackSequence::Play(const glm::vec3& _position, float _intensity) {
   }
 }
 
-Routine FeedbackSequence::PlayHeldSteps(std::vector<Ref<FeedbackStep>> _steps, std::size_t _from,
+Routine FeedbackSequence::PlayHeldSteps(StepList _steps, std::size_t _from,
                                         glm::vec3 _position, float _intensity) {
   for (std::size_t i = _from; i < _steps.size(); ++i) {
     FeedbackStep* step = _steps[i].Get();

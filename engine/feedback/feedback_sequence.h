@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/feedback/feedback_step.h"
@@ -54,8 +55,10 @@ class FeedbackSequence : public Component {
   void OnStart() override;
 
  private:
-  std::vector<Ref<FeedbackStep>> PlayOrder() const;
-  Routine PlayHeldSteps(std::vector<Ref<FeedbackStep>> _steps, std::size_t _from, glm::vec3 _position,
+  // A play's own copy of the steps in play order, from the pool: sequences play every second.
+  using StepList = std::vector<Ref<FeedbackStep>, PoolAllocator<Ref<FeedbackStep>>>;
+  StepList PlayOrder() const;
+  Routine PlayHeldSteps(StepList _steps, std::size_t _from, glm::vec3 _position,
                         float _intensity);
 
   std::vector<Ref<FeedbackStep>> m_Steps;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/block_pool.h"
 #include "engine/core/object.h"
 #include "engine/tween/easing.h"
 #include "engine/tween/keyed_curve.h"
@@ -28,6 +29,10 @@ class Tween : public Object {
   static constexpr int kInfiniteLoops = -1;
 
   ~Tween() override = default;
+
+  // Tweens are made and dropped by the dozen every second.
+  static void* operator new(std::size_t _size) { return BlockPool::Allocate(_size); }
+  static void operator delete(void* _tween, std::size_t _size) noexcept { BlockPool::Release(_tween, _size); }
 
   // Chainable settings, meant right after the tween is made.
   Tween& SetEase(Easing::Type _ease);

@@ -16,6 +16,11 @@ bool LevelKind::BoardHudShown() {
   return kind == nullptr || kind->m_ShowsBoardHud;
 }
 
+bool LevelKind::UpgradesShown() {
+  const LevelKind* kind = Loaded();
+  return kind == nullptr || kind->m_ShowsBoardHud || kind->m_ShowsUpgrades;
+}
+
 std::string LevelKind::HintOr(const std::string& _boardHint) {
   const LevelKind* kind = Loaded();
   return kind != nullptr && !kind->m_Hint.empty() ? kind->m_Hint : _boardHint;

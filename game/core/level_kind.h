@@ -12,10 +12,15 @@ namespace Zarvo::Core {
 class LevelKind : public Engine::Component {
  public:
   bool m_ShowsBoardHud = true;
+  // The upgrade cards and the income rate show even where the rest of the board's HUD does not (a
+  // shape board buys shapes and upgrades income through them).
+  bool m_ShowsUpgrades = false;
   std::string m_Hint;  // the line under TAP TO PLAY; empty: the board's
 
   // The answer of the first active level kind in the loaded scenes; true when none says.
   static bool BoardHudShown();
+  // The upgrade cards and the income rate: with the board's HUD, or where the level asks for them.
+  static bool UpgradesShown();
   // Its hint, or _boardHint when there is none.
   static std::string HintOr(const std::string& _boardHint);
 };

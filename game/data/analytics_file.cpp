@@ -12,7 +12,11 @@ namespace Zarvo::Data {
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path _path, std::chrono::milliseconds _flushPeriod,
                              std::uintmax_t _maxFileBytes)
-    : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_MaxFileBytes(_maxFileBytes), m_Thread([this] { Run(); }) {}
+    : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_MaxFileBytes(_maxFileBytes) {
+  m_Pending.reserve(kBufferRoom);
+  m_Writing.reserve(kBufferRoom);
+  m_Thread = std::thread([this] { Run(); });
+}
 
 AnalyticsFile::~AnalyticsFile() {
   {
@@ -31,15 +35,16 @@ Engine::Json AnalyticsFile::NewLine(std::string_view _kind) {
   return line;
 }
 
-void AnalyticsFile::Append(const Engine::Json& _line) {
-  std::string text = Engine::DumpJson(_line);
-  text.push_back('\n');
+void AnalyticsFile::Append(const Engine::Json& _line) { AppendText(Engine::DumpJson(_line)); }
+
+void AnalyticsFile::AppendText(std::string_view _line) {
   std::lock_guard lock(m_Mutex);
-  if (m_Pending.size() + text.size() > kMaxPendingBytes) {
+  if (m_Pending.size() + _line.size() + 1 > kMaxPendingBytes) {
     m_Dropped.fetch_add(1);
     return;
   }
-  m_Pending += text;
+  m_Pending += _line;
+  m_Pending.push_back('\n');
 }
 
 void AnalyticsFile::Flush() { WritePending(); }
@@ -89,7 +94,9 @@ void AnalyticsFile::Run() {
 
 bool AnalyticsFile::WritePending() {
   std::lock_guard writeLock(m_WriteMutex);
-  std::string text;
+  // The two buffers trade places, so that neither gives its room back to the heap.
+  std::string& text = m_Writing;
+  text.clear();
   {
     std::lock_guard lock(m_Mutex);
     text.swap(m_Pending);

@@ -23,6 +23,9 @@ class AnalyticsFile {
   static constexpr const char* kFileName = "analytics.jsonl";
   // Lines held while the disk refuses them; more are dropped (and counted) instead of growing.
   static constexpr std::size_t kMaxPendingBytes = 4U * 1024U * 1024U;
+  // Room both buffers keep from the start: more than a busy second of lines, so that appending
+  // does not grow them.
+  static constexpr std::size_t kBufferRoom = 64U * 1024U;
   // Past this size the file becomes "<name>.1" (replacing the older one) and a new file is begun:
   // the newest lines are kept, in at most about twice the cap.
   static constexpr std::uintmax_t kMaxFileBytes = 4U * 1024U * 1024U;
@@ -38,6 +41,8 @@ class AnalyticsFile {
   static Engine::Json NewLine(std::string_view _kind);
   // Queues one line; returns at once.
   void Append(const Engine::Json& _line);
+  // Queues one line given as its JSON text (without the newline).
+  void AppendText(std::string_view _line);
   // Writes everything queued so far before returning (quit, tests).
   void Flush();
   // Main thread: logs a warning when writes start failing and when lines start being dropped, once
@@ -60,6 +65,7 @@ class AnalyticsFile {
   std::mutex m_Mutex;  // guards m_Pending and m_Stop
   std::condition_variable m_Wake;
   std::string m_Pending;
+  std::string m_Writing;  // the text being written, kept between writes for its room (writer only)
   bool m_Stop = false;
   std::mutex m_WriteMutex;  // one writer at a time: the thread or Flush
   std::atomic<bool> m_Failing{false};

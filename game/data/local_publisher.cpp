@@ -6,6 +6,7 @@
 #include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/data/analytics_line.h"
 
 namespace Zarvo::Data {
 
@@ -66,29 +67,24 @@ std::string LocalPublisher::Get(const std::string& _key, const std::string& _def
 }
 
 void LocalPublisher::Level(const char* _kind, int _level, const PublisherService::Params& _parameters) {
-  Engine::Json line = AnalyticsFile::NewLine(_kind);
-  line["level"] = _level;
-  line["parameters"] = ParamsToJson(_parameters);
-  m_File->Append(line);
+  AnalyticsLine line(m_Line, _kind);
+  line.Add("level", _level).Add("parameters", ParamsToJson(_parameters));
+  m_File->AppendText(line.End());
 }
 
 void LocalPublisher::Event(const std::string& _type, int _level, const PublisherService::Params& _parameters) {
-  Engine::Json line = AnalyticsFile::NewLine("event");
-  line["level"] = _level;
-  line["name"] = _type;
-  line["parameters"] = ParamsToJson(_parameters);
-  m_File->Append(line);
+  AnalyticsLine line(m_Line, "event");
+  line.Add("level", _level).Add("name", _type).Add("parameters", ParamsToJson(_parameters));
+  m_File->AppendText(line.End());
 }
 
+// One a coin payout: written without a JSON tree.
 void LocalPublisher::Transaction(const std::string& _type, int _level, std::int64_t _amount, std::int64_t _finalAmount,
                                  const std::string& _source) {
-  Engine::Json line = AnalyticsFile::NewLine("transaction");
-  line["level"] = _level;
-  line["name"] = _type;
-  line["amount"] = _amount;
-  line["final_amount"] = _finalAmount;
-  line["source"] = _source;
-  m_File->Append(line);
+  AnalyticsLine line(m_Line, "transaction");
+  line.Add("level", _level).Add("name", _type).Add("amount", _amount).Add("final_amount", _finalAmount);
+  line.Add("source", _source);
+  m_File->AppendText(line.End());
 }
 
 void LocalPublisher::OnEndOfFrame(Engine::World& /*_world*/) { m_File->ReportProblems(); }

@@ -44,6 +44,7 @@ class LocalPublisher : public Engine::Service {
   std::shared_ptr<AnalyticsFile> m_File;
   std::map<std::string, std::string> m_Remote;  // section key -> JSON text
   std::string m_RemoteConfigError;
+  std::string m_Line;  // the line being written, kept for its room
 };
 
 }  // namespace Zarvo::Data

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/json.h"
+#include "engine/core/record_text.h"
 #include "engine/core/wall_clock.h"
 #include "engine/io/atomic_file.h"
 #include "game/core/logger.h"
@@ -27,6 +28,7 @@ SaveFile::SaveFile(std::filesystem::path _path, std::shared_ptr<Engine::IO::File
 std::filesystem::path SaveFile::GetBackupPath() const { return WithSuffix(m_Path, kBackupSuffix); }
 
 bool SaveFile::IsSaveText(std::string_view _text, std::string& _error) {
+  if (Engine::Records::IsCleanObjectText(_text)) return true;
   Engine::Json json;
   if (!Engine::ParseJson(_text, json, _error)) return false;
   if (!json.is_object()) {
@@ -38,6 +40,11 @@ bool SaveFile::IsSaveText(std::string_view _text, std::string& _error) {
 
 bool SaveFile::Parse(std::string_view _text, Local::GameData& _out, Engine::Records::Report& _report,
                      std::string& _error) {
+  // A clean save is read straight from its text; anything else takes the checking path below.
+  if (Local::GameData clean; Engine::Records::ReadCleanText(_text, clean)) {
+    _out = std::move(clean);
+    return true;
+  }
   Engine::Json json;
   if (!Engine::ParseJson(_text, json, _error)) return false;
   if (!json.is_object()) {
@@ -51,7 +58,7 @@ bool SaveFile::Parse(std::string_view _text, Local::GameData& _out, Engine::Reco
 }
 
 std::string SaveFile::Serialise(const Local::GameData& _data, Engine::Records::Report& _report) {
-  return Engine::Records::ToText(_data, &_report);
+  return Engine::Records::WriteText(_data, &_report);
 }
 
 SaveFile::LoadResult SaveFile::Load(Local::GameData& _out) {

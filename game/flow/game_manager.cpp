@@ -1,5 +1,8 @@
 #include "game/flow/game_manager.h"
 
+#include <cstdio>
+#include <string>
+
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "game/core/level_loop_state_db.h"
@@ -150,7 +153,15 @@ void GameManager::OnQuit() { Save(); }
 
 void GameManager::Save() {
   if (!m_DataLoaded) return;
-  if (auto* data = Data::PlayerData::Instance()) data->SaveData();
+  auto* data = Data::PlayerData::Instance();
+  if (data == nullptr) return;
+  // Where the progress stands as it is saved; the save's own line follows when the file is written.
+  // After a crash, the last written save against the save period tells how much play was lost.
+  char gameTime[32];
+  std::snprintf(gameTime, sizeof gameTime, "%.2f", GetWorld().GetTime().GameTime());
+  Core::Logger::Log("GameManager", std::string("Saving at ") + gameTime + " s of game time, " +
+                                       std::to_string(data->m_Data.m_Currencies.m_Coin.m_Value) + " coins");
+  data->SaveData();
 }
 
 }  // namespace Zarvo::Managers

@@ -1,5 +1,8 @@
 #include "game/flow/level_manager.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
@@ -7,6 +10,8 @@
 #include "game/data/remote_variables.h"
 #include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
+#include "game/shapeboard/grid_controller.h"
+#include "game/shapeboard/grid_controller_view_state.h"
 #include "game/ui/rank_bar.h"
 
 namespace Zarvo::Managers {
@@ -22,6 +27,9 @@ void LevelManager::SetState(State _state) {
     if (map) map->SetActive(true);
     if (duel) duel->SetActive(false);
   }
+  // The view board pays while it is enabled: only while a rival is viewed.
+  if (Game::GridController_ViewState* view = m_GridController_ViewState.Get())
+    view->GetObject().SetActive(_state == State::View);
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
 }
 
@@ -33,12 +41,24 @@ void LevelManager::OnDisable() {
   EventManager::StopListening(Events::ViewModeActive, EventListener::Of(this, &LevelManager::OnViewModeActive));
 }
 
+namespace {
+// Toward zero; an offset that is not a number adds nothing.
+int WholeOffset(float _offset) {
+  constexpr float kLimit = 1.0e9F;
+  return std::isfinite(_offset) ? static_cast<int>(std::clamp(_offset, -kLimit, kLimit)) : 0;
+}
+}  // namespace
+
 void LevelManager::OnViewModeActive(const EventPayload& _payload) {
   const auto* rank = GetRecord<UI::RankBar::Rank>(_payload, std::string(Events::Keys::Rank));
   if (rank == nullptr) return;
-  // The rival's board is built from the payload's income offset and coins once the level has a
-  // board to show it on; until then the view shows the level as it is.
+  const float offset = GetFloat(_payload, std::string(Events::Keys::IncomeOffset));
+  const Game::GridController* board = m_GridController.Get();
+  const int level = board != nullptr ? board->GetTotalLevel() : 0;
+  // Without a shape board the view shows the level as it is.
   SetState(State::View);
+  if (Game::GridController_ViewState* view = m_GridController_ViewState.Get(); view != nullptr && board != nullptr)
+    view->Setup(level + WholeOffset(offset));
 }
 
 bool LevelManager::InDuel() {

@@ -7,6 +7,15 @@
 #include "game/core/event_payload.h"
 #include "game/core/singleton_component.h"
 
+namespace Engine {
+class CameraTargetGroup;
+}
+namespace Zarvo::Game {
+class ColumnMultiplierController;
+class GridController;
+class GridController_ViewState;
+}
+
 namespace Zarvo::Managers {
 
 // Owns the board state of the level scene: the idle gear board, the duel, or the view of a rival's
@@ -20,6 +29,14 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   // The objects of the map controller and the duel controller, switched on and off by the state.
   Engine::Ref<Engine::SceneObject> m_MapControllerObject;
   Engine::Ref<Engine::SceneObject> m_DuelControllerObject;
+  // The shape board's camera frames every unlocked crossing through this group.
+  Engine::Ref<Engine::CameraTargetGroup> m_CameraTargetGroup;
+  // The shape board of a level of that kind; empty on the other levels.
+  Engine::Ref<Game::GridController> m_GridController;
+  // The shape board's column multipliers, on the levels that have a shape board.
+  Engine::Ref<Game::ColumnMultiplierController> m_ColumnMultiplierController;
+  // The board a viewed rival's shapes are shown on; its object is active only in the view state.
+  Engine::Ref<Game::GridController_ViewState> m_GridController_ViewState;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
@@ -42,8 +59,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void OnStart() override;
 
  private:
-  // A rival's row of the rank panel was opened: the board shows that rival's. Subscribed while the
-  // manager is enabled.
+  // A rival's row of the rank panel was opened: with a shape board, the view board shows the
+  // rival's, worth the shape board's total level plus the rival's income offset (cut to a whole
+  // number). Subscribed while the manager is enabled.
   void OnViewModeActive(const EventPayload& _payload);
 };
 

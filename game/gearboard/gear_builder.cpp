@@ -118,10 +118,14 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
 
   _root.AddComponent<LevelIndicator>().m_LevelText = &LevelText(_root);
 
+  gear.m_IncomeComponent = &BuildIncomePopup(_root, {0.0F, 0.45F, -0.05F}, 0.3F);
+}
+
+Income& GearBuilder::BuildIncomePopup(Engine::SceneObject& _root, const glm::vec3& _localPosition, float _fontSize) {
   auto& popup = _root.CreateChild("IncomePopup");
-  popup.GetTransform().SetLocalPosition({0.0F, 0.45F, -0.05F});
+  popup.GetTransform().SetLocalPosition(_localPosition);
   auto& popupText = popup.AddComponent<Engine::WorldText>();
-  popupText.m_FontSize = 0.3F;
+  popupText.m_FontSize = _fontSize;
   popupText.m_Bold = true;
   popupText.m_Color = UI::Palette::kCoin;
   popupText.m_SortingOrder = kPopupOrder;
@@ -129,7 +133,7 @@ void GearBuilder::Build(Engine::SceneObject& _root, const GearTemplate& _templat
   auto& income = _root.AddComponent<Income>();
   income.m_Text = &popupText;
   income.m_IncomeFeedbacks = &BuildPopupFeedback(popup);
-  gear.m_IncomeComponent = &income;
+  return income;
 }
 
 Gear* GearBuilder::Spawn(const GearTemplate& _template, BaseGridSlot& _slot) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <glm/vec3.hpp>
+
 namespace Engine {
 class SceneObject;
 }
@@ -9,6 +11,7 @@ namespace Zarvo::Game {
 class BaseGridSlot;
 class Gear;
 class GearTemplate;
+class Income;
 
 // Makes gears: the object tree of a template's copy, and a copy made at a slot.
 class GearBuilder {
@@ -21,6 +24,9 @@ class GearBuilder {
   static Engine::SceneObject& BuildDisplay(Engine::SceneObject& _root, const GearTemplate& _template);
   // A copy of the template at the world position of the slot's placement container, below the
   // slot; not yet placed.
+  // The "+coins" popup of a piece that earns: a hidden text at _localPosition above _root that rises
+  // and goes when the Income on _root credits.
+  static Income& BuildIncomePopup(Engine::SceneObject& _root, const glm::vec3& _localPosition, float _fontSize);
   static Gear* Spawn(const GearTemplate& _template, BaseGridSlot& _slot);
 };
 

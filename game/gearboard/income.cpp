@@ -29,10 +29,11 @@ std::string Income::FormatIncome(std::int64_t _coins) {
 
 // A popup of "+1.9" beside a coin bar that grew by 1 would read as a lost fraction: the popup says
 // what was credited.
-void Income::SetIncome(float _income) {
-  const std::int64_t coins = WholeCoins(_income);
-  if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(coins));
-  if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(coins, kCoinSource);
+void Income::SetIncome(float _income) { SetCoins(WholeCoins(_income)); }
+
+void Income::SetCoins(std::int64_t _coins) {
+  if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_coins));
+  if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(_coins, kCoinSource);
   BoardContext::Play(m_IncomeFeedbacks);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
@@ -17,6 +20,8 @@ class Income : public Engine::Component {
   Engine::Ref<Engine::FeedbackSequence> m_IncomeFeedbacks;
 
   void SetIncome(float _income);
+  // Whole coins as they are: a 64-bit amount, no float on the way (a float loses coins above 2^24).
+  void SetCoins(std::int64_t _coins);
   // "+" and whole coins, abbreviated from a thousand up: "+1", "+1.5K".
   static std::string FormatIncome(std::int64_t _coins);
 };

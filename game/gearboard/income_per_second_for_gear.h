@@ -8,7 +8,8 @@
 
 namespace Zarvo::Game {
 
-// The board's coins-per-second label: the whole active map's rate, not one gear's.
+// The board's coins-per-second label: the whole active map's rate, not one gear's; on a shape
+// board, its crossings' rate.
 class IncomePerSecondForGear : public Engine::Component {
  public:
   std::string m_PostFix = "/s";

@@ -4,6 +4,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/greedy_pick.h"
 #include "game/core/logger.h"
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
@@ -113,27 +114,16 @@ int Map::GetTotalGearLevels() const {
 }
 
 std::vector<GearTemplate*> Map::GetGearListForTotalLevel(int _level) const {
-  std::vector<GearTemplate*> result;
-  const int count = GearPacks::Count(m_GearPackList.get());
-  int target = _level;
-  for (;;) {
-    int sum = 0;
-    bool restart = false;
-    for (int i = 0; i < count && !restart; ++i) {
-      GearTemplate* gear = GearPacks::TemplateAt(m_GearPackList.get(), i);
-      if (gear == nullptr) continue;
-      if (sum + gear->GetLevel() <= target) {
-        result.push_back(gear);
-        sum += gear->GetLevel();
-      } else if (target - sum > 0) {
-        target -= sum;
-        restart = true;
-      }
+  std::vector<GearTemplate*> gears;
+  std::vector<int> levels;
+  for (int i = 0; i < GearPacks::Count(m_GearPackList.get()); ++i)
+    if (GearTemplate* gear = GearPacks::TemplateAt(m_GearPackList.get(), i)) {
+      gears.push_back(gear);
+      levels.push_back(gear->GetLevel());
     }
-    // A walk that gathered no level cannot shrink the remainder: with a first template above the
-    // remainder it would restart for ever.
-    if (!restart || sum <= 0) return result;
-  }
+  std::vector<GearTemplate*> result;
+  for (const int index : Core::Utilities::GreedyPick(levels, _level)) result.push_back(gears[static_cast<std::size_t>(index)]);
+  return result;
 }
 
 void Map::Active() {

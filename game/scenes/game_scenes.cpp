@@ -19,11 +19,13 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
 #include "game/flow/tutorial_manager.h"
+#include "game/scenes/curve_board_builder.h"
 #include "game/scenes/duel_arena_builder.h"
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/runner_level_builder.h"
 #include "game/scenes/scene_names.h"
+#include "game/scenes/shape_board_builder.h"
 #include "game/scenes/ui_scene_builder.h"
 #include "game/ui/ui_asset_types.h"
 
@@ -96,6 +98,8 @@ void RegisterGameScenes(Engine::World& _world) {
   for (const std::string& name : LevelNames(_world)) scenes.Register(name, BuildLevelScene);
   scenes.Register("TestLevelScene", BuildLevelScene);
   scenes.Register(RunnerLevelBuilder::kSceneName, RunnerLevelBuilder::Build);
+  scenes.Register(CurveBoardBuilder::kSceneName, CurveBoardBuilder::Build);
+  scenes.Register(ShapeBoardBuilder::kSceneName, ShapeBoardBuilder::Build);
 }
 
 }  // namespace Zarvo::Game

@@ -139,7 +139,7 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   income.AddComponent<IncomePerSecondForGear>().m_Text = &incomeText;
   std::vector<UI::GameScreen*> gameScreens;
   root.GetComponentsInChildren<UI::GameScreen>(gameScreens, true);
-  for (UI::GameScreen* screen : gameScreens) screen->m_BoardPieces.emplace_back(&income);
+  for (UI::GameScreen* screen : gameScreens) screen->m_UpgradePieces.emplace_back(&income);
   UI::RankLadderLayout::BuildBar(hud);
   UI::RankLadderLayout::BuildPanel(root);
   UI::ShopLayout::Build(root, hud);

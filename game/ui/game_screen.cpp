@@ -45,6 +45,9 @@ void GameScreen::FitToLevel() {
   const bool board = Core::LevelKind::BoardHudShown();
   for (const auto& piece : m_BoardPieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(board);
+  const bool upgrades = Core::LevelKind::UpgradesShown();
+  for (const auto& piece : m_UpgradePieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(upgrades);
 }
 
 void GameScreen::FitToLevel(const Managers::EventPayload& /*_payload*/) { FitToLevel(); }

@@ -24,9 +24,11 @@ class GameScreen : public Screen<GameScreen> {
   Engine::Ref<Engine::SceneObject> m_DebugButtons;
   // Shown only when the level has a duel controller to start.
   Engine::Ref<Engine::SceneObject> m_DuelButton;
-  // What only a gear board uses (cards, boosts, the income rate): shown at every show when the
-  // level has the board, hidden over the other level kinds.
+  // What only a gear board uses (legend, boosts, duel button, tap reminder): shown at every show
+  // when the level has the board, hidden over the other level kinds.
   std::vector<Engine::Ref<Engine::SceneObject>> m_BoardPieces;
+  // The upgrade cards and the income rate, shown where LevelKind::UpgradesShown.
+  std::vector<Engine::Ref<Engine::SceneObject>> m_UpgradePieces;
 
   GameScreen();
 

@@ -210,10 +210,14 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   auto& screen = L::CreateScreen<GameScreen>(_root, "GameScreen", kGameOrder);
   SceneObject& content = *screen.GetContentRoot();
   screen.m_DebugButtons = &DebugButtons(content, screen);
+  // Before the board's pieces, so that their offer popups cover the cards.
+  SceneObject& upgrades = L::Place(content, "UpgradePieces", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
+  upgrades.GetComponent<RectTransform>()->Stretch();
+  screen.m_UpgradePieces.emplace_back(&upgrades);
+  UpgradeBar(upgrades);
   SceneObject& board = L::Place(content, "BoardPieces", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
   board.GetComponent<RectTransform>()->Stretch();
   screen.m_BoardPieces.emplace_back(&board);
-  UpgradeBar(board);
   Legend(board);
   screen.m_DuelButton = &DuelButtonPiece(board, screen);
   BuildTapReminder(board);

@@ -8,6 +8,7 @@
 #include "engine/ui/text.h"
 #include "game/effects/rotate.h"
 #include "game/gearboard/gear_template.h"
+#include "game/shapeboard/shape_template.h"
 #include "game/ui/palette.h"
 
 namespace Zarvo::UI {
@@ -47,36 +48,48 @@ void GearBadge::Clear(Engine::SceneObject& _container, bool _firstOnly) {
 Engine::SceneObject* GearBadge::Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear,
                                      const Options& _options) {
   if (_gear == nullptr) return nullptr;
+  return Build(_container, _gear->GetData().m_Color, _gear->GetLevel(), true, _options);
+}
+
+Engine::SceneObject* GearBadge::MakeShape(Engine::SceneObject& _container, const Game::ShapeTemplate* _shape,
+                                          const Options& _options) {
+  if (_shape == nullptr) return nullptr;
+  return Build(_container, _shape->GetData().m_Color, _shape->GetLevel(), false, _options);
+}
+
+Engine::SceneObject* GearBadge::Build(Engine::SceneObject& _container, const glm::vec4& _color, int _level,
+                                      bool _teeth, const Options& _options) {
   Clear(_container, _options.m_FirstOnly);
   const float side = ContainerSide(_container) * _options.m_Fill;
-  const glm::vec4 color = _gear->GetData().m_Color;
 
   Engine::SceneObject& badge = _container.CreateChild("Preview" + _options.m_NameSuffix);
   badge.AddComponent<Engine::UI::RectTransform>().Place({0.5F, 0.5F}, {0.0F, 0.0F}, glm::vec2(side));
-
-  Engine::SceneObject& teeth = badge.CreateChild("Teeth");
-  teeth.AddComponent<Engine::UI::RectTransform>().Stretch();
-  const float tooth = 0.22F * side;
-  const float radius = 0.5F * side - 0.5F * tooth;
-  for (int i = 0; i < kTeeth; ++i) {
-    const float angle = 2.0F * kPi * static_cast<float>(i) / static_cast<float>(kTeeth);
-    Engine::SceneObject& object = teeth.CreateChild("Tooth");
-    object.AddComponent<Engine::UI::RectTransform>().Place(
-        {0.5F, 0.5F}, {radius * std::sin(angle), radius * std::cos(angle)}, glm::vec2(tooth));
-    object.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, -angle * 180.0F / kPi});
-    Shape(object, Engine::UI::Image::Shape::Box, color).m_CornerRadius = 0.2F * tooth;
+  if (_teeth) {
+    Engine::SceneObject& teeth = badge.CreateChild("Teeth");
+    teeth.AddComponent<Engine::UI::RectTransform>().Stretch();
+    const float tooth = 0.22F * side;
+    const float radius = 0.5F * side - 0.5F * tooth;
+    for (int i = 0; i < kTeeth; ++i) {
+      const float angle = 2.0F * kPi * static_cast<float>(i) / static_cast<float>(kTeeth);
+      Engine::SceneObject& object = teeth.CreateChild("Tooth");
+      object.AddComponent<Engine::UI::RectTransform>().Place(
+          {0.5F, 0.5F}, {radius * std::sin(angle), radius * std::cos(angle)}, glm::vec2(tooth));
+      object.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, -angle * 180.0F / kPi});
+      Shape(object, Engine::UI::Image::Shape::Box, _color).m_CornerRadius = 0.2F * tooth;
+    }
+    if (_options.m_TurnSpeed != 0.0F) teeth.AddComponent<Game::Rotate>().eulerAngles = {0.0F, 0.0F, _options.m_TurnSpeed};
   }
-  if (_options.m_TurnSpeed != 0.0F) teeth.AddComponent<Game::Rotate>().eulerAngles = {0.0F, 0.0F, _options.m_TurnSpeed};
 
+  // A shape is a plain disc, as big as a gear with its teeth.
   Engine::SceneObject& disc = badge.CreateChild("Disc");
-  disc.AddComponent<Engine::UI::RectTransform>().Stretch(0.14F * side);
-  Shape(disc, Engine::UI::Image::Shape::Circle, color);
+  disc.AddComponent<Engine::UI::RectTransform>().Stretch(_teeth ? 0.14F * side : 0.0F);
+  Shape(disc, Engine::UI::Image::Shape::Circle, _color);
 
   if (_options.m_LevelText) {
     Engine::SceneObject& label = badge.CreateChild("Level");
     label.AddComponent<Engine::UI::RectTransform>().Stretch();
     auto& text = label.AddComponent<Engine::UI::Text>();
-    text.SetText(std::to_string(_gear->GetLevel()));
+    text.SetText(std::to_string(_level));
     text.SetFontSize(0.55F * side);
     text.m_Bold = true;
     text.SetColor(Palette::kBackground);

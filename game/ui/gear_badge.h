@@ -2,10 +2,13 @@
 
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/scene_object.h"
 
 namespace Zarvo::Game {
 class GearTemplate;
+class ShapeTemplate;
 }
 
 namespace Zarvo::UI {
@@ -28,8 +31,15 @@ struct GearBadge {
   static Engine::SceneObject* Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear) {
     return Make(_container, _gear, Options{});
   }
+  // The same look for a shape of the shape board: a disc of its colour with its level.
+  static Engine::SceneObject* MakeShape(Engine::SceneObject& _container, const Game::ShapeTemplate* _shape,
+                                        const Options& _options);
   // Removes every child of the container (only the first with _firstOnly).
   static void Clear(Engine::SceneObject& _container, bool _firstOnly = false);
+
+ private:
+  static Engine::SceneObject* Build(Engine::SceneObject& _container, const glm::vec4& _color, int _level, bool _teeth,
+                                    const Options& _options);
 };
 
 }  // namespace Zarvo::UI

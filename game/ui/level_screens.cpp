@@ -14,6 +14,7 @@
 #include "game/ui/duel_screen.h"
 #include "game/ui/failed_screen.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/income_per_second.h"
 #include "game/ui/joystick_screen.h"
 #include "game/ui/level_hint.h"
 #include "game/ui/palette.h"
@@ -259,6 +260,12 @@ void LevelScreens::BuildView(SceneObject& _root) {
   Engine::UI::Image& banner = L::Panel(content, "Banner", kTop, {0.0F, -340.0F}, {620.0F, 110.0F}, Palette::kPanel);
   banner.m_RaycastTarget = false;
   L::Label(banner.GetObject(), "Label", "RIVAL'S BOARD", 60.0F, Palette::kText);
+  // What the rival's board brings in, as the HUD shows the player's.
+  Engine::UI::Image& income = L::Panel(content, "Income", kBottom, {0.0F, 470.0F}, {300.0F, 76.0F}, Palette::kPanel);
+  income.m_RaycastTarget = false;
+  auto& rate = income.GetObject().AddComponent<IncomePerSecond>();
+  rate.m_ViewMode = true;
+  rate.m_Text = &L::Label(income.GetObject(), "Text", "0.0/s", 44.0F, Palette::kCoin);
   L::OnClick(
       L::Button(content, "CloseBtn", kBottom, {0.0F, 300.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "CLOSE", 70.0F),
       screen, &ViewScreen::OnClickClose);

@@ -4,11 +4,14 @@
 
 #include "game/core/logger.h"
 #include "game/data/incremental_property.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/shapeboard/grid_controller.h"
+#include "game/shapeboard/shape_template.h"
 #include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
@@ -23,10 +26,14 @@ const Game::Map* ActiveMap() {
 }  // namespace
 
 bool PropertyBtn_Add::CanDeliverGear() const {
-  const Game::MapController* controller = Game::MapController::Find();
-  if (controller == nullptr) return true;
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
+  // A shape board takes the piece of the level being played instead.
+  const auto* level = Managers::LevelManager::Instance();
+  if (const Game::GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr)
+    return next != nullptr && shapes->CanDeliverShape(next->m_Value);
+  const Game::MapController* controller = Game::MapController::Find();
+  if (controller == nullptr) return true;
   const Game::Map* map = controller->GetActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
@@ -69,6 +76,15 @@ void PropertyBtn_Add::CheckNextCircle() {
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next == nullptr) return;
   const int level = static_cast<int>(next->m_Value);
+  // On a shape board the purchase brings the shape of that level.
+  const auto* levelManager = Managers::LevelManager::Instance();
+  if (const Game::GridController* shapes = levelManager != nullptr ? levelManager->m_GridController.Get() : nullptr) {
+    if (level < 1 || level > static_cast<int>(shapes->m_RefMainShapes.size())) return;
+    for (const auto& ref : m_SkinContainers)
+      if (Engine::SceneObject* container = ref.Get())
+        if (GearBadge::MakeShape(*container, shapes->GetMainShape(level - 1), {}) != nullptr) TintLikeTheButton();
+    return;
+  }
   const Game::Map* map = ActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
   const Game::GearTemplate* gear =
@@ -84,8 +100,11 @@ void PropertyBtn_Add::CustomizeAllThemplates(const Game::GearTemplate* _gear) {
 void PropertyBtn_Add::ClearCustomize(Engine::SceneObject& _container) { GearBadge::Clear(_container); }
 
 void PropertyBtn_Add::Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container) {
-  if (GearBadge::Make(_container, _gear) == nullptr) return;
-  // The button's current tint applies to the new badge too.
+  if (GearBadge::Make(_container, _gear) != nullptr) TintLikeTheButton();
+}
+
+// The button's current tint applies to a new badge too.
+void PropertyBtn_Add::TintLikeTheButton() {
   if (CoreButton* button = m_Btn.Get())
     button->ApplyState(button->IsInteractable() ? button->m_Colors.m_NormalColor : button->m_Colors.m_DisabledColor);
 }

@@ -28,12 +28,15 @@ class PropertyBtn_Add : public PropertyBtn {
   void Customize(const Game::GearTemplate* _gear, Engine::SceneObject& _container);
 
   // Whether the next purchase can deliver its gear: on a gear board, the active map must have a grid
-  // with a free inventory slot and a pack holding the gear of the next step's value. A level
-  // without a gear board has nothing to say (true).
+  // with a free inventory slot and a pack holding the gear of the next step's value; on a shape
+  // board, a free slot and a shape of that level. A level without either has nothing to say (true).
   bool CanDeliverGear() const;
 
  protected:
   void OnStart() override;
+
+ private:
+  void TintLikeTheButton();
 };
 
 }  // namespace Zarvo::UI

@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "game/data/analytics_file.h"
+#include "game/data/analytics_line.h"
 #include "game/data/local_publisher.h"
 #include "game/data/local_services.h"
 #include "game/data/publisher_service.h"
@@ -170,4 +171,25 @@ TEST(AnalyticsFile, DroppedLinesAreReportedOnce) {
   file.ReportProblems();
   EXPECT_TRUE(tw.Log().Contains("again; ")) << tw.Log().Dump();
   EXPECT_TRUE(tw.Log().Contains("analytics lines were dropped")) << tw.Log().Dump();
+}
+
+// Lines are written without a JSON tree: each must read back as the same values and be, byte for
+// byte, what the library writes for them (quotes, control characters and other scripts included).
+TEST(AnalyticsLine, WritesWhatTheJsonLibraryWrites) {
+  const std::string texts[] = {"Gear", "", "quote \" and \\ backslash", "line\nbreak\ttab", "gr\xC3\xBC\xC3\x9F",
+                               std::string("bad \xFF byte")};
+  std::string buffer;
+  for (const std::string& text : texts) {
+    Zarvo::Data::AnalyticsLine line(buffer, "transaction");
+    line.Add("level", 3).Add("amount", std::int64_t{-9'000'000'000'000}).Add("source", text);
+    line.Add("parameters", Engine::Json::object());
+    const std::string written(line.End());
+    Engine::Json json;
+    std::string error;
+    ASSERT_TRUE(Engine::ParseJson(written, json, error)) << written << ": " << error;
+    EXPECT_EQ(Engine::DumpJson(json), written);
+    EXPECT_EQ(json.at("kind"), "transaction");
+    EXPECT_EQ(json.at("amount"), -9'000'000'000'000);
+    if (text.find('\xFF') == std::string::npos) EXPECT_EQ(json.at("source"), text);
+  }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 #include "tests/support/test_world.h"
@@ -45,6 +46,7 @@ TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
   elsewhere.GetTransform().SetLocalPosition({0, 0, 7});
   const std::function<void()> changes[] = {
       [] {},
+      [&] { elsewhere.GetTransform().SetLocalPosition({0, 0, 8}); },  // not on the leaf's chain
       [&] { root.GetTransform().SetLocalPosition({0, 3, 0}); },
       [&] { mid.GetTransform().SetLocalEulerAngles({0, 0, 90}); },
       [&] { root.GetTransform().SetLocalScale({2, 1, 1}); },
@@ -63,10 +65,31 @@ TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
       for (int r = 0; r < 3; ++r) EXPECT_NEAR(cached.m_Linear[c][r], expected[c][r], 1e-5F) << "change " << i;
       EXPECT_NEAR(cached.m_Translation[c], expected[3][c], 1e-5F) << "change " << i;
     }
-    if (i == 0) {
-      EXPECT_EQ(leaf.GetTransform().GetWorldVersion(), before) << "nothing changed";
+    if (i < 2) {
+      EXPECT_EQ(leaf.GetTransform().GetWorldVersion(), before) << "nothing on the chain changed";
     } else {
       EXPECT_GT(leaf.GetTransform().GetWorldVersion(), before) << "change " << i;
+    }
+  }
+}
+
+// Turning about one axis skips the other axes' trigonometry; the quaternion must be the very one
+// the three-axis product gives, bit for bit (signed zeros included), so nothing downstream moves.
+TEST(Transform, EulerQuaternionIsExactForSingleAxisTurns) {
+  auto full = [](const glm::vec3& _degrees) {
+    const glm::vec3 r = glm::radians(_degrees);
+    return glm::normalize(glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
+                          glm::angleAxis(r.z, glm::vec3(0, 0, 1)));
+  };
+  const glm::vec3 cases[] = {{0, 0, 0},       {0, 0, 6},      {0, 0, -6},      {0, 0, 180},   {0, 0, -180},
+                             {-0.0F, 0, 7.5F}, {0, -0.0F, 90}, {0, 0, -0.0F},   {30, 0, 0},    {0, 45, 0},
+                             {10, 20, 30},    {0, 0, 1e-30F}, {0, 0, 359.99F}, {-0.0F, -0.0F, -0.0F}};
+  for (const glm::vec3& c : cases) {
+    const glm::quat expected = full(c);
+    const glm::quat got = Engine::Transform::QuatFromEuler(c);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(got[i], expected[i]) << c.x << " " << c.y << " " << c.z << " [" << i << "]";
+      EXPECT_EQ(std::signbit(got[i]), std::signbit(expected[i])) << c.x << " " << c.y << " " << c.z << " [" << i << "]";
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <string>
@@ -70,6 +71,24 @@ TEST_F(BootFixture, SavesInTheFrameTheSavePeriodIsReachedAndRestartsFromZero) {
   tw.StepFrames(2);
   EXPECT_EQ(tw.Log().Count("Player Data Saved"), before + 2);
   EXPECT_TRUE(std::filesystem::exists(tw.DataDir() / "data.json"));
+}
+
+// Each save first logs the game time and coins it saves, then the save's own line once written: a
+// crash's loss is read from the last pair in the log.
+TEST_F(BootFixture, EachSaveLogsItsGameTimeAndCoinsBeforeTheFileIsWritten) {
+  Boot();
+  ASSERT_TRUE(InState(GameManager::State::Playing));
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_SavePeriod = 1.0F;
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value = 1234;
+  tw.Log().Clear();
+  ASSERT_TRUE(tw.StepUntil([&] { return tw.Log().Count("Player Data Saved") > 0; }, 61));
+  char expected[96];
+  std::snprintf(expected, sizeof expected, "[GameManager] Saving at %.2f s of game time, 1234 coins",
+                tw.Time().GameTime());
+  const auto& lines = tw.Log().Lines();
+  ASSERT_GE(lines.size(), 2U) << tw.Log().Dump();
+  EXPECT_EQ(lines[lines.size() - 2].m_Text, expected) << tw.Log().Dump();
+  EXPECT_NE(lines.back().m_Text.find("Player Data Saved"), std::string::npos);
 }
 
 TEST_F(BootFixture, QuittingSavesButAQuitBeforeTheSaveIsReadWritesNothing) {

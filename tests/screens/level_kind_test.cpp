@@ -18,11 +18,13 @@ namespace {
 constexpr const char* kBoardHint = "Merge gears, power the chain, earn coins";
 
 // A level scene named at launch is played without debug mode; the board's pieces of the game
-// screen (cards, boosts, the income rate) and the tutorial show only over a level with the board;
-// the wait screen's hint is the level kind's.
+// screen (legend, boosts) and the tutorial show only over a level with the board, the upgrade cards
+// and the income rate also over a level that asks for them (the shape board); the wait screen's hint
+// is the level kind's.
 struct LevelKindCase {
   const char* m_Scene;  // empty: the level list's first level
   bool m_Board;
+  bool m_Upgrades;
   const char* m_Hint;
 };
 
@@ -37,9 +39,9 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
       Engine::UI::Button::FindByName(tw.World(), "PlayBtn")->GetObject().FindChild("Hint");
   ASSERT_NE(hint, nullptr);
   EXPECT_EQ(hint->GetComponent<Engine::UI::Text>()->GetText(), c.m_Hint) << "the line under TAP TO PLAY";
-  const auto& pieces = UI::GameScreen::Instance()->m_BoardPieces;
-  ASSERT_EQ(pieces.size(), 2U) << "the screen's board pieces and the HUD's income rate";
-  EXPECT_EQ(pieces[1].Get()->IsActiveInHierarchy(), c.m_Board) << "the income rate already on the wait screen";
+  const auto& pieces = UI::GameScreen::Instance()->m_UpgradePieces;
+  ASSERT_EQ(pieces.size(), 2U) << "the screen's upgrade cards and the HUD's income rate";
+  EXPECT_EQ(pieces[1].Get()->IsActiveInHierarchy(), c.m_Upgrades) << "the income rate already on the wait screen";
   ASSERT_TRUE(Press("PlayBtn"));
   ASSERT_TRUE(InState(State::Playing));
   tw.StepFrames(2);
@@ -48,16 +50,18 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
 
   const UI::GameScreen& screen = *UI::GameScreen::Instance();
   EXPECT_EQ(screen.m_State, UI::GameScreen::State::Shown);
-  ASSERT_EQ(screen.m_BoardPieces.size(), 2U) << "the screen's board pieces and the HUD's income rate";
+  ASSERT_EQ(screen.m_BoardPieces.size(), 1U) << "the screen's board pieces";
   for (const auto& piece : screen.m_BoardPieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Board);
-  EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), "AddBtn") != nullptr, c.m_Board) << "the GEAR card";
+  for (const auto& piece : screen.m_UpgradePieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Upgrades);
+  EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), "AddBtn") != nullptr, c.m_Upgrades) << "the GEAR card";
   const UI::TutorialScreen& tutorial = *UI::TutorialScreen::Instance();
   EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelKindTest,
-    ::testing::Values(LevelKindCase{"", true, kBoardHint}, LevelKindCase{"TestLevelScene", true, kBoardHint},
-                      LevelKindCase{"RunnerLevel_1", false, "Drag sideways to steer, reach the finish"}));
+    ::testing::Values(LevelKindCase{"", true, true, kBoardHint}, LevelKindCase{"TestLevelScene", true, true, kBoardHint},
+                      LevelKindCase{"RunnerLevel_1", false, false, "Drag sideways to steer, reach the finish"},
+                      LevelKindCase{"ShapeBoard_1", false, true, "Merge equal shapes on the edges"}));
 
 }  // namespace

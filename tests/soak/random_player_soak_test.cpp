@@ -71,15 +71,22 @@ Zarvo::Game::Map* ActiveMap() {
   return controller != nullptr ? controller->GetActiveMap() : nullptr;
 }
 
-// The gears of the active map by the name of their slot.
+// The gears of the active map by the id of their slot.
 std::map<std::string, std::string> Board() {
   std::map<std::string, std::string> gears;
   Zarvo::Game::Map* map = ActiveMap();
   if (map == nullptr || !map->m_Grid) return gears;
   for (const auto& gear : map->m_Grid->m_Gears)
     if (gear && !gear->GetObject().IsPendingDestroy() && gear->m_PlacedSlot)
-      gears[gear->m_PlacedSlot->GetObject().GetName()] = gear->m_Id;
+      gears[gear->m_PlacedSlot->m_Id] = gear->m_Id;
   return gears;
+}
+
+// The board a new game starts with on the active map.
+std::map<std::string, std::string> StartBoard() {
+  const Zarvo::Game::Map* map = ActiveMap();
+  return map != nullptr ? std::map<std::string, std::string>(map->m_StartGears.begin(), map->m_StartGears.end())
+                        : std::map<std::string, std::string>{};
 }
 
 // Empty when every live gear of the active map sits on one of that map's slots.
@@ -195,7 +202,8 @@ std::string ErrorLines(const Zarvo::Testing::LogCapture& _log) {
 // A seeded random player on a fresh data folder for hours of game time. Each frame: neither coin
 // balance negative and every gear on a slot of its map. At the end: no error line, every analytics
 // line parses, the quit save parses and writes back to the same text, and the next launch shows
-// the same coins and board.
+// the same coins and board; or, when the player quit before the end of the tutorial, the quit
+// saved a new game and the next launch starts one.
 TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
   const double seconds = SoakHours() * 3600.0;
   for (const unsigned seed : SoakSeeds()) {
@@ -204,6 +212,8 @@ TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
     std::string saved;
     std::int64_t coinsAtQuit = 0;
     std::map<std::string, std::string> boardAtQuit;
+    bool tutorialDone = false;
+    std::string newGame;
     {
       TestWorld tw(Bare());
       dataDir = tw.DataDir();
@@ -225,6 +235,15 @@ TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
       EXPECT_GE(tw.Time().GameTime(), seconds) << "the game clock stalled";
       coinsAtQuit = Coins();
       boardAtQuit = Board();
+      const auto* data = Zarvo::Data::PlayerData::Instance();
+      ASSERT_NE(data, nullptr);
+      tutorialDone = data->m_Data.m_isTutorialCompleted;
+      if (!tutorialDone) {
+        Engine::Records::Report report;
+        newGame = Zarvo::Data::SaveFile::Serialise(data->NewGame(), report);
+        coinsAtQuit = data->NewGame().m_Currencies.m_Coin.m_Value;
+        boardAtQuit = StartBoard();
+      }
       tw.Quit();
       EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), 0) << ErrorLines(tw.Log());
       saved = ReadFile(tw.DataDir() / "data.json");
@@ -246,6 +265,7 @@ TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
     ASSERT_TRUE(Zarvo::Data::SaveFile::Parse(saved, data, report, error)) << error;
     EXPECT_TRUE(report.Ok());
     EXPECT_EQ(Zarvo::Data::SaveFile::Serialise(data, report), saved) << "the save writes back as it reads";
+    if (!tutorialDone) EXPECT_EQ(saved, newGame) << "a quit before the end of the tutorial saves a new game";
 
     TestWorld tw(Bare());
     std::ofstream(tw.DataDir() / "data.json") << saved;

@@ -379,3 +379,23 @@ TEST_F(TweenTest, RoutineCanAwaitATween) {
   tw.StepSeconds(0.1);
   EXPECT_GE(resumedAt, 0.5 - 1e-6);
 }
+
+// Tweens reuse the memory of finished ones; a reference to a finished tween must still read empty
+// when a new tween sits where it was.
+TEST_F(TweenTest, AReferenceToAFinishedTweenNeverReachesTheOneMadeInItsPlace) {
+  SceneObject& wheel = tw.Create("Wheel");
+  Tween* first = &tweens.LocalRotateBy(wheel, {0.0F, 0.0F, 90.0F}, 0.05F);
+  const Ref<Tween> old(first);
+  tw.StepFrames(10);
+  ASSERT_EQ(old.Get(), nullptr);
+  bool reused = false;
+  for (int i = 0; i < 4 && !reused; ++i) {
+    Tween& next = tweens.LocalRotateBy(wheel, {0.0F, 0.0F, 90.0F}, 1.0F);
+    reused = &next == first;
+    EXPECT_EQ(old.Get(), nullptr);
+    EXPECT_NE(Ref<Tween>(&next).Get(), nullptr);
+  }
+#if !defined(__SANITIZE_ADDRESS__)
+  EXPECT_TRUE(reused) << "a finished tween's block is taken again";
+#endif
+}

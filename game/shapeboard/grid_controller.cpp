@@ -1,0 +1,345 @@
+#include "game/shapeboard/grid_controller.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "game/core/event_manager.h"
+#include "game/core/game_events.h"
+#include "game/core/greedy_pick.h"
+#include "game/core/logger.h"
+#include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
+#include "game/data/remote_parameters.h"
+#include "game/flow/level_manager.h"
+#include "game/gearboard/board_context.h"
+#include "game/shapeboard/shape_board_context.h"
+#include "game/shapeboard/shape_inner.h"
+#include "game/shapeboard/shape_main.h"
+#include "game/shapeboard/shape_template.h"
+#include "game/shapeboard/slot_inner.h"
+#include "game/shapeboard/slot_main.h"
+#include "game/shapeboard/slot_merge.h"
+#include "game/ui/income_per_second.h"
+
+namespace Zarvo::Game {
+
+namespace {
+
+constexpr const char* kTag = "GridController";
+constexpr int kUnlocked = BaseSlot::kUnlockedIndex;
+
+template <class SlotType>
+SlotType* FirstUnlockedAndEmpty(const std::vector<Engine::Ref<SlotType>>& _slots) {
+  for (const auto& ref : _slots)
+    if (SlotType* slot = ref.Get(); slot != nullptr && slot->IsUnlockedAndEmpty()) return slot;
+  return nullptr;
+}
+
+template <class SlotType>
+int CountUnlockedAndEmpty(const std::vector<Engine::Ref<SlotType>>& _slots) {
+  return static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](const auto& _ref) {
+    const SlotType* slot = _ref.Get();
+    return slot != nullptr && slot->IsUnlockedAndEmpty();
+  }));
+}
+
+// The remote start state of a slot; a slot the remote list lacks starts locked, with a warning.
+int StartState(const BaseSlot& _slot) {
+  if (const BaseSlot::RemoteRecord* remote = _slot.GetSlotPropertyRemoteData()) return remote->m_StartState;
+  Core::Logger::LogWarning(kTag, "No remote \"Slot\" entry for " + _slot.m_Id + "; it starts locked");
+  return static_cast<int>(BaseSlot::State::Locked);
+}
+
+}  // namespace
+
+GridController* GridController::Of(const Engine::Component& _piece) {
+  if (GridController* own = _piece.GetObject().GetComponentInParent<GridController>()) return own;
+  const auto* level = Managers::LevelManager::Instance();
+  return level != nullptr ? level->m_GridController.Get() : nullptr;
+}
+
+double GridController::Now() const { return GetWorld().GetTime().GameTime(); }
+
+void GridController::OnEnable() {
+  if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
+    m_UpgradeSubscription = upgrades->onPropertyUpgraded.Add(
+        [this](const std::string& _id, IncrementalIdle::IncrementalValue _value) { OnPropertyUpgraded(_id, _value); },
+        this);
+  // Looked up at each read: a level scene loaded again brings a new board while the old one goes.
+  UI::IncomePerSecond::s_SelfIncome = [] {
+    const auto* level = Managers::LevelManager::Instance();
+    const GridController* controller = level != nullptr ? level->m_GridController.Get() : nullptr;
+    return controller != nullptr ? controller->GetTotalIncome() : 0.0F;
+  };
+  const bool zoomOut = BoardContext::Parameters().m_isCameraZoomOut;
+  Managers::LevelManager::SelectCamera(zoomOut ? m_VCamZoomOut.Get() : m_VCamStatic.Get(), 0.0F);
+  if (Engine::SceneObject* panel = m_FakePanel.Get()) panel->SetActive(zoomOut);
+}
+
+void GridController::OnDisable() {
+  if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
+    upgrades->onPropertyUpgraded.Remove(m_UpgradeSubscription);
+  m_UpgradeSubscription = 0;
+  const auto* level = Managers::LevelManager::Instance();
+  const GridController* current = level != nullptr ? level->m_GridController.Get() : nullptr;
+  if (current == nullptr || current == this) UI::IncomePerSecond::s_SelfIncome = nullptr;
+}
+
+void GridController::OnStart() {
+  Setup();
+  // The first payment is due a whole period after the board appears, not at once.
+  m_LastEarnCurrencyTime = static_cast<float>(Now());
+}
+
+void GridController::OnUpdate() { CheckCurrency(); }
+
+void GridController::Setup() {
+  CheckNullDatas();
+  SetDatas();
+  // A new board holds one shape, and one shape pays nothing: without coins for the next one the
+  // player would be stuck from the start.
+  CheckOneShape();
+}
+
+std::vector<BaseSlot*> GridController::AllSlots() const {
+  std::vector<BaseSlot*> slots;
+  for (const auto& ref : m_InnerSlots) slots.push_back(ref.Get());
+  for (const auto& ref : m_MainHorizontalSlots) slots.push_back(ref.Get());
+  for (const auto& ref : m_MainVerticalSlots) slots.push_back(ref.Get());
+  for (const auto& ref : m_MergeSlots) slots.push_back(ref.Get());
+  std::erase(slots, nullptr);
+  return slots;
+}
+
+void GridController::CheckNullDatas() {
+  Data::Local::SlotData* data = ShapeBoardContext::SlotData();
+  if (data == nullptr) return;
+  const bool newSave = data->m_Data.empty();
+  const BaseSlot* firstVertical = m_MainVerticalSlots.empty() ? nullptr : m_MainVerticalSlots.front().Get();
+  const std::string firstShape = m_RefMainShapes.empty() ? std::string() : m_RefMainShapes.front()->GetId();
+  // A save that lacks some slot's record (a board that grew since) gets one for that slot alone.
+  for (BaseSlot* slot : AllSlots()) {
+    if (!newSave && slot->GetSlotPropertyLocalData() != nullptr) continue;
+    Data::Local::SlotData::SlotProperty record;
+    record.m_Id = slot->m_Id;
+    record.m_State = slot->m_Type == BaseSlot::Type::Merge ? kUnlocked : StartState(*slot);
+    if (newSave && slot == firstVertical) record.m_PlacementItemId = firstShape;
+    data->m_Data.push_back(std::move(record));
+  }
+}
+
+void GridController::SetDatas() {
+  const auto restore = [this](BaseSlot& _slot, bool _inner) {
+    const BaseSlot::SlotRecord* record = _slot.GetSlotPropertyLocalData();
+    if (record == nullptr) return;
+    // A copy: placing writes the record's shape id.
+    const std::string shapeId = record->m_PlacementItemId;
+    _slot.SetState(record->m_State, true);
+    if (_inner)
+      CreateInnerShape(&_slot);
+    else if (!shapeId.empty())
+      CreateMainShape(shapeId, &_slot);
+  };
+  for (const auto& ref : m_InnerSlots)
+    if (Slot_Inner* slot = ref.Get()) restore(*slot, true);
+  for (const auto& ref : m_MainHorizontalSlots)
+    if (Slot_Main* slot = ref.Get()) restore(*slot, false);
+  for (std::size_t i = 0; i < m_MainVerticalSlots.size(); ++i) {
+    Slot_Main* slot = m_MainVerticalSlots[i].Get();
+    if (slot == nullptr) continue;
+    restore(*slot, false);
+    if (i == 0 && slot->m_SubState == BaseSlot::SubState::Full)
+      m_FirstShape = dynamic_cast<Shape_Main*>(slot->m_PlacedShape.Get());
+  }
+  for (const auto& ref : m_MergeSlots)
+    if (Slot_Merge* slot = ref.Get()) restore(*slot, false);
+}
+
+void GridController::CheckCurrency() {
+  const double now = Now();
+  if (now - m_LastEarnCurrencyTime <= m_CurrencyTimePeriod) return;
+  m_LastEarnCurrencyTime = static_cast<float>(now);
+  for (const auto& ref : m_InnerSlots)
+    if (Slot_Inner* slot = ref.Get()) slot->EarnCurrency();
+  BoardContext::Play(m_IncomeFeedbacks);
+}
+
+void GridController::CheckNextForSaleSlot() {
+  const auto unlocked = static_cast<std::size_t>(std::count_if(m_InnerSlots.begin(), m_InnerSlots.end(), [](const auto& _ref) {
+    return _ref && _ref->m_State == BaseSlot::State::Unlocked;
+  }));
+  if (unlocked >= m_InnerSlots.size()) return;
+  if (Slot_Inner* next = m_InnerSlots[unlocked].Get()) next->SetState(1, false);
+}
+
+Slot_Merge* GridController::GetEmptyMergeSlot() const {
+  for (const auto& ref : m_MergeSlots)
+    if (Slot_Merge* slot = ref.Get(); slot != nullptr && slot->m_SubState == BaseSlot::SubState::Empty) return slot;
+  return nullptr;
+}
+
+int GridController::GetEmptySlotCount() const {
+  return CountUnlockedAndEmpty(m_MergeSlots) + CountUnlockedAndEmpty(m_MainHorizontalSlots) +
+         CountUnlockedAndEmpty(m_MainVerticalSlots);
+}
+
+BaseSlot* GridController::GetRandomSlot() const {
+  if (GetEmptySlotCount() <= 0) return nullptr;
+  if (Slot_Merge* merge = FirstUnlockedAndEmpty(m_MergeSlots)) return merge;
+  // The count above guarantees a family with a free slot, so a draw soon succeeds.
+  for (;;) {
+    if (Engine::Random::Range(0, 2) == 1) {
+      Engine::Log::Info("Rnd Vertical Slot");
+      if (Slot_Main* slot = FirstUnlockedAndEmpty(m_MainVerticalSlots)) return slot;
+    } else {
+      Engine::Log::Info("Rnd Horizontal Slot");
+      if (Slot_Main* slot = FirstUnlockedAndEmpty(m_MainHorizontalSlots)) return slot;
+    }
+  }
+}
+
+ShapeTemplate* GridController::GetMainShape(const std::string& _id) const {
+  for (const auto& shape : m_RefMainShapes)
+    if (shape && shape->GetId() == _id) return shape.get();
+  return nullptr;
+}
+
+ShapeTemplate* GridController::GetMainShape(int _index) const {
+  if (m_RefMainShapes.empty()) return nullptr;
+  const int last = static_cast<int>(m_RefMainShapes.size()) - 1;
+  return m_RefMainShapes[static_cast<std::size_t>(std::clamp(_index, 0, last))].get();
+}
+
+int GridController::GetMainShapeIndex(const std::string& _id) const {
+  for (std::size_t i = 0; i < m_RefMainShapes.size(); ++i)
+    if (m_RefMainShapes[i] && m_RefMainShapes[i]->GetId() == _id) return static_cast<int>(i);
+  return -1;
+}
+
+float GridController::GetTotalIncome() const {
+  float total = 0.0F;
+  for (const auto& ref : m_InnerShapes)
+    if (const Shape_Inner* shape = ref.Get()) total += shape->m_CurrentIncome;
+  return total;
+}
+
+int GridController::GetTotalLevel() const {
+  int total = 0;
+  for (const auto& ref : m_MainShapes)
+    if (const Shape_Main* shape = ref.Get()) total += shape->m_Level;
+  return total;
+}
+
+std::vector<ShapeTemplate*> GridController::GetShapesForRevenue(float _revenue) const {
+  std::vector<float> incomes;
+  for (const auto& shape : m_RefMainShapes) incomes.push_back(shape->GetBaseIncome());
+  std::vector<ShapeTemplate*> result;
+  for (const int index : Core::Utilities::GreedyPick(incomes, _revenue))
+    result.push_back(m_RefMainShapes[static_cast<std::size_t>(index)].get());
+  return result;
+}
+
+std::vector<ShapeTemplate*> GridController::GetShapesForTotalLevel(int _level) const {
+  std::vector<int> levels;
+  for (const auto& shape : m_RefMainShapes) levels.push_back(shape->GetLevel());
+  std::vector<ShapeTemplate*> result;
+  for (const int index : Core::Utilities::GreedyPick(levels, _level))
+    result.push_back(m_RefMainShapes[static_cast<std::size_t>(index)].get());
+  return result;
+}
+
+bool GridController::CanDeliverShape(float _value) const {
+  const int index = static_cast<int>(_value) - 1;
+  return index >= 0 && index < static_cast<int>(m_RefMainShapes.size()) && GetEmptySlotCount() > 0;
+}
+
+Shape_Main* GridController::CreateMainShape(const std::string& _shapeId, BaseSlot* _slot) {
+  if (_slot == nullptr) _slot = GetRandomSlot();
+  if (_slot == nullptr) return nullptr;
+  const ShapeTemplate* shapeTemplate = GetMainShape(_shapeId);
+  if (shapeTemplate == nullptr) return nullptr;
+  Engine::SceneObject& copy = shapeTemplate->Instantiate(GetWorld(), &_slot->GetObject());
+  auto* shape = copy.GetComponent<Shape_Main>();
+  if (shape != nullptr) _slot->Place(*shape);
+  // A full slot refuses the copy: it must not linger as a shape nobody holds.
+  if (shape == nullptr || _slot->m_PlacedShape.Get() != shape) {
+    copy.Destroy();
+    return nullptr;
+  }
+  m_MainShapes.emplace_back(shape);
+  return shape;
+}
+
+void GridController::CreateInnerShape(BaseSlot* _slot) {
+  if (_slot == nullptr || !m_RefInnerShape) return;
+  Engine::SceneObject& copy = m_RefInnerShape->Instantiate(GetWorld(), &_slot->GetObject());
+  auto* shape = copy.GetComponent<Shape_Inner>();
+  if (shape == nullptr) return;
+  _slot->Place(*shape);
+  m_InnerShapes.emplace_back(shape);
+}
+
+void GridController::RemoveShape(Shape_Main* _shape) {
+  if (_shape == nullptr) return;
+  std::erase_if(m_MainShapes, [&](const auto& _ref) { return _ref.Get() == _shape; });
+  _shape->GetObject().Destroy();
+}
+
+void GridController::MergeShapes(Shape_Main* _shapeFrom, Shape_Main* _shapeTo, BaseSlot* _slot) {
+  if (_shapeFrom == nullptr || _shapeTo == nullptr || _slot == nullptr) return;
+  const ShapeTemplate* next = _shapeFrom->m_RefNextShape.Get();
+  if (next == nullptr) return;
+  const std::string nextId = next->GetId();
+  _slot->EmptyIt();
+  CreateMainShape(nextId, _slot);
+  RemoveShape(_shapeFrom);
+  RemoveShape(_shapeTo);
+  CheckOneShape();
+  BoardContext::Play(_slot->m_MergedFeedbacks);
+  Managers::EventManager::TriggerEvent(
+      Events::MergeShapes, Managers::MakePayload({{std::string(Events::Keys::MergedShapeId), nextId}}));
+}
+
+void GridController::ChangeSlots(Shape_Main* _shapeFrom, Shape_Main* _shapeTo) {
+  if (_shapeFrom == nullptr || _shapeTo == nullptr) return;
+  BaseSlot* slotFrom = _shapeFrom->m_PlacedSlot.Get();
+  BaseSlot* slotTo = _shapeTo->m_PlacedSlot.Get();
+  if (slotFrom == nullptr || slotTo == nullptr) return;
+  slotFrom->m_SubState = BaseSlot::SubState::Empty;
+  slotTo->m_SubState = BaseSlot::SubState::Empty;
+  slotFrom->Place(*_shapeTo);
+  slotTo->Place(*_shapeFrom);
+}
+
+void GridController::CheckOneShape() {
+  if (m_MainShapes.size() > 1) return;
+  auto* upgrades = IncrementalIdle::IncrementalManager::Instance();
+  const IncrementalIdle::IncrementalProperty* add = upgrades != nullptr ? upgrades->GetProperty("Add") : nullptr;
+  if (add == nullptr) return;
+  const IncrementalIdle::IncrementalValue* next = add->GetNextValue();
+  const Data::PlayerData* save = BoardContext::Save();
+  if (next != nullptr && save != nullptr && save->m_Data.m_Currencies.m_Coin.m_Value >= next->m_Cost) return;
+  const IncrementalIdle::IncrementalValue* current = add->GetCurrentValue();
+  const int index = current != nullptr ? static_cast<int>(current->m_Value) - 1 : 0;
+  if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) return;
+  CreateMainShape(m_RefMainShapes[static_cast<std::size_t>(index)]->GetId(), GetEmptyMergeSlot());
+}
+
+void GridController::OnPropertyUpgraded(const std::string& _id, IncrementalIdle::IncrementalValue _value) {
+  if (_id != "Add") return;
+  const int index = static_cast<int>(_value.m_Value) - 1;
+  if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) {
+    Core::Logger::LogError(kTag, "Add value " + std::to_string(_value.m_Value) + " has no shape template; skipped");
+    return;
+  }
+  Shape_Main* shape = CreateMainShape(m_RefMainShapes[static_cast<std::size_t>(index)]->GetId(), GetEmptyMergeSlot());
+  if (shape == nullptr) return;
+  Managers::EventManager::TriggerEvent(
+      Events::AddShape, Managers::MakePayload({{std::string(Events::Keys::Shape), Managers::BoxObject(shape)}}));
+}
+
+}  // namespace Zarvo::Game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+#include "game/shapeboard/base_shape.h"
+
+namespace Zarvo::Game {
+
+class Shape_Main;
+
+// The shape of a crossing. While the crossing is unlocked and both of its main shapes are in
+// place, its ball stands at the column ball's x and the row ball's y, so its trail traces the
+// figure of the two circling balls in the mean of their colours.
+class Shape_Inner : public BaseShape {
+ public:
+  Engine::Ref<Shape_Main> m_HorizontalShape;
+  Engine::Ref<Shape_Main> m_VerticalShape;
+  float m_CurrentIncome = 0.0F;
+
+  bool IsAvailableShape() const;
+  // The channel-wise mean, alpha included; white for none.
+  static glm::vec4 CombineColors(const std::vector<glm::vec4>& _colors);
+  // The same for the two colours of a crossing, without a list.
+  static glm::vec4 CombineColors(const glm::vec4& _a, const glm::vec4& _b) { return 0.5F * (_a + _b); }
+  void ResetBall();
+  void PlayAnimation();
+  void CalculateIncome();
+
+ protected:
+  void OnEnable() override {}
+  void OnDisable() override {}
+  void OnStart() override {}
+  void OnUpdate() override {}
+  void OnFixedUpdate() override;
+};
+
+}  // namespace Zarvo::Game
