@@ -20,7 +20,10 @@ build: configure
 play: build
 	$(BUILD)/app/zarvo-gears $(ARGS)
 
-test: build
+# Builds what the suite runs (everything but the benchmarks), then runs it.
+test: configure
+	@cmake $(BUILD) >/dev/null  # a build folder made before the target existed learns of it
+	cmake --build $(BUILD) -j $(JOBS) --target zarvo_tests
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Each fuzz target for FUZZ_SECONDS (libFuzzer, clang, address sanitizer) over a copy of its corpus;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 
 namespace Engine {
 

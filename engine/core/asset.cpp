@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/asset_reader.h"
 #include "engine/core/log.h"
 
 namespace Engine {

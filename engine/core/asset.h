@@ -7,8 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/json.h"
-#include "engine/core/record.h"
+#include "engine/core/json_fwd.h"
 
 namespace Engine {
 
@@ -37,51 +36,6 @@ class AssetTypes {
     Register(_type, [] { return std::make_shared<T>(); });
   }
   static std::shared_ptr<Asset> Create(const std::string& _type);
-};
-
-// Handed to Asset::Read: finds the other assets of the same folder by name and collects problems.
-class AssetReader {
- public:
-  AssetReader(const std::vector<std::shared_ptr<Asset>>& _assets, std::string _file)
-      : m_Assets(&_assets), m_File(std::move(_file)) {}
-
-  template <class T>
-  std::shared_ptr<T> Find(const std::string& _name) const {
-    for (const auto& a : *m_Assets)
-      if (a->GetName() == _name)
-        if (auto t = std::dynamic_pointer_cast<T>(a)) return t;
-    return nullptr;
-  }
-  // Reads a plain field when the key is present; a wrong type is noted and keeps the default.
-  template <class T>
-  void Field(const Json& _json, const char* _key, T& _out) {
-    if (auto it = _json.find(_key); it != _json.end()) Records::Read(*it, _out, m_Report, _key);
-  }
-  // Resolves a reference written as the other asset's name; a missing name is noted.
-  template <class T>
-  void Reference(const Json& _json, const char* _key, std::shared_ptr<T>& _out) {
-    auto it = _json.find(_key);
-    if (it == _json.end() || it->is_null()) return;
-    if (!it->is_string()) {
-      m_Report.Add(_key, "expected an asset name");
-      return;
-    }
-    _out = Find<T>(it->get<std::string>());
-    if (!_out) m_Report.Add(_key, "no asset named \"" + it->get<std::string>() + "\" of the right type");
-  }
-  template <class T>
-  void Reference(const Json& _json, const char* _key, std::weak_ptr<T>& _out) {
-    std::shared_ptr<T> found;
-    Reference(_json, _key, found);
-    if (found) _out = found;
-  }
-  Records::Report& GetReport() { return m_Report; }
-  const std::string& GetFile() const { return m_File; }
-
- private:
-  const std::vector<std::shared_ptr<Asset>>* m_Assets;
-  std::string m_File;
-  Records::Report m_Report;
 };
 
 // Loads resource folders from the content directory. A resource folder name maps to a directory

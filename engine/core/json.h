@@ -7,10 +7,9 @@
 
 #include <nlohmann/json.hpp>
 
-namespace Engine {
+#include "engine/core/json_fwd.h"
 
-// Objects keep their keys in insertion order, so written files list fields as declared.
-using Json = nlohmann::ordered_json;
+namespace Engine {
 
 struct JsonLimits {
   std::size_t m_MaxBytes = 8U * 1024U * 1024U;

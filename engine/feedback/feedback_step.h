@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "engine/core/routine.h"
 
 namespace Engine {

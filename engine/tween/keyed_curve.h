@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/asset.h"
+#include "engine/core/asset_reader.h"
 #include "game/core/singleton_asset.h"
 
 namespace Zarvo::Core::Data {

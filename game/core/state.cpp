@@ -1,5 +1,6 @@
 #include "game/core/state.h"
 
+#include "engine/core/asset_reader.h"
 #include "game/core/logger.h"
 
 namespace Zarvo::Core::LevelLoop {

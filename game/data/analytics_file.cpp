@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/wall_clock.h"
 

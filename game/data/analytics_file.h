@@ -10,7 +10,7 @@
 #include <string_view>
 #include <thread>
 
-#include "engine/core/json.h"
+#include "engine/core/json_fwd.h"
 
 namespace Zarvo::Data {
 

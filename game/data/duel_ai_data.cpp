@@ -1,5 +1,6 @@
 #include "game/data/duel_ai_data.h"
 
+#include "engine/core/asset_reader.h"
 #include "game/data/remote_variables.h"
 
 namespace Zarvo::Data {

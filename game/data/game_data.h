@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/data/game_data_boost.h"
 #include "game/data/game_data_column_multiplier.h"
 #include "game/data/game_data_currency.h"

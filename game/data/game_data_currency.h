@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/core/pretty_value.h"
 #include "game/data/local_data.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/data/local_data.h"
 
 namespace Zarvo::Data::Local {

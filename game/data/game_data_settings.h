@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/data/local_data.h"
 
 namespace Zarvo::Data::Local {

@@ -1,5 +1,7 @@
 #include "game/data/gear_pack_list.h"
 
+#include "engine/core/asset_reader.h"
+
 #include <cstddef>
 
 namespace Zarvo::Data {

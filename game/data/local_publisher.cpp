@@ -3,6 +3,7 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/data/analytics_line.h"

@@ -1,5 +1,7 @@
 #include "game/data/local_variables.h"
 
+#include "engine/core/asset_reader.h"
+
 namespace Zarvo::Data {
 
 void LocalVariables::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {

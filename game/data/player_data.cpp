@@ -3,6 +3,7 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/core/asset_reader.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/data/remote_data.h"
 
 namespace Zarvo::Data::Remote {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/data/incremental_property.h"
 #include "game/data/remote_data.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/asset_reader.h"
 #include "engine/core/record.h"
 #include "engine/core/scene_manager.h"
 #include "engine/core/world.h"

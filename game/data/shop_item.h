@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/asset.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "engine/core/template.h"
 
 namespace Zarvo::Data {

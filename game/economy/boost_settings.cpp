@@ -1,5 +1,7 @@
 #include "game/economy/boost_settings.h"
 
+#include "engine/core/asset_reader.h"
+
 namespace Zarvo::Data {
 
 void BoostSettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/asset.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/core/singleton_asset.h"
 
 namespace Zarvo::Data {

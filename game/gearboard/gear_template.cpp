@@ -1,5 +1,6 @@
 #include "game/gearboard/gear_template.h"
 
+#include "engine/core/asset_reader.h"
 #include "game/gearboard/gear_builder.h"
 
 namespace Zarvo::Game {

@@ -7,7 +7,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/object.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "engine/core/template.h"
 
 namespace Zarvo::Game {

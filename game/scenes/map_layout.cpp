@@ -1,5 +1,7 @@
 #include "game/scenes/map_layout.h"
 
+#include "engine/core/asset_reader.h"
+
 namespace Zarvo::Game {
 
 void MapLayout::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {

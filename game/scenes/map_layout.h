@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/asset.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 
 namespace Zarvo::Game {
 

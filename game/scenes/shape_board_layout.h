@@ -5,8 +5,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/asset.h"
-#include "engine/core/record.h"
+#include "engine/core/asset_reader.h"
+#include "engine/core/record_fields.h"
 #include "game/shapeboard/shape_template.h"
 
 namespace Zarvo::Game {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/input/finger.h"
 #include "engine/ui/text.h"

@@ -1,5 +1,7 @@
 #include "game/ui/rank_ladder_settings.h"
 
+#include "engine/core/asset_reader.h"
+
 namespace Zarvo::UI {
 
 void RankLadderSettings::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {

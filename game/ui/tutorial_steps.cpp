@@ -1,5 +1,7 @@
 #include "game/ui/tutorial_steps.h"
 
+#include "engine/core/asset_reader.h"
+
 #include <cmath>
 #include <string>
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/asset.h"
-#include "engine/core/record.h"
+#include "engine/core/record_fields.h"
 #include "game/core/singleton_asset.h"
 
 namespace Zarvo::UI {

@@ -1,6 +1,7 @@
 #include "game/ui/ui_settings.h"
 
 #include "engine/core/asset.h"
+#include "engine/core/asset_reader.h"
 #include "game/ui/haptic_settings.h"
 #include "game/ui/rank_ladder_settings.h"
 #include "game/ui/tutorial_steps.h"

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "engine/core/json.h"
 #include "engine/core/wall_clock.h"
 #include "game/core/utilities.h"
 #include "game/data/analytics_file.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/asset_reader.h"
 #include "engine/physics/box_collider.h"
 #include "engine/ui/button.h"
 #include "game/core/event_manager.h"
