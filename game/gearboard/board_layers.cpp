@@ -4,16 +4,14 @@
 
 namespace Zarvo::Game {
 
-namespace {
-int Layer(Engine::World& _world, const char* _name) {
+int BoardLayers::Named(Engine::World& _world, const char* _name) {
   const int layer = Engine::PhysicsWorld::Of(_world).GetLayers().Define(_name);
   return layer < 0 ? 0 : layer;
 }
-}  // namespace
 
-int BoardLayers::GearBall(Engine::World& _world) { return Layer(_world, kGearBall); }
-int BoardLayers::Gear(Engine::World& _world) { return Layer(_world, kGear); }
-int BoardLayers::Slot(Engine::World& _world) { return Layer(_world, kSlot); }
+int BoardLayers::GearBall(Engine::World& _world) { return Named(_world, kGearBall); }
+int BoardLayers::Gear(Engine::World& _world) { return Named(_world, kGear); }
+int BoardLayers::Slot(Engine::World& _world) { return Named(_world, kSlot); }
 
 Engine::LayerMask BoardLayers::GearBallMask(Engine::World& _world) { return Engine::LayerMask::Of(GearBall(_world)); }
 

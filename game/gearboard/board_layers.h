@@ -17,6 +17,8 @@ class BoardLayers {
   static constexpr const char* kGear = "Gear";
   static constexpr const char* kSlot = "Slot";
 
+  // A layer by name, defined on first use; 0 when every layer is taken.
+  static int Named(Engine::World& _world, const char* _name);
   static int GearBall(Engine::World& _world);
   static int Gear(Engine::World& _world);
   static int Slot(Engine::World& _world);
