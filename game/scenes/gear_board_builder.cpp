@@ -1,3 +1,4 @@
+#include "game/scenes/rounded_panel.h"
 #include "game/scenes/gear_board_builder.h"
 
 #include <map>
@@ -54,14 +55,8 @@ constexpr int kOfferOrder = 30;
 constexpr int kOfferTextOrder = 31;
 
 Engine::RoundedRect& Panel(Engine::SceneObject& _object, const glm::vec2& _size, const glm::vec4& _color, int _order,
-                           float _outline = 0.0F) {
-  auto& rect = _object.AddComponent<Engine::RoundedRect>();
-  rect.m_Size = _size;
-  rect.m_CornerRadius = 0.18F;
-  rect.m_OutlineWidth = _outline;
-  rect.m_Color = _color;
-  rect.m_SortingOrder = _order;
-  return rect;
+                          float _outline = 0.0F) {
+  return AddRoundedPanel(_object, _size, _color, _order, 0.18F, _outline);
 }
 
 // One display object per state value, shown while the state has its index; _shown at first.

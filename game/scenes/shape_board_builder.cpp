@@ -1,3 +1,4 @@
+#include "game/scenes/rounded_panel.h"
 #include "game/scenes/shape_board_builder.h"
 
 #include <algorithm>
@@ -57,13 +58,7 @@ constexpr float kViewCameraRise = 1.2F;
 
 Engine::RoundedRect& Tile(Engine::SceneObject& _object, const glm::vec2& _size, const glm::vec4& _color, int _order,
                           float _outline = 0.0F) {
-  auto& rect = _object.AddComponent<Engine::RoundedRect>();
-  rect.m_Size = _size;
-  rect.m_CornerRadius = 0.2F;
-  rect.m_OutlineWidth = _outline;
-  rect.m_Color = _color;
-  rect.m_SortingOrder = _order;
-  return rect;
+  return AddRoundedPanel(_object, _size, _color, _order, 0.2F, _outline);
 }
 
 // One display per state index, each entry switching its own display on and the others off.
