@@ -64,6 +64,7 @@ constexpr std::array kRules = {
     Positive("m_StarterBaseSpeed", "a starter revolution lasts 360 / speed seconds"),
     Any("m_GearsRotateDuration"),
     Any("m_NextMapButtonText"),
+    AtLeastZero("m_NextMapPrice", "a price below zero is no price"),
     TimeFactor("m_BoostSpeedMultiplier", "it scales the game's time; zero or less stops the game"),
     TimeFactor("m_BoostAutoClickMultiplier", "it scales the game's time; zero or less stops the game"),
     Any("m_BoostIncomeMultiplier"),

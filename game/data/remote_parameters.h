@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/record_fields.h"
@@ -53,6 +54,8 @@ struct Parameters : Core::Data::RemoteData {
   float m_StarterBaseSpeed = 135.0F;
   float m_GearsRotateDuration = 0.35F;
   std::string m_NextMapButtonText = "$50T";
+  // The next map's price in coins; above 0 the next-map button shows it instead of the text.
+  std::int64_t m_NextMapPrice = 0;
   float m_BoostSpeedMultiplier = 2.0F;
   float m_BoostAutoClickMultiplier = 1.5F;
   float m_BoostIncomeMultiplier = 3.0F;
@@ -73,7 +76,7 @@ struct Parameters : Core::Data::RemoteData {
                 m_UseSpeedRainbowEffect, m_BoostAddShapeRepeatRate, m_BoostAddShapeMaxRange, m_isActiveColumnMultiplier,
                 m_isActiveAndroidHaptic, m_isIncrementalFreeBtnClick, m_isCameraZoomOut, m_BoostMergeOfferReloadTimer,
                 m_DuelBtnMinUnlockIndex, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
-                m_NextMapButtonText, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
+                m_NextMapButtonText, m_NextMapPrice, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
                 m_DuelWinIncomeMultiplier, m_DuelFailIncomeMultiplier, m_RankIncreaseSpeed, m_RankDecreaseSpeed,
                 m_OfflineMoneyRewardedMultiplier, m_OfflineEarningLimit, m_OfflineMoneyDivisive)
 };
