@@ -60,6 +60,7 @@ constexpr std::array kRules = {
     Any("m_isCameraZoomOut"),
     Positive("m_BoostMergeOfferReloadTimer", "a declined gift would reopen its popup every frame"),
     Any("m_DuelBtnMinUnlockIndex"),
+    Any("m_DuelArmyRepeatsPack"),
     Any("m_BoostMinUnlockGearLevel"),
     Positive("m_StarterBaseSpeed", "a starter revolution lasts 360 / speed seconds"),
     Any("m_GearsRotateDuration"),

@@ -50,6 +50,9 @@ struct Parameters : Core::Data::RemoteData {
   bool m_isCameraZoomOut = true;
   float m_BoostMergeOfferReloadTimer = 45.0F;
   int m_DuelBtnMinUnlockIndex = 5;
+  // The duel opponent's army made up to its whole target by picking the gear pack again (one pick
+  // gives each gear at most once, so no army is above the pack's total otherwise).
+  bool m_DuelArmyRepeatsPack = false;
   int m_BoostMinUnlockGearLevel = 5;
   float m_StarterBaseSpeed = 135.0F;
   float m_GearsRotateDuration = 0.35F;
@@ -75,7 +78,7 @@ struct Parameters : Core::Data::RemoteData {
                 m_ColorIntensity, m_UsePostProcessing, m_BGColor, m_DraggOffsetY, m_GiftMergeShapeIndex,
                 m_UseSpeedRainbowEffect, m_BoostAddShapeRepeatRate, m_BoostAddShapeMaxRange, m_isActiveColumnMultiplier,
                 m_isActiveAndroidHaptic, m_isIncrementalFreeBtnClick, m_isCameraZoomOut, m_BoostMergeOfferReloadTimer,
-                m_DuelBtnMinUnlockIndex, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
+                m_DuelBtnMinUnlockIndex, m_DuelArmyRepeatsPack, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
                 m_NextMapButtonText, m_NextMapPrice, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
                 m_DuelWinIncomeMultiplier, m_DuelFailIncomeMultiplier, m_RankIncreaseSpeed, m_RankDecreaseSpeed,
                 m_OfflineMoneyRewardedMultiplier, m_OfflineEarningLimit, m_OfflineMoneyDivisive)

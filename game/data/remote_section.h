@@ -39,6 +39,7 @@ class RemoteSection {
   static constexpr std::size_t kMaxLevels = 1000;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
+  static constexpr int kMaxDuelExtraLevels = 10000;
 
   static void Warn(std::string_view _key, const std::string& _message);
 

@@ -125,14 +125,17 @@ bool BalanceBot::PressIfThere(std::string_view _name) {
 bool BalanceBot::AnswerScreen() {
   static constexpr std::array kAlways{"TapToPlayBtn", "PlayBtn", "NextBtn"};
   static constexpr std::array kWithVideo{"OfflineMultiplyBtn", "SpeedBoostYesBtn", "IncomeBoostYesBtn",
-                                         "AutoClickBoostYesBtn", "MergeBoostYesBtn", "RewardClaimBtn", "ReturnBtn"};
+                                         "AutoClickBoostYesBtn", "MergeBoostYesBtn", "RewardClaimBtn"};
   static constexpr std::array kWithout{"OfflineClaimBtn", "SpeedBoostNoBtn", "IncomeBoostNoBtn", "AutoClickBoostNoBtn",
                                        "MergeBoostNoBtn", "RewardCollectBtn", "RestartBtn"};
   for (const char* name : kAlways)
     if (PressIfThere(name)) return true;
-  if (VideoReady())
+  if (VideoReady()) {
     for (const char* name : kWithVideo)
       if (PressIfThere(name)) return true;
+    // A revive is another try at once; the player plays the board first.
+    if (m_Policy == Policy::Greedy && PressIfThere("ReturnBtn")) return true;
+  }
   for (const char* name : kWithout)
     if (PressIfThere(name)) return true;
   return false;
@@ -288,7 +291,8 @@ void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
     return;
   }
   if (WantsDuelNow(_now) && PressIfThere("DuelBtn")) return;
-  if (Merge(_now, _input) || Place(_now, _input) || TakeBoost() || Buy(_now, _input) || PressIfThere("DuelBtn")) return;
+  if (Merge(_now, _input) || Place(_now, _input) || TakeBoost() || Buy(_now, _input)) return;
+  if ((m_Policy == Policy::Greedy || WantsDuelNow(_now)) && PressIfThere("DuelBtn")) return;
   Tap(_now, board, _input);
 }
 

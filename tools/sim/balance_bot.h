@@ -33,7 +33,8 @@ namespace Zarvo::Sim {
 //   7. the duel, once its button is there;
 //   8. otherwise tap the board, which speeds it up.
 // The "player" plays as people do: the duel as soon as its button is there (before step 3), and
-// after a lost duel at least kRetrySeconds of the board (steps 3 to 8) before the next try.
+// after a lost duel no revive but at least kRetrySeconds of the board (steps 3 to 6, 8) before the
+// next try.
 class BalanceBot final : public Engine::PointerSource {
  public:
   enum class Policy { Greedy, Player };

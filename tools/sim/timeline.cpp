@@ -52,10 +52,11 @@ float OfflineValue(IncrementalIdle::IncrementalManager& _upgrades) {
   return value != nullptr ? value->m_Value : 0.0F;
 }
 
-// Each gear's income without the income boost's share of it, per revolution at time scale 1.
-double BoardRate(const Game::Map& _map, const Game::Grid& _grid, float _timeScale) {
+// Each gear's income without the income boost's share of it, over a revolution of the starter at
+// its own speed (the time scale, which taps and speed boosts raise, left out).
+double BoardRate(const Game::Map& _map, const Game::Grid& _grid) {
   const Game::Starter* starter = _map.m_Starter.Get();
-  if (starter == nullptr || !(starter->m_TurnedPerSecond > 0.0F)) return 0.0;
+  if (starter == nullptr || !(starter->m_CurrentSpeed > 0.0F)) return 0.0;
   double incomes = 0.0;
   for (const auto& ref : _grid.m_Gears) {
     const Game::Gear* gear = ref.Get();
@@ -63,15 +64,17 @@ double BoardRate(const Game::Map& _map, const Game::Grid& _grid, float _timeScal
     double slot = 1.0;
     if (const auto* placed = dynamic_cast<const Game::GridSlot*>(gear->m_PlacedSlot.Get()))
       if (const Game::GridSlotModifier* modifier = placed->m_Modifier.Get()) slot = modifier->m_IncomeMultiplier;
+    // An unpowered gear earns nothing, boost or not.
     const double boost = gear->m_PropertyIncomeMultiplier_BoostIncome;
-    incomes += gear->m_Property.m_Income - gear->m_BaseIncome * (boost - 1.0) * slot;
+    if (gear->m_Property.m_Income > 0.0F)
+      incomes += std::max(0.0, gear->m_Property.m_Income - gear->m_BaseIncome * (boost - 1.0) * slot);
   }
-  return incomes / (static_cast<double>(starter->m_TurnedPerSecond) * _timeScale);
+  return incomes * starter->m_CurrentSpeed / 360.0;
 }
 
 }  // namespace
 
-Snapshot ReadSnapshot(Engine::World& _world, double _time) {
+Snapshot ReadSnapshot(Engine::World& /*_world*/, double _time) {
   Snapshot snapshot;
   snapshot.m_Time = _time;
   const auto* player = Data::PlayerData::Instance();
@@ -93,9 +96,12 @@ Snapshot ReadSnapshot(Engine::World& _world, double _time) {
       RunFigures::kAwayMinutes, map->GetTotalGearIncomes(), OfflineValue(*upgrades));
   if (const Game::Grid* grid = map->m_Grid.Get()) {
     for (const auto& gear : grid->m_Gears)
-      if (gear) snapshot.m_TopGearLevel = std::max(snapshot.m_TopGearLevel, gear->m_Level);
+      if (gear) {
+        snapshot.m_TopGearLevel = std::max(snapshot.m_TopGearLevel, gear->m_Level);
+        snapshot.m_TotalGearLevel += gear->m_Level;
+      }
     snapshot.m_CheapestHelp = CheapestHelp(*upgrades, *grid);
-    snapshot.m_BoardRate = BoardRate(*map, *grid, _world.GetTime().TimeScale());
+    snapshot.m_BoardRate = BoardRate(*map, *grid);
   }
   return snapshot;
 }
@@ -131,7 +137,7 @@ void Timeline::WriteHeader(const Snapshot& _snapshot) {
     m_StepIds.push_back(id);
     *m_Out << ",step_" << id;
   }
-  *m_Out << ",board_rate_per_s,cheapest_buy,away_3h,merges,purchases,duels_won,duels_lost,events\n";
+  *m_Out << ",total_gear_level,board_rate_per_s,cheapest_buy,away_3h,merges,purchases,duels_won,duels_lost,events\n";
   m_HeaderWritten = true;
 }
 
@@ -150,7 +156,7 @@ void Timeline::Sample(const Snapshot& _snapshot, bool _final) {
                            [&](const auto& _entry) { return _entry.first == id; });
     *m_Out << ',' << (it != _snapshot.m_Steps.end() ? it->second : -1);
   }
-  std::snprintf(numbers, sizeof numbers, ",%.3f,%lld,%.1f", _snapshot.m_BoardRate, static_cast<long long>(_snapshot.m_CheapestHelp), _snapshot.m_Away);
+  std::snprintf(numbers, sizeof numbers, ",%d,%.3f,%lld,%.1f", _snapshot.m_TotalGearLevel, _snapshot.m_BoardRate, static_cast<long long>(_snapshot.m_CheapestHelp), _snapshot.m_Away);
   *m_Out << numbers << ',' << m_Counts.m_Merges << ',' << m_Counts.m_Purchases << ',' << m_Counts.m_DuelsWon << ','
          << m_Counts.m_DuelsLost << ',' << m_Events << '\n';
   m_Events.clear();

@@ -22,6 +22,7 @@ struct Snapshot {
   // the speed boosts and the income boost (they come and go within a minute).
   double m_BoardRate = 0.0;
   int m_TopGearLevel = 0;
+  int m_TotalGearLevel = 0;  // the sum the duel sizes the opponent by
   std::vector<std::pair<std::string, int>> m_Steps;  // every upgrade's step, in the game's order
   std::vector<std::pair<std::string, int>> m_LadderTops;  // every upgrade's last step, same order
   // The price of the cheapest purchase that would help the board now, affordable or not: the next
