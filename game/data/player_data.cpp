@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/saturating.h"
 #include "game/data/game_progress.h"
 #include "game/data/publisher_service.h"
 #include "game/data/save_file.h"
@@ -16,24 +17,10 @@ namespace Zarvo::Data {
 namespace {
 
 using Core::Logger;
+using Core::SaturatingAdd;
+using Core::SaturatingNegate;
+using Core::SaturatingSub;
 constexpr const char* kTag = "PlayerData";
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-// Balances come from a file anyone can edit: an overflow must clamp, not wrap (or be undefined).
-std::int64_t SaturatingAdd(std::int64_t _a, std::int64_t _b) {
-  std::int64_t sum = 0;
-  if (!__builtin_add_overflow(_a, _b, &sum)) return sum;
-  return _b > 0 ? kMax : kMin;
-}
-
-std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(_a, _b, &difference)) return difference;
-  return _b < 0 ? kMax : kMin;
-}
-
-std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
 
 // Nothing the game does makes a saved balance negative: an edited or damaged save did, and every
 // price and upgrade check downstream assumes coins >= 0.
