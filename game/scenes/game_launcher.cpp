@@ -54,7 +54,9 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
-      _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      _error = !player->Refusal().empty()
+                   ? player->Refusal()
+                   : "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
