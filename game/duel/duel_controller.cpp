@@ -48,7 +48,8 @@ int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevel
 // The largest total level the board could ever hold: every slot with the pack's last gear.
 int LargestBoardTotal(const Map& _map) {
   const Grid* grid = _map.m_Grid.Get();
-  const std::int64_t slots = grid != nullptr ? static_cast<std::int64_t>(grid->m_Slots.size() + grid->m_MergeSlots.size()) : 0;
+  const std::int64_t slots =
+      grid != nullptr ? static_cast<std::int64_t>(grid->m_Slots.size() + grid->m_MergeSlots.size()) : 0;
   const std::int64_t total = slots * GearPacks::Count(_map.m_GearPackList.get());
   return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
 }

@@ -11,15 +11,15 @@
 #include <string>
 
 #include "game/data/incremental_manager.h"
-#include "game/flow/level_manager.h"
-#include "game/scenes/flag_values.h"
 #include "game/economy/base_boost.h"
 #include "game/economy/boost_merge.h"
 #include "game/economy/boost_pop_up.h"
 #include "game/economy/boost_speed.h"
+#include "game/flow/level_manager.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/scenes/flag_values.h"
 #include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
 #include "game/ui/property_btn_add.h"
@@ -108,8 +108,8 @@ void LevelWonAtTheLimits(HostileGame& _game) {
   auto* meter = dynamic_cast<UI::ChanceMeter*>(screen.m_ChanceMeter.Get());
   ASSERT_NE(meter, nullptr);
   meter->OnBtnClickRewardCollect();
-  ASSERT_TRUE(_game.tw.StepUntil([&] { return _game.Manager().m_State == Managers::GameManager::State::WaitingPlayerAct; },
-                                 1200));
+  ASSERT_TRUE(_game.tw.StepUntil(
+      [&] { return _game.Manager().m_State == Managers::GameManager::State::WaitingPlayerAct; }, 1200));
   EXPECT_EQ(_game.EventLevels("btn_rewardcollect_tapped"), std::vector<int>{kIntMax});
   EXPECT_EQ(_game.Saved().m_Currencies.m_Coin.m_Value, kCoinsMax);
   EXPECT_EQ(_game.Saved().m_CurrentLevelIndex, kIntMax);
@@ -148,7 +148,8 @@ void ClockSetBackThenForward(HostileGame& /*_game*/) {
       {"2026-12-25T10:30:00+01:00", 150.0F, "2026-12-25T10:30:00+01:00"},
   };
   Engine::Records::Report report;
-  std::string saved = Data::SaveFile::Serialise(OfflineGame::Save(OfflineGame::Fifty(), "2026-12-25T07:00:00+01:00"), report);
+  std::string saved =
+      Data::SaveFile::Serialise(OfflineGame::Save(OfflineGame::Fifty(), "2026-12-25T07:00:00+01:00"), report);
   for (const Run& run : runs) {
     SCOPED_TRACE(run.m_Now);
     OfflineGame game;
@@ -228,7 +229,9 @@ TEST_P(HostileValues, StayInRange) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, HostileValues, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<HostileValue>& _info) { return std::string(_info.param.m_Name); });
+                         [](const ::testing::TestParamInfo<HostileValue>& _info) {
+                           return std::string(_info.param.m_Name);
+                         });
 
 }  // namespace
 
