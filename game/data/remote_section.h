@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -40,6 +41,12 @@ class RemoteSection {
   static constexpr int kMaxDuelPercent = 100000;
 
   static void Warn(std::string_view _key, const std::string& _message);
+
+  // Turns every ladder written as a formula into its entries (the formula is then cleared). A
+  // formula that cannot be expanded is dropped with a line to _warn naming _where and the upgrade;
+  // its entries stay as written.
+  static void ExpandFormulas(std::string_view _where, IncrementalData& _data,
+                             const std::function<void(const std::string&)>& _warn);
 };
 
 }  // namespace Zarvo::Data::Remote
