@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
@@ -18,6 +19,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/gear_badge.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -107,10 +109,10 @@ void Boost_Merge::OnMergeGears(const Managers::EventPayload& _payload) {
   m_CurrentMergedGear = merged;
   m_CurrentGiftGear = candidate;
   if (Data::Local::BoostData::Data* boost = GetPlayerData()) boost->m_ShownCounter = 5;
-  BoostPopUp* popup = m_BoostPopUp.Get();
-  if (popup != nullptr) popup->Customize(candidate);
+  if (BoostPopUp* popup = m_BoostPopUp.Get()) popup->Customize(candidate);
   Hide();
-  if (popup != nullptr) popup->Show();
+  // The merge is the player's moment: the gift comes once its pop has played.
+  AskForPopUp(GetWorld().GetTime().RealTime() + kAfterMergeSeconds);
 }
 
 void Boost_Merge::Show() { Customize(m_CurrentGiftGear.Get()); }
@@ -134,7 +136,9 @@ void Boost_Merge::OnUpdate() {
   ReloadOffer();
   const bool room = BoardAccess::FreeInventorySlots() > 0;
   if (CoreButton* button = m_Button.Get()) {
-    button->GetObject().SetActive(m_CurrentGiftGear && !IsPopUpOpen(m_BoostPopUp));
+    // Behind its popup (open or about to open) the button waits.
+    button->GetObject().SetActive(m_CurrentGiftGear && !IsPopUpOpen(m_BoostPopUp) &&
+                                  !PopUpQueue::Of(GetWorld()).IsWaiting(this) && CanOfferVideo());
     button->SetInteractable(room);
   }
   if (Engine::SceneObject* free = m_States[0].Get()) free->SetActive(room);
@@ -152,6 +156,7 @@ void Boost_Merge::ReloadOffer() {
 void Boost_Merge::OnClickAction() {
   // The gift needs a free inventory slot: no video is asked for while there is none.
   if (!m_CurrentGiftGear || BoardAccess::FreeInventorySlots() <= 0) return;
+  PopUpQueue::Of(GetWorld()).Withdraw(this);
   BaseBoost::OnClickAction();
   m_ReloadTimer = 0.0F;
 }
@@ -175,7 +180,7 @@ void Boost_Merge::OnClickActionPopUp_No() {
   KeepForLater();
   if (const Game::GearTemplate* merged = m_CurrentMergedGear.Get())
     Data::PublisherService::Event(
-        "last_gear", Managers::GameManager::m_CurrentLevelIndex() + 1,
+        "last_gear", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()),
         Data::PublisherService::Params::New().Set("id", merged->GetId()).Set("level", merged->GetLevel()));
 }
 

@@ -18,6 +18,7 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/property_btn.h"
 
 namespace Zarvo::Controllers {
@@ -47,15 +48,15 @@ void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
   if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
 }
 
-std::string Abbreviated(double _coins) {
-  return Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
-}
-
 }  // namespace
 
-std::string OfflineEarningController::ContentText(const std::string& _prefix, float _income, float _multiplier) {
-  return "You earned " + _prefix + UI::PropertyBtn::DefaultNumber(_income) +
-         " while you are away! \nWant to multiply by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+std::string OfflineEarningController::AmountText(const std::string& _prefix, double _coins) {
+  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+}
+
+std::string OfflineEarningController::ContentText(float _multiplier) {
+  return "Earned while you were away!\nWant to multiply it by " +
+         UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
@@ -91,7 +92,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   m_Income = CompareWithLastLogin(g) + UpgradeEarnings(g, v);
   m_Multiplier = Parameters().m_OfflineMoneyRewardedMultiplier;
   if (m_Income > 1.0F) {
-    StartRoutine(IE_ShowAdsChecker());
+    AskForPopUp();
   } else {
     m_isShowed = true;
     m_isClaimed = true;
@@ -114,31 +115,36 @@ float OfflineEarningController::AwayEarnings(double _minutes, float _income, flo
   return TimeEarnings(_minutes, _income) + UpgradeEarnings(_income, _upgradeValue);
 }
 
-bool OfflineEarningController::IsVideoOffered() {
-  // With ads off the multiply button pays at once, so there is nothing to wait for.
-  const auto* ads = Managers::AdsManager::Instance();
-  return ads != nullptr && (!ads->m_IsAdsActive || ads->m_RewardedReady());
-}
+bool OfflineEarningController::IsVideoOffered() const { return Managers::RewardedAds::CanShow(GetWorld()); }
 
-Engine::Routine OfflineEarningController::IE_ShowAdsChecker() {
-  while (!m_isShowed) {
-    // A popup over a running duel would cover the match; it waits for the board to come back.
-    if (IsVideoOffered() && !Managers::LevelManager::InDuel()) {
-      Show();
-      co_return;
-    }
-    co_await Engine::NextFrame{};
-  }
+void OfflineEarningController::AskForPopUp() {
+  // The absence is the player's whether or not a video can be had (the video only multiplies it):
+  // the popup opens through the popup queue, on the board and never over a duel or another popup.
+  UI::PopUpQueue::Request request = UI::PopUpQueue::For<OfflineEarningController>(
+      *this,
+      [](OfflineEarningController& _controller) {
+        if (!_controller.m_isShowed) _controller.Show();
+      },
+      [](const OfflineEarningController& _controller) { return _controller.m_isActive; });
+  request.m_WaitForVideoUntil = GetWorld().GetTime().RealTime() + kVideoWaitSeconds;
+  UI::PopUpQueue::Of(GetWorld()).Ask(std::move(request));
 }
 
 void OfflineEarningController::Show() {
   m_isActive = true;
   m_isShowed = true;
-  SetText(m_ContentText, ContentText(m_TextPrefix, m_Income, m_Multiplier));
-  SetText(m_RwIncomeText, m_TextPrefix + Abbreviated(static_cast<double>(m_Income) * m_Multiplier));
-  SetText(m_IncomeText, "Claim " + m_TextPrefix + Abbreviated(m_Income));
+  SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
+  SetText(m_ContentText, ContentText(m_Multiplier));
+  SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
+  SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
   SetText(m_MultiplierText, MultiplierText(m_Multiplier));
-  StartRoutine(ShowNoThanksLater());
+  // Without a video the multiply button is greyed and the plain amount is there at once.
+  const bool video = IsVideoOffered();
+  if (auto* multiply = m_RewardedButton.Get()) multiply->SetInteractable(video);
+  if (video)
+    StartRoutine(ShowNoThanksLater());
+  else
+    SetButtonShown(m_NoThanksButton, true);
   Play(m_ShowFeedbacks);
 }
 
@@ -154,7 +160,7 @@ void OfflineEarningController::Hide() {
 }
 
 void OfflineEarningController::OnClickButtonYes() {
-  if (!m_isActive || m_isClaimed || m_isWaitingVideo) return;
+  if (!m_isActive || m_isClaimed || m_isWaitingVideo || !IsVideoOffered()) return;
   m_isWaitingVideo = true;
   const Engine::Ref<OfflineEarningController> self(this);
   // A skipped or failed video keeps the popup open: the player may try again or take the plain
@@ -187,6 +193,9 @@ void OfflineEarningController::Claim(double _amount, const char* _source) {
 }
 
 void OfflineEarningController::OnUpdate() {
+  // A video may come (or go) while the popup is open.
+  if (auto* multiply = m_RewardedButton.Get(); multiply != nullptr && m_isActive && !m_isWaitingVideo)
+    multiply->SetInteractable(IsVideoOffered());
   const double now = GetWorld().GetTime().GameTime();
   if (now - m_LastSaveTime > kSavePeriod) {
     m_LastSaveTime = now;
@@ -198,7 +207,14 @@ void OfflineEarningController::SaveData() {
   if (!m_isClaimed) return;
   auto* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
-  data->m_Data.m_LastLoginTime = Engine::WallClock::Of(GetWorld()).Now().ToIso8601();
+  // A clock set back keeps the later stored time: writing the earlier one would pay the time
+  // between the two again once the clock is put right.
+  const Engine::WallTime now = Engine::WallClock::Of(GetWorld()).Now();
+  std::string error;
+  const auto stored = data->m_Data.m_LastLoginTime.empty()
+                          ? std::nullopt
+                          : Engine::WallTime::Parse(data->m_Data.m_LastLoginTime, error);
+  if (!stored || stored->m_Utc <= now.m_Utc) data->m_Data.m_LastLoginTime = now.ToIso8601();
   data->SaveData();
 }
 

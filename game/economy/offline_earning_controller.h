@@ -11,7 +11,8 @@
 namespace Zarvo::Controllers {
 
 // Coins for the time the app was closed. Once the board is live the amount of the absence is
-// known; the popup then offers it, multiplied for a rewarded video or plain. The time of the last
+// known; the popup then offers it, multiplied for a rewarded video or plain (with no video to be
+// had, plain only: the multiply button is greyed). The time of the last
 // run is stored in the save file (ISO 8601 with its UTC offset) and moved on every 10 s and at
 // quit, but only once this run's absence is settled: paid, or too small to offer. So an absence
 // is never lost while the popup waits for a video or stays open when the app closes.
@@ -22,8 +23,14 @@ class OfflineEarningController : public Engine::Component {
   static constexpr const char* kSourceNo = "offline_earning_no";
   static constexpr float kNoThanksDelay = 2.0F;  // game seconds after the popup opens
   static constexpr double kSavePeriod = 10.0;    // game seconds between updates of the stored time
+  // Real seconds the popup waits for a video (the network may be loading one) before it opens with
+  // the plain amount only.
+  static constexpr double kVideoWaitSeconds = 8.0;
 
-  std::string m_TextPrefix = "$";
+  // Put before the amounts; empty, for the texts carry the HUD's coin mark.
+  std::string m_TextPrefix;
+  // The plain amount, large, over the message.
+  Engine::Ref<Engine::UI::Text> m_EarnedText;
   Engine::Ref<Engine::UI::Text> m_ContentText;
   Engine::Ref<Engine::UI::Text> m_RwIncomeText;
   Engine::Ref<Engine::UI::Text> m_IncomeText;
@@ -54,14 +61,16 @@ class OfflineEarningController : public Engine::Component {
   // upgrade at _upgradeValue: the time part (minutes held within 0 and the remote limit) plus the
   // upgrade's share of _income.
   static float AwayEarnings(double _minutes, float _income, float _upgradeValue);
-  // Stores the time of day as the last run and saves, once the absence is settled.
+  // Stores the time of day as the last run and saves, once the absence is settled. A stored time
+  // never moves back: a clock set back leaves it as it is.
   void SaveData();
   void OnClickButtonYes();
   void OnClickButtonNo();
-  Engine::Routine IE_ShowAdsChecker();
 
-  // The message of the popup: both numbers in their shortest form, not abbreviated.
-  static std::string ContentText(const std::string& _prefix, float _income, float _multiplier);
+  // The message under the amount: what it is, and the multiplier a video offers.
+  static std::string ContentText(float _multiplier);
+  // A coin amount as the popup shows it: whole coins, abbreviated.
+  static std::string AmountText(const std::string& _prefix, double _coins);
   // The multiplier rounded to a whole number, then "X".
   static std::string MultiplierText(float _multiplier);
 
@@ -75,7 +84,9 @@ class OfflineEarningController : public Engine::Component {
   Engine::Routine ShowNoThanksLater();
   void Claim(double _amount, const char* _source);
   static bool IsBoardLive();
-  static bool IsVideoOffered();
+  // Asks the popup queue to open the popup once the board is the player's.
+  void AskForPopUp();
+  bool IsVideoOffered() const;
 };
 
 }  // namespace Zarvo::Controllers

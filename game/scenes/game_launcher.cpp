@@ -1,5 +1,6 @@
 #include "game/scenes/game_launcher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cstdlib>
@@ -14,16 +15,17 @@
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
-#include "engine/input/press_command.h"
 #include "engine/input/key_command.h"
+#include "engine/input/press_command.h"
 #include "engine/input/type_command.h"
 #include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
+#include "game/core/singleton_asset.h"
 #include "game/data/local_publisher.h"
-#include "game/data/player_data.h"
 #include "game/data/local_services.h"
+#include "game/data/player_data.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_scenes.h"
@@ -36,10 +38,10 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
   if (const auto* publisher = Data::LocalPublisher::Find(); publisher && !publisher->GetRemoteConfigError().empty()) {
-    _error = publisher->GetRemoteConfigError();
-    if (!_options.m_RemoteConfig.empty()) return false;
-    Engine::Log::Warning("Remote configuration ignored: " + _error);
-    _error.clear();
+    if (!_options.m_RemoteConfig.empty()) {
+      _error = "--remote-config: " + publisher->GetRemoteConfigError();
+      return false;
+    }
   }
   if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
   RegisterGameScenes(_world);
@@ -54,7 +56,9 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
-      _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      _error = !player->Refusal().empty()
+                   ? player->Refusal()
+                   : "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
@@ -94,7 +98,8 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::string hint = HeadlessHint(_world.GetSettings().m_ContentDir);
   if (!picture && !HasDisplay()) {
-    std::fprintf(stderr, "zarvo-gears: no display to open a window on; try %s, or --screenshot out.png --at-frame 120\n",
+    std::fprintf(stderr,
+                 "zarvo-gears: no display to open a window on; try %s, or --screenshot out.png --at-frame 120\n",
                  hint.c_str());
     return 2;
   }
@@ -119,17 +124,30 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   return status;
 }
 
-// One line at the end of a run: how long it played and where the player stands.
-void PrintSummary(const Engine::World& _world) {
-  const auto* save = Data::PlayerData::Instance();
-  if (save == nullptr) return;
-  std::printf("zarvo-gears: %.1f s of game time, level %lld, %lld coins\n", _world.GetTime().GameTime(),
-              static_cast<long long>(save->m_Data.m_CurrentLevelIndex) + 1,
-              static_cast<long long>(save->m_Data.m_Currencies.m_Coin.m_Value));
-  std::fflush(stdout);
-}
-
 }  // namespace
+
+std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool& _saved) {
+  _saved = true;
+  char line[256];
+  if (_save == nullptr || !_save->IsLoaded()) {
+    std::snprintf(line, sizeof line,
+                  "zarvo-gears: %.1f s of game time; stopped before the save was loaded: nothing was loaded or saved",
+                  _gameSeconds);
+    return line;
+  }
+  const int length = std::snprintf(line, sizeof line, "zarvo-gears: %.1f s of game time, level %lld, %lld coins",
+                                   _gameSeconds, static_cast<long long>(_save->m_Data.m_CurrentLevelIndex) + 1,
+                                   static_cast<long long>(_save->m_Data.m_Currencies.m_Coin.m_Value));
+  std::string summary(line, static_cast<std::size_t>(std::max(length, 0)));
+  if (_save->LastSaveFailed()) {
+    _saved = false;
+    std::snprintf(line, sizeof line,
+                  "; NOT SAVED: the last save, at %.1f s, failed (see the log), so the save file holds an earlier game",
+                  _save->LastFailedSaveTime());
+    summary += line;
+  }
+  return summary;
+}
 
 int Launch(const LaunchOptions& _options, const char* _executable) {
   std::string error;
@@ -139,6 +157,14 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     return 2;
   }
   std::error_code ec;
+  // Without its settings assets the game would start, show nothing and end as a good run.
+  if (!std::filesystem::is_directory(*content / Core::Utilities::kSettingsDir, ec)) {
+    std::fprintf(
+        stderr,
+        "zarvo-gears: %s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
+        content->c_str(), Core::Utilities::kSettingsDir);
+    return 2;
+  }
   std::filesystem::create_directories(_options.m_DataDir, ec);
   if (ec || !std::filesystem::is_directory(_options.m_DataDir, ec)) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());
@@ -182,7 +208,13 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
       app.SetPaced(_options.m_Frames < 0 && _options.m_Seconds < 0.0);
       app.Run({_options.m_Frames, _options.m_Seconds});
     }
-    if (status == 0) PrintSummary(world);
+    if (status == 0) {
+      // One line at the end of a run: how long it played and where the player stands.
+      bool saved = true;
+      std::printf("%s\n", RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved).c_str());
+      std::fflush(stdout);
+      if (!saved) status = 1;
+    }
   }
   Engine::Log::CloseFileSink();
   return status;

@@ -53,6 +53,8 @@ void CompletedScreen::Show() {
   if (Engine::SceneObject* box = m_RewardBox.Get()) box->SetActive(false);
   switch (EndScreenReward::Production()) {
     case Production::SoftLaunch:
+      // Drawn with this level's reward from the first frame; the needle starts swinging a moment later.
+      if (BaseChanceMeter* meter = m_ChanceMeter.Get()) meter->Fill(EndScreenReward::InGameCoins());
       Core::Utilities::Utilities::DelayedCall(kChanceMeterDelay, [self = Engine::Ref<CompletedScreen>(this)] {
         if (CompletedScreen* screen = self.Get()) screen->SetUpChanceMeter();
       });
@@ -77,7 +79,7 @@ void CompletedScreen::SetUpChanceMeter() {
 
 void CompletedScreen::OnClickNextBtn() {
   SettingsBar::Report("btn_nextlevel_tapped");
-  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+  EndScreenReward::NextLevel();
 }
 
 void CompletedScreen::StartReward(std::int64_t _reward) {
@@ -92,7 +94,7 @@ void CompletedScreen::StartReward(std::int64_t _reward) {
         if (CompletedScreen* screen = self.Get()) EndScreenReward::CountBar(screen->m_CurrencyBar.Get(), _reward);
       },
       [] {
-        if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+        EndScreenReward::NextLevel();
       });
 }
 

@@ -1,6 +1,9 @@
 #include "game/ui/end_screen_reward.h"
 
+#include "game/core/saturating.h"
 #include "game/data/player_data.h"
+#include "game/economy/ads_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace Zarvo::UI {
 
@@ -22,7 +25,7 @@ std::int64_t EndScreenReward::InGameCoins() {
 void EndScreenReward::CountBar(CurrencyBar* _bar, std::int64_t _amount) {
   if (_bar == nullptr) return;
   const std::int64_t coins = PlayerCoins();
-  _bar->UpdateCurrency(coins, coins + _amount);
+  _bar->UpdateCurrency(coins, Core::SaturatingAdd(coins, _amount));
 }
 
 void EndScreenReward::Fly(Game::RewardAnimator* _animator, Action _onStart, Action _onComplete) {
@@ -32,6 +35,22 @@ void EndScreenReward::Fly(Game::RewardAnimator* _animator, Action _onStart, Acti
   }
   if (_onStart) _onStart();
   if (_onComplete) _onComplete();
+}
+
+namespace {
+void AskForInterstitial() {
+  if (Managers::AdsManager* ads = Managers::AdsManager::Instance()) ads->GetInters();
+}
+}  // namespace
+
+void EndScreenReward::NextLevel() {
+  AskForInterstitial();
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+}
+
+void EndScreenReward::RestartLevel() {
+  AskForInterstitial();
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->RestartLevel();
 }
 
 }  // namespace Zarvo::UI

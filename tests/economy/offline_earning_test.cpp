@@ -67,20 +67,25 @@ TEST(OfflineEarning, AStoredTimeThatCannotBeReadCountsAsNoTimeWithOneWarning) {
   }
 }
 
-TEST_F(OfflineFixture, ThePopupShowsTheAmountsAbbreviatedAndTheMessageInFull) {
+TEST_F(OfflineFixture, ThePopupShowsWholeAbbreviatedAmountsAndTheMessageInThePastTense) {
   Play(Save(Fifty(), kFiveHoursAgo), kNow);
   ASSERT_TRUE(Offline().m_isActive);
-  EXPECT_EQ(Text(Offline().m_ContentText), "You earned $900 while you are away! \nWant to multiply by 2?");
-  EXPECT_EQ(Text(Offline().m_RwIncomeText), "$1.8K");
-  EXPECT_EQ(Text(Offline().m_IncomeText), "Claim $900");
+  EXPECT_EQ(Text(Offline().m_EarnedText), "900");
+  EXPECT_EQ(Text(Offline().m_ContentText),
+            "Earned while you were away!\nWant to multiply it by 2?");
+  EXPECT_EQ(Text(Offline().m_RwIncomeText), "1.8K");
+  EXPECT_EQ(Text(Offline().m_IncomeText), "900");
   EXPECT_EQ(Text(Offline().m_MultiplierText), "2X");
+  for (const auto& text : {Offline().m_EarnedText, Offline().m_RwIncomeText, Offline().m_IncomeText})
+    EXPECT_GT(text.Get()->m_Badge.m_Fill.a, 0.0F) << "the coin mark of the HUD";
 }
 
-TEST(OfflineEarningTexts, NumbersOfTheMessageAndTheMultiplier) {
+TEST(OfflineEarningTexts, AmountsAreWholeCoinsAndTheMultiplierShort) {
   using Controller = Controllers::OfflineEarningController;
-  EXPECT_EQ(Controller::ContentText("$", 12.5F, 2.0F), "You earned $12.5 while you are away! \nWant to multiply by 2?");
-  EXPECT_EQ(Controller::ContentText("$", 1234.56F, 1.5F),
-            "You earned $1234.56 while you are away! \nWant to multiply by 1.5?");
+  const std::pair<double, const char*> amounts[] = {
+      {3528.774, "3.5K"}, {7.059999, "7"}, {358.9024, "358"}, {0.4, "0"}, {1250000.0, "1.3M"}};
+  for (const auto& [coins, text] : amounts) EXPECT_EQ(Controller::AmountText("", coins), text) << coins;
+  EXPECT_EQ(Controller::ContentText(1.5F), "Earned while you were away!\nWant to multiply it by 1.5?");
   const std::pair<float, const char*> multipliers[] = {{2.0F, "2X"}, {2.5F, "3X"}, {1.4F, "1X"}, {0.0F, "0X"}};
   for (const auto& [multiplier, text] : multipliers) EXPECT_EQ(Controller::MultiplierText(multiplier), text);
 }
@@ -180,31 +185,40 @@ TEST_F(OfflineFixture, TheAmountWaitsForTheBoardHoweverLateThePlayerTaps) {
   EXPECT_FLOAT_EQ(Offline().m_Income, 900.0F);
 }
 
-TEST_F(OfflineFixture, WithoutAVideoToOfferThePopupWaitsAndTheAbsenceIsKept) {
+// The absence is the player's: with no video to be had the popup opens all the same, a little
+// later, and pays the plain amount; the multiply button is greyed.
+TEST_F(OfflineFixture, WithoutAVideoThePopupStillOpensAndPaysThePlainAmount) {
   WriteSave(Save(Fifty(), kFiveHoursAgo));
   Hold(kNow);
   Boot("never");
   Tap();
-  tw.StepSeconds(15.0);
-  EXPECT_FALSE(Offline().m_isShowed);
-  EXPECT_FLOAT_EQ(Offline().m_Income, 900.0F);
+  tw.StepRealSeconds(Controller::kVideoWaitSeconds - 1.0);
+  EXPECT_FALSE(Offline().m_isShowed) << "it waits a while for a video";
+  ASSERT_TRUE(UntilDealtWith());
+  ASSERT_TRUE(Offline().m_isActive);
+  EXPECT_FALSE(Offline().m_RewardedButton->IsInteractable());
+  EXPECT_FALSE(Press("OfflineMultiplyBtn"));
+  EXPECT_TRUE(ClaimShown()) << "the plain amount at once";
+  const std::int64_t before = Coins();
+  ASSERT_TRUE(Press("OfflineClaimBtn"));
+  EXPECT_EQ(Coins(), before + 900);
+  EXPECT_EQ(OfflinePayments(), (Payments{{900, "offline_earning_no"}}));
   tw.Quit();
-  EXPECT_EQ(SavedTime(), kFiveHoursAgo);
+  EXPECT_NE(SavedTime(), kFiveHoursAgo) << "the absence is settled";
 }
 
-// A video that becomes available during a duel does not open the popup over the match.
-TEST_F(OfflineFixture, APopupWaitingForAVideoStaysClosedDuringADuel) {
+// The popup does not open over a running duel; it waits for the board to come back.
+TEST_F(OfflineFixture, ThePopupStaysClosedDuringADuel) {
   WriteSave(Save(Fifty(), kFiveHoursAgo));
   Hold(kNow);
   Boot("never");
   Tap();
-  tw.StepSeconds(5.0);
+  tw.StepSeconds(3.0);
   ASSERT_FLOAT_EQ(Offline().m_Income, 900.0F);
   auto* level = Managers::LevelManager::Instance();
   ASSERT_NE(level, nullptr);
   level->SetState(Managers::LevelManager::State::Duel);
-  Managers::AdsManager::Instance()->DisableAds();
-  tw.StepSeconds(2.0);
+  tw.StepRealSeconds(Controller::kVideoWaitSeconds + 2.0);
   EXPECT_FALSE(Offline().m_isShowed);
   level->SetState(Managers::LevelManager::State::Clicker);
   tw.StepFrames(2);
