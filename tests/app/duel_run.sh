@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A level ended by a duel, headless through an input script: a board with a level-5 gear, DUEL
+# A level ended by a duel, headless through an input script: a board with a level-6 gear, DUEL
 # pressed, the match played out by the physics, the completed screen's COLLECT, level 2 started.
 set -u
 exe="$1"
