@@ -26,12 +26,19 @@
 #include "game/data/local_services.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
+#include "game/scenes/content_check.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
+  // A file that does not parse would leave its part of the game at defaults, or the screen black.
+  if (const auto unreadable = UnreadableContentFiles(_world.GetSettings().m_ContentDir); !unreadable.empty()) {
+    _error = unreadable.front();
+    if (unreadable.size() > 1) _error += " (and " + std::to_string(unreadable.size() - 1) + " more files)";
+    return false;
+  }
   RegisterGameAssetTypes();
   if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
@@ -182,7 +189,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
       app.SetPaced(_options.m_Frames < 0 && _options.m_Seconds < 0.0);
       app.Run({_options.m_Frames, _options.m_Seconds});
     }
-    if (status == 0) PrintSummary(world);
+    if (status == 0 && _options.m_PrintSummary) PrintSummary(world);
   }
   Engine::Log::CloseFileSink();
   return status;
