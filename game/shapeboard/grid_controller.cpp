@@ -286,6 +286,10 @@ void GridController::CreateInnerShape(BaseSlot* _slot) {
 void GridController::RemoveShape(Shape_Main* _shape) {
   if (_shape == nullptr) return;
   std::erase_if(m_MainShapes, [&](const auto& _ref) { return _ref.Get() == _shape; });
+  // The object goes at the end of the frame and its slot notices in the next one; a save written
+  // in between must not bring the shape back.
+  if (BaseSlot* slot = _shape->m_PlacedSlot.Get(); slot != nullptr && slot->m_PlacedShape.Get() == _shape)
+    slot->ClearPlacementRecord();
   _shape->GetObject().Destroy();
 }
 
