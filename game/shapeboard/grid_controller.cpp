@@ -328,14 +328,14 @@ void GridController::CheckOneShape() {
   const Data::PlayerData* save = BoardContext::Save();
   if (next != nullptr && save != nullptr && save->m_Data.m_Currencies.m_Coin.m_Value >= next->m_Cost) return;
   const IncrementalIdle::IncrementalValue* current = add->GetCurrentValue();
-  const int index = current != nullptr ? static_cast<int>(current->m_Value) - 1 : 0;
+  const int index = current != nullptr ? current->PackIndex() : 0;
   if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) return;
   CreateMainShape(m_RefMainShapes[static_cast<std::size_t>(index)]->GetId(), GetEmptyMergeSlot());
 }
 
 void GridController::OnPropertyUpgraded(const std::string& _id, IncrementalIdle::IncrementalValue _value) {
   if (_id != "Add") return;
-  const int index = static_cast<int>(_value.m_Value) - 1;
+  const int index = _value.PackIndex();
   if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) {
     Core::Logger::LogError(kTag, "Add value " + std::to_string(_value.m_Value) + " has no shape template; skipped");
     return;
