@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/record_fields.h"
+#include "game/core/next_index.h"
 #include "game/data/authoring_curve.h"
 #include "game/data/incremental_value.h"
 #include "game/data/ladder_formula.h"
@@ -29,7 +30,7 @@ struct IncrementalProperty {
   // The entry at _index, or nothing outside the ladder.
   const IncrementalValue* GetValue(int _index) const;
   const IncrementalValue* GetCurrentValue() const { return GetValue(m_CurrentValueIndex); }
-  const IncrementalValue* GetNextValue() const { return GetValue(m_CurrentValueIndex + 1); }
+  const IncrementalValue* GetNextValue() const { return GetValue(Core::NextIndex(m_CurrentValueIndex)); }
   // One step up when a next entry exists; otherwise logs "Value has reached max value" and refuses.
   bool IncrementValue();
 };

@@ -139,6 +139,13 @@ BoostRemoteData RemoteSection::Load(std::string_view _key, std::string_view _tex
 SlotRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered) {
   SlotRemoteData out;
   if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  using Entry = SlotRemoteData::SlotProperty;
+  // A negative price would pay the player for the slot; a state outside the save's four would
+  // never show a look.
+  ReplaceUnusable<std::vector<Entry>, Entry>(
+      _key, "m_List", out.m_List, _offered.m_List, [](const Entry& _a, const Entry& _b) { return _a.m_Id == _b.m_Id; },
+      [](const Entry& _e) { return _e.m_UnlockCost >= 0 && _e.m_StartState >= 0 && _e.m_StartState <= kMaxSlotState; },
+      "m_UnlockCost must be 0 or more and m_StartState 0 to 3");
   return out;
 }
 

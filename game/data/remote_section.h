@@ -28,6 +28,8 @@ class RemoteSection {
   static LevelOrderData Load(std::string_view _key, std::string_view _text, const LevelOrderData& _offered);
   // A boost without active times takes the offered record of the same id, or is left out.
   static BoostRemoteData Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered);
+  // A slot with a negative price or a start state outside 0 to kMaxSlotState takes the offered
+  // entry of the same id, or is left out (the slot then starts locked, with its own warning).
   static SlotRemoteData Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered);
   static ColumnMultiplierRemoteData Load(std::string_view _key, std::string_view _text,
                                          const ColumnMultiplierRemoteData& _offered);
@@ -39,6 +41,8 @@ class RemoteSection {
   static constexpr std::size_t kMaxLevels = 1000;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
+  // The last slot state of the save file (Unlocked).
+  static constexpr int kMaxSlotState = 3;
 
   static void Warn(std::string_view _key, const std::string& _message);
 

@@ -190,7 +190,14 @@ void OfflineEarningController::SaveData() {
   if (!m_isClaimed) return;
   auto* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
-  data->m_Data.m_LastLoginTime = Engine::WallClock::Of(GetWorld()).Now().ToIso8601();
+  // A clock set back keeps the later stored time: writing the earlier one would pay the time
+  // between the two again once the clock is put right.
+  const Engine::WallTime now = Engine::WallClock::Of(GetWorld()).Now();
+  std::string error;
+  const auto stored = data->m_Data.m_LastLoginTime.empty()
+                          ? std::nullopt
+                          : Engine::WallTime::Parse(data->m_Data.m_LastLoginTime, error);
+  if (!stored || stored->m_Utc <= now.m_Utc) data->m_Data.m_LastLoginTime = now.ToIso8601();
   data->SaveData();
 }
 

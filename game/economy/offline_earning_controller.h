@@ -53,7 +53,8 @@ class OfflineEarningController : public Engine::Component {
   // Coins of the time since the stored last run for _income a revolution of the board: whole
   // minutes away, from 0 (a clock set back) up to the remote limit, times _income over the divisor.
   float CompareWithLastLogin(float _income) const;
-  // Stores the time of day as the last run and saves, once the absence is settled.
+  // Stores the time of day as the last run and saves, once the absence is settled. A stored time
+  // never moves back: a clock set back leaves it as it is.
   void SaveData();
   void OnClickButtonYes();
   void OnClickButtonNo();

@@ -45,6 +45,8 @@ void LissajousController::OnDisable() {
 // Unlocks are paid through the upgrade, whose saved step is the number of steps bought: each one
 // opened one inside curve, so a restart opens as many again, whatever values the ladder holds.
 void LissajousController::OnStart() {
+  // The first earning is due a whole period after the board appears, not at once.
+  m_LastEarnCurrencyTime = GetWorld().GetTime().GameTime();
   const auto paid = static_cast<std::size_t>(BoardContext::UpgradeSteps(kUnlockPropertyId));
   for (std::size_t i = 0; i < std::min(paid, m_InsideCurves.size()); ++i) UnlockNextCurve();
 }

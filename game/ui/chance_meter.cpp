@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
+#include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
 #include "game/core/utilities.h"
 #include "game/data/publisher_service.h"
@@ -28,7 +29,7 @@ std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
 }
 
 void ReportTap(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Managers::GameManager::m_CurrentLevelIndex() + 1);
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
 }
 
 void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {

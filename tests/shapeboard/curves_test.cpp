@@ -190,6 +190,19 @@ TEST_F(CurveBoard, OpenCurvesPayTogetherOncePerPeriod) {
   EXPECT_EQ(At(board.m_InsideCurves, 2).m_Income.Get()->m_Text.Get()->GetText(), "+20");
 }
 
+// A board loaded late in the run (a restarted level) waits a whole period before its first earning.
+TEST_F(CurveBoard, TheEarningClockStartsWhenTheBoardLoads) {
+  tw.StepSeconds(15.0);
+  ASSERT_TRUE(BuyUnlock());  // bought in an earlier visit: the board opens with its curve
+  const std::int64_t before = Coins();
+  LissajousController& board = Build();
+  ASSERT_EQ(board.UnlockedCount(), 1);
+  tw.StepSeconds(9.5);
+  EXPECT_EQ(Coins(), before);
+  tw.StepSeconds(1.0);
+  EXPECT_EQ(Coins(), before + 5);
+}
+
 TEST_F(CurveBoard, EarningsAreCreditedAsWholeSixtyFourBitCoins) {
   const std::int64_t big = (std::int64_t{1} << 24) + 1;  // a float would make it 2^24
   LissajousController& board = Build(SmallBoard(big, std::int64_t{1} << 40, 3));
