@@ -24,8 +24,12 @@ struct IncrementalProperty {
 
   // The entry at _index, or nothing outside the ladder.
   const IncrementalValue* GetValue(int _index) const;
-  const IncrementalValue* GetCurrentValue() const { return GetValue(m_CurrentValueIndex); }
-  const IncrementalValue* GetNextValue() const { return GetValue(m_CurrentValueIndex + 1); }
+  // The step as read: a saved step past a shorter ladder reads as the ladder's top, without
+  // changing the step itself (it is the player's, and a longer ladder may come back).
+  int GetCurrentStep() const;
+  const IncrementalValue* GetCurrentValue() const { return GetValue(GetCurrentStep()); }
+  // Nothing at or past the top.
+  const IncrementalValue* GetNextValue() const;
   // One step up when a next entry exists; otherwise logs "Value has reached max value" and refuses.
   bool IncrementValue();
 };

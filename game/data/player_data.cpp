@@ -20,20 +20,22 @@ constexpr const char* kTag = "PlayerData";
 constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
 constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
-// Balances come from a file anyone can edit: an overflow must clamp, not wrap (or be undefined).
-std::int64_t SaturatingAdd(std::int64_t _a, std::int64_t _b) {
+// A balance stays within 0 and the 64-bit maximum whatever is added: an amount from a bad number
+// (a negative income, a price nobody checked) must neither wrap nor leave a debt in the save.
+std::int64_t Bounded(std::int64_t _balance, std::int64_t _change) {
   std::int64_t sum = 0;
-  if (!__builtin_add_overflow(_a, _b, &sum)) return sum;
-  return _b > 0 ? kMax : kMin;
-}
-
-std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
-  std::int64_t difference = 0;
-  if (!__builtin_sub_overflow(_a, _b, &difference)) return difference;
-  return _b < 0 ? kMax : kMin;
+  if (__builtin_add_overflow(_balance, _change, &sum)) sum = _change > 0 ? kMax : 0;
+  return sum < 0 ? 0 : sum;
 }
 
 std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
+
+// Applies _change to _balance; returns the change made, which is what a transaction reports.
+std::int64_t Apply(std::int64_t& _balance, std::int64_t _change) {
+  const std::int64_t before = _balance;
+  _balance = Bounded(_balance, _change);
+  return _balance - before;  // both within 0 and kMax: no overflow
+}
 
 // Nothing the game does makes a saved balance negative: an edited or damaged save did, and every
 // price and upgrade check downstream assumes coins >= 0.
@@ -86,9 +88,10 @@ void PlayerData::LoadData() {
   m_Data = std::move(loaded);
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
   RepairBalances(m_Data);
+  TakeUnbankedLevelResult();
   // A save that got this far (a periodic save during the tutorial, then no orderly quit) belongs to
   // a returning player: the tutorial would start over from a reset game and take the board away.
-  m_LoadedNewGame = !HasProgress(m_Data);
+  m_LoadedNewGame = !HasProgress(m_Data, m_NewGameGears);
   if (!m_Data.m_isTutorialCompleted && !m_LoadedNewGame) {
     m_Data.m_isTutorialCompleted = true;
     Logger::Log(kTag, " The save has progress: the tutorial counts as done");
@@ -152,31 +155,74 @@ int PlayerData::LevelNumber() const {
 
 void PlayerData::IncreaseCoin(std::int64_t _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
-  balance = SaturatingAdd(balance, _amount);
-  PublisherService::Transaction("coin", LevelNumber(), _amount, balance, _source);
+  const std::int64_t change = Apply(balance, _amount);
+  PublisherService::Transaction("coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::DecreaseCoin(std::int64_t _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
-  balance = SaturatingSub(balance, _amount);
-  PublisherService::Transaction("coin", LevelNumber(), SaturatingNegate(_amount), balance, _source);
+  const std::int64_t change = Apply(balance, SaturatingNegate(_amount));
+  PublisherService::Transaction("coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::IncreaseInGameCoin(int _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
-  balance = SaturatingAdd(balance, _amount);
-  PublisherService::Transaction("ingame_coin", LevelNumber(), _amount, balance, _source);
+  const std::int64_t change = Apply(balance, _amount);
+  PublisherService::Transaction("ingame_coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::DecreaseInGameCoin(int _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
-  balance = SaturatingSub(balance, _amount);
-  PublisherService::Transaction("ingame_coin", LevelNumber(), -static_cast<std::int64_t>(_amount), balance, _source);
+  const std::int64_t change = Apply(balance, -static_cast<std::int64_t>(_amount));
+  PublisherService::Transaction("ingame_coin", LevelNumber(), change, balance, _source);
 }
 
-void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Local::Currency(); }
+void PlayerData::CreateInGameCurrencies() {
+  if (GetLevelResult() != Local::GameData::LevelResult::None) {
+    Logger::Log(kTag, " The ended level's coins were not banked; banking them now");
+    SaveInGameCurrencies();
+  }
+  m_Data.m_InGameCurrencies.m_Coin = Local::Currency();
+}
 
-void PlayerData::SaveInGameCurrencies() { IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save"); }
+void PlayerData::SaveInGameCurrencies(const std::string& _source) {
+  IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, _source);
+  SetLevelResult(Local::GameData::LevelResult::None);
+}
+
+Local::GameData::LevelResult PlayerData::GetLevelResult() const {
+  using Result = Local::GameData::LevelResult;
+  switch (m_Data.m_LevelResult) {
+    case static_cast<int>(Result::Completed):
+      return Result::Completed;
+    case static_cast<int>(Result::Failed):
+      return Result::Failed;
+    default:
+      return Result::None;
+  }
+}
+
+void PlayerData::TakeUnbankedLevelResult() {
+  using Result = Local::GameData::LevelResult;
+  const Result result = GetLevelResult();
+  if (result == Result::None) {
+    if (m_Data.m_LevelResult != 0) {
+      Logger::LogWarning(kTag, "Saved m_LevelResult " + std::to_string(m_Data.m_LevelResult) + " is not a result; using 0");
+      m_Data.m_LevelResult = 0;
+    }
+    return;
+  }
+  const std::int64_t coins = m_Data.m_InGameCurrencies.m_Coin.m_Value;
+  if (result == Result::Completed) {
+    m_Data.m_CurrentLevelIndex = Core::NextIndex(m_Data.m_CurrentLevelIndex);
+    SaveInGameCurrencies();
+  } else {
+    SaveInGameCurrencies("fail_income");
+  }
+  Logger::Log(kTag, std::string(" The last run quit on the ") + (result == Result::Completed ? "completed" : "failed") +
+                        " screen: its " + std::to_string(coins) + " coins are banked" +
+                        (result == Result::Completed ? " and the next level is played" : ""));
+}
 
 Local::IncrementalProperty* PlayerData::FindIncrementalLevel(const std::string& _propertyId) {
   for (Local::IncrementalProperty& entry : GetIncrementalLevels())

@@ -98,8 +98,9 @@ void BaseBoost::Setup() {
 }
 
 void BaseBoost::CoolDownCycle() {
+  const float elapsed = m_CoolDownClock.Step();
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
-  if (!IsAdShowing() && m_isCoolDownActive && !IsPopUpOpen()) m_Timer += GetWorld().GetTime().UnscaledDeltaTime();
+  if (m_isCoolDownActive && !IsPopUpOpen()) m_Timer += elapsed;
   if (m_Timer >= m_Cooldown)
     Show();
   else
@@ -169,7 +170,9 @@ void BaseBoost::RunActivation() {
 }
 
 void BaseBoost::BoostDeActive() {
+  // The cooldown counts from now, also when the end comes while the button's screen is hidden.
   m_isCoolDownActive = true;
+  m_CoolDownClock.Restart();
   Managers::EventManager::TriggerEvent(Events::BoostDeActive,
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id}}));
 }

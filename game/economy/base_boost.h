@@ -11,6 +11,7 @@
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/game_data_boost.h"
 #include "game/data/remote_sections.h"
+#include "game/economy/counted_clock.h"
 
 namespace Zarvo::UI {
 
@@ -70,12 +71,14 @@ class BaseBoost : public Engine::Component {
   // True while a rewarded video or an interstitial is on screen.
   static bool IsAdShowing();
 
+
  protected:
   void OnStart() override;
   void OnUpdate() override;
 
-  // Hidden after the cooldown, shown when it is over; stands still during ads and popups, and
-  // does nothing before the tutorial is completed.
+  // Hidden after the cooldown, shown when it is over. The cooldown counts real time (also behind
+  // the duel and the end screens), standing still during ads and popups, and does nothing before
+  // the tutorial is completed.
   void CoolDownCycle();
   // The rewarded video of this boost; on success _granted runs, then the click feedback.
   void RequestRewarded(void (BaseBoost::*_granted)());
@@ -83,6 +86,9 @@ class BaseBoost : public Engine::Component {
   void RunActivation();
   void RunDecline();
   static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
+
+ private:
+  CountedClock m_CoolDownClock;
 };
 
 }  // namespace Zarvo::UI

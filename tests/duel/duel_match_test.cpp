@@ -4,6 +4,7 @@
 #include "engine/spline/spline_follower.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/data/gear_pack_list.h"
 #include "game/duel/duel_rules.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/duel_screen.h"
@@ -126,6 +127,55 @@ TEST_F(DuelMatch, WinAndLossPayTheTimeTimesTheMultiplierTimesATenthOfTheIncome) 
     EXPECT_FALSE(Shown(*UI::DuelScreen::Instance()));
     EXPECT_EQ(Analytics("event", c.m_Event).size(), 1U);
     ASSERT_TRUE(InState(c.m_State == State::Completed ? State::Completed : State::Failed, 30));
+  }
+}
+
+// A match whose board has left the duel (a rival's view, the idle board) cannot end: its result
+// has none of the end's consequences either, not half of them.
+TEST_F(DuelMatch, AnEndTheBoardStateRefusesChangesNothing) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    SetBoard({5});
+    StartDuel();
+    Data().m_Data.m_CurrentAILevel = 4;
+    InLevelCoins() = 7;
+    Duel().m_Timer = 60.0F;
+    Duel().m_TotalIncomeYou = 50.0F;
+    Level().SetState(BoardState::View);
+    won ? Duel().Win() : Duel().Fail();
+    EXPECT_EQ(Data().m_Data.m_CurrentAIIndex, 0);
+    EXPECT_EQ(Data().m_Data.m_CurrentAILevel, 4);
+    EXPECT_EQ(InLevelCoins(), 7);
+    EXPECT_EQ(Data().GetLevelResult(), Zarvo::Data::Local::GameData::LevelResult::None);
+    EXPECT_EQ(Game().m_State, State::Playing);
+    EXPECT_TRUE(Analytics("event", won ? "duel_win" : "duel_fail").empty());
+    EXPECT_TRUE(Duel().m_inMatch) << "still the match to end";
+    Level().SetState(BoardState::Duel);
+    Duel().DuelEnd();
+    Level().StartClicker();
+  }
+}
+
+// An unlock level above the pack's top gear could never open the button: the default opens it,
+// with one warning.
+TEST_F(DuelMatch, AnUnlockLevelAboveThePacksTopGearUsesTheDefault) {
+  auto& button = *tw.World().FindFirstOfType<UI::DuelButton>();
+  const int top = ActiveMap().m_GearPackList->Count();
+  ASSERT_EQ(top, 20);
+  struct Case {
+    int m_Given;
+    const char* m_Shown;
+    int m_Warnings;
+  };
+  SetBoard({5});
+  for (const Case& c : {Case{20, "LEVEL 20", 0}, Case{21, "LEVEL 5", 1}, Case{1000000, "LEVEL 5", 1}}) {
+    SCOPED_TRACE(c.m_Given);
+    tw.Log().Clear();
+    Remote().m_DuelBtnMinUnlockIndex = c.m_Given;
+    tw.StepFrames(3);
+    EXPECT_EQ(button.m_LevelText->GetText(), c.m_Shown);
+    EXPECT_EQ(button.m_Button->IsInteractable(), c.m_Warnings > 0);
+    EXPECT_EQ(tw.Log().Count("m_DuelBtnMinUnlockIndex"), c.m_Warnings) << tw.Log().Dump();
   }
 }
 

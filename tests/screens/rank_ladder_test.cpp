@@ -372,6 +372,44 @@ TEST_F(RankLadder, ViewingARivalClosesThePanelAndOpensTheViewWithTheRowsRankAndC
   EXPECT_EQ(Level().m_CurrentState, BoardState::Clicker);
 }
 
+// A rival's view takes the board's place: the panel opens only while the board itself is played
+// (not in a duel, a view or an end screen), and a view asked for just before a duel started is
+// not opened over it, so the duel is neither left running nor its DUEL button dead.
+TEST_F(RankLadder, ThePanelAndTheViewOpenOnlyWhileTheBoardIsPlayed) {
+  struct Case {
+    const char* m_Name;
+    std::function<void()> m_Enter;
+    std::function<void()> m_Leave;
+  };
+  // Outside play comes last: it ends the level.
+  const Case cases[] = {
+      {"duel", [&] { Level().SetState(BoardState::Duel); }, [&] { Level().SetState(BoardState::Clicker); }},
+      {"view", [&] { Level().SetState(BoardState::View); }, [&] { Level().SetState(BoardState::Clicker); }},
+      {"finishing", [&] { Game().FinishLevel(); }, [] {}},
+  };
+  int& shown = Count(Zarvo::Events::RankPanelShow);
+  int& viewed = Count(Zarvo::Events::ViewModeActive);
+  Data().m_Data.m_CurrentAILevel = 10;  // an opponent that does not fall at once
+  OpenAt(20);
+  ASSERT_TRUE(PanelOpen());
+  ASSERT_TRUE(Press("RankRow3ViewBtn"));
+  Level().StartDuel();  // within the moment before the view opens
+  tw.StepRealSeconds(0.5);
+  EXPECT_EQ(viewed, 0);
+  EXPECT_EQ(Level().m_CurrentState, BoardState::Duel);
+  EXPECT_NE(UI::ViewScreen::Instance()->m_State, UI::ViewScreen::State::Shown);
+  Level().SetState(BoardState::Clicker);  // the match set aside
+  shown = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Name);
+    c.m_Enter();
+    ASSERT_TRUE(Press("RankBtn"));
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(shown, 0);
+    c.m_Leave();
+  }
+}
+
 TEST_F(RankLadder, AViewEventWithoutARivalsRankLeavesTheBoardAsItIs) {
   Managers::EventManager::TriggerEvent(Zarvo::Events::ViewModeActive,
                                        Managers::MakePayload({{"_money", std::int64_t{5}}, {"_rank", 3}}));

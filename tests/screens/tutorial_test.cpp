@@ -243,6 +243,33 @@ TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   EXPECT_LT(Coins(), 100) << "a new game's coins, not the ones earned";
 }
 
+// A new game killed after the offline earnings' 10 s save: that save holds only what the game
+// gave (the start gear, the new game's coins), so the next start is still a new game with its
+// tutorial.
+TEST_F(TutorialTest, ANewGameKilledAfterItsFirstSaveStartsWithTheTutorialAgain) {
+  BootAndPlay();
+  tw.StepRealSeconds(11.0);
+  const std::string saved = ReadData("data.json");  // what a kill leaves: no quit save
+  ASSERT_NE(saved.find("\"m_PlacementItemId\":\"Gear_1\""), std::string::npos) << "the start gear is saved";
+  ASSERT_NE(saved.find("\"m_isTutorialCompleted\":false"), std::string::npos);
+  tw.Quit();
+
+  Zarvo::Testing::TestWorld next(Bare());
+  std::ofstream(next.DataDir() / "data.json") << saved;
+  Zarvo::Game::LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Zarvo::Game::SetUpGame(next.World(), options, error)) << error;
+  ASSERT_TRUE(next.StepUntil([] {
+    const auto* game = Zarvo::Managers::GameManager::Instance();
+    return game != nullptr && game->m_State == State::WaitingPlayerAct;
+  }));
+  EXPECT_FALSE(Data().m_Data.m_isTutorialCompleted);
+  EXPECT_FALSE(next.Log().Contains("the tutorial counts as done"));
+  ASSERT_TRUE(Engine::UI::Button::PressByName(next.World(), "PlayBtn"));
+  next.StepSeconds(1.5);
+  EXPECT_EQ(Tutorial().m_Index, 0) << "the tutorial from its first step";
+}
+
 TEST_F(TutorialTest, TheTapReminderShowsAfterThreeSecondsWithoutABoardTouchAndFreezesDuringAnAd) {
   BootAndPlay();
   const auto* reminder = tw.World().FindFirstOfType<UI::TapToSpeedUpTutorial>();
