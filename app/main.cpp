@@ -22,6 +22,7 @@ std::filesystem::path DefaultDataDir() {
 }
 
 using Zarvo::Game::FlagValues::CheckCount;
+using Zarvo::Game::FlagValues::CheckNow;
 using Zarvo::Game::FlagValues::CheckOutputFile;
 using Zarvo::Game::FlagValues::CheckSeconds;
 using Zarvo::Game::FlagValues::CheckSeed;
@@ -76,12 +77,12 @@ int main(int argc, char** argv) {
   }
   if (seedOption->count() > 0) options.m_Seed = seed;
   if (nowOption->count() > 0) {
-    std::string error;
-    options.m_Now = Engine::WallTime::Parse(now, error);
-    if (!options.m_Now) {
-      std::fprintf(stderr, "zarvo-gears: --now: %s\n", error.c_str());
+    if (const std::string why = CheckNow(now); !why.empty()) {
+      std::fprintf(stderr, "zarvo-gears: --now: %s\n", why.c_str());
       return 2;
     }
+    std::string error;
+    options.m_Now = Engine::WallTime::Parse(now, error);
   }
   if (options.m_DataDir.empty()) options.m_DataDir = DefaultDataDir();
   return Zarvo::Game::Launch(options, argc > 0 ? argv[0] : "");

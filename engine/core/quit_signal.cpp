@@ -21,6 +21,8 @@ void QuitSignal::Install() {
   sigemptyset(&action.sa_mask);
   sigaction(SIGINT, &action, nullptr);
   sigaction(SIGTERM, &action, nullptr);
+  // The terminal closed: the player is gone as surely as after a quit, and the save must run.
+  sigaction(SIGHUP, &action, nullptr);
 }
 
 bool QuitSignal::Requested() { return g_Requested.load(); }

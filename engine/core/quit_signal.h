@@ -2,11 +2,12 @@
 
 namespace Engine {
 
-// SIGINT and SIGTERM as a quit request: the frame loops poll it and end as a player's quit does
-// (the world's quit hooks, the save among them, run). The handler only sets a flag.
+// SIGINT, SIGTERM and SIGHUP (the terminal closed) as a quit request: the frame loops poll it and
+// end as a player's quit does (the world's quit hooks, the save among them, run). The handler only
+// sets a flag.
 class QuitSignal {
  public:
-  // Installs the handlers for both signals (again is harmless).
+  // Installs the handlers for the three signals (again is harmless).
   static void Install();
   static bool Requested();
   // Forgets a request (tests, or a loop that has handled it).

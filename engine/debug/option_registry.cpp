@@ -1,5 +1,6 @@
 #include "engine/debug/option_registry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <sstream>
@@ -73,6 +74,11 @@ bool OptionRegistry::Accepts(const Option& _option, Option::Value& _value, std::
   if (whole && number != std::floor(number)) {
     _error = _option.m_Name + ": expects a whole number";
     return false;
+  }
+  if (_option.m_Type == Option::Type::Float) {
+    // The setters store floats: a larger number would become infinity there.
+    const double largest = std::numeric_limits<float>::max();
+    number = std::clamp(number, -largest, largest);
   }
   double low = _option.m_HasRange ? _option.m_Min : -std::numeric_limits<double>::max();
   double high = _option.m_HasRange ? _option.m_Max : std::numeric_limits<double>::max();

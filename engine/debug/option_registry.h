@@ -23,7 +23,7 @@ struct Option {
   std::string m_Category;
   Type m_Type = Type::Float;
   // Numbers only. With m_HasRange a value outside [m_Min, m_Max] is refused; m_Step is the
-  // panel's increment (0: none).
+  // panel's increment (0: none). A Float beyond a float's range is clamped to it first.
   bool m_HasRange = false;
   double m_Min = 0.0;
   double m_Max = 0.0;

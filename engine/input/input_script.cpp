@@ -63,12 +63,24 @@ double InputScript::Command::Number(std::size_t _index) const {
 InputScript::Result InputScript::Parse(std::string_view _text, const std::vector<CommandForm>& _forms,
                                        std::string_view _source) {
   Result result;
+  const std::string name = "input script '" + std::string(_source) + "'";
+  if (_text.size() > kMaxBytes) {
+    result.m_Refusal = name + " is larger than " + std::to_string(kMaxBytes >> 20U) + " MiB; nothing of it is played";
+    return result;
+  }
   std::istringstream lines{std::string(_text)};
   std::string line;
   int number = 0;
-  const std::string prefix = "input script '" + std::string(_source) + "' line ";
+  const std::string prefix = name + " line ";
   while (std::getline(lines, line)) {
     ++number;
+    if (line.size() > kMaxLineBytes) {
+      result.m_Commands.clear();
+      result.m_Errors.clear();
+      result.m_Refusal = prefix + std::to_string(number) + " is longer than " + std::to_string(kMaxLineBytes) +
+                         " characters; nothing of the script is played";
+      return result;
+    }
     auto fail = [&](const std::string& _why) {
       std::string error = prefix;
       error += std::to_string(number);
@@ -128,12 +140,14 @@ InputScript::Result InputScript::ParseFile(const std::filesystem::path& _path, c
   std::ifstream in(_path, std::ios::binary);
   if (!in) {
     Result result;
-    result.m_Errors.push_back("input script '" + _path.string() + "' cannot be read");
+    result.m_Refusal = "input script '" + _path.string() + "' cannot be read";
     return result;
   }
-  std::ostringstream text;
-  text << in.rdbuf();
-  return Parse(text.str(), _forms, _path.string());
+  // Read up to one byte past the limit, so that an endless file (a device, a pipe) stops there.
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  return Parse(text, _forms, _path.string());
 }
 
 }  // namespace Engine

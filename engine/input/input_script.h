@@ -22,8 +22,11 @@
 //
 // Arguments that hold spaces go in double quotes ("Play Button"). The command words are a table:
 // the players of later subsystems add their own words with their argument counts. A line that
-// cannot be read gives one error naming the script and its line, and is skipped.
+// cannot be read gives one error naming the script and its line, and is skipped. A script larger
+// than kMaxBytes or with a line longer than kMaxLineBytes is refused whole, with one reason: a
+// script is written by hand or by a tool, and anything that size is a wrong file (/dev/zero).
 
+#include <cstddef>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -34,6 +37,8 @@ namespace Engine {
 
 class InputScript {
  public:
+  static constexpr std::size_t kMaxBytes = 4U << 20U;  // 4 MiB
+  static constexpr std::size_t kMaxLineBytes = 4096;
   struct Command {
     int m_Line = 0;
     double m_Time = 0.0;
@@ -57,7 +62,9 @@ class InputScript {
   struct Result {
     std::vector<Command> m_Commands;  // the good lines, in order of time (file order among equals)
     std::vector<std::string> m_Errors;
-    bool IsOk() const { return m_Errors.empty(); }
+    // Why the whole script was refused (unreadable, too large, a line too long); empty otherwise.
+    std::string m_Refusal;
+    bool IsOk() const { return m_Errors.empty() && m_Refusal.empty(); }
   };
 
   // _source names the script in errors: "input script 'taps.txt' line 3: ...".

@@ -49,6 +49,8 @@ void InputScriptPlayer::RegisterCommand(InputScript::CommandForm _form, CommandH
 }
 
 bool InputScriptPlayer::Accept(InputScript::Result _result) {
+  const bool ok = _result.IsOk();
+  m_Refusal = std::move(_result.m_Refusal);
   for (const std::string& error : _result.m_Errors) Log::Error(error);
   // Later loads join the queue in time order with what is still to come.
   std::vector<InputScript::Command> pending(m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Next), m_Commands.end());
@@ -57,7 +59,7 @@ bool InputScriptPlayer::Accept(InputScript::Result _result) {
                    [](const auto& _a, const auto& _b) { return _a.m_Time < _b.m_Time; });
   m_Commands = std::move(pending);
   m_Next = 0;
-  return _result.IsOk();
+  return ok;
 }
 
 bool InputScriptPlayer::Load(std::string_view _text, std::string_view _source) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -31,8 +32,11 @@ class InputScriptPlayer final : public PointerSource {
   // Adds a command word (before loading): its arguments and what it does when its time comes.
   void RegisterCommand(InputScript::CommandForm _form, CommandHandler _handler);
   // Reads a script; false when any line was bad, each bad line logged as one error and skipped.
+  // A script refused whole (unreadable, too large, a line too long) adds nothing and logs nothing:
+  // Refusal() says why, for the caller's one-line error.
   bool Load(std::string_view _text, std::string_view _source = "input");
   bool LoadFile(const std::filesystem::path& _path);
+  const std::string& Refusal() const { return m_Refusal; }
   // Every command has run and every tap and drag has ended.
   bool IsFinished() const;
 
@@ -60,6 +64,7 @@ class InputScriptPlayer final : public PointerSource {
   std::vector<Entry> m_Entries;
   std::vector<InputScript::Command> m_Commands;
   std::size_t m_Next = 0;
+  std::string m_Refusal;
   std::vector<Stroke> m_Strokes;
   std::int64_t m_NextStrokePointer = 1000;  // apart from the script's fingers 0 to 9
   double m_StartTime = -1.0;

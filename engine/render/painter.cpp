@@ -307,14 +307,27 @@ void Painter::Ribbon(const std::vector<glm::vec2>& _points, const std::vector<fl
   }
 }
 
-void Painter::Text(const Affine2D& _at, const std::string& _text, float _height, bool _bold, TextAlignment _align,
-                   const glm::vec4& _color) {
-  const float scale = glm::length(_at.m_Y);
-  const int pixels = static_cast<int>(std::lround(_height * scale));
-  if (_text.empty() || pixels < 1 || _color.a <= 0.0F || scale <= 0.0F) return;
+TextImage Painter::TextPicture(const std::string& _text, float _pixels, bool _bold) {
+  const int pixels = static_cast<int>(std::lround(_pixels));
+  if (_text.empty() || pixels < 1) return {};
   TextImage image;
   if (m_Device != nullptr) image = m_Device->GetText(_text, pixels, _bold);
   if (image.m_Size.x <= 0.0F) image.m_Size = NullRenderDevice().GetText(_text, pixels, _bold).m_Size;
+  return image;
+}
+
+glm::vec2 Painter::MeasureText(const Affine2D& _at, const std::string& _text, float _height, bool _bold) {
+  const float scale = glm::length(_at.m_Y);
+  if (scale <= 0.0F) return glm::vec2(0.0F);
+  return TextPicture(_text, _height * scale, _bold).m_Size / scale;
+}
+
+void Painter::Text(const Affine2D& _at, const std::string& _text, float _height, bool _bold, TextAlignment _align,
+                   const glm::vec4& _color) {
+  if (_color.a <= 0.0F) return;
+  const float scale = glm::length(_at.m_Y);
+  TextImage image = TextPicture(_text, _height * scale, _bold);
+  if (image.m_Size.x <= 0.0F) return;
   const glm::vec2 size = image.m_Size / scale;  // in the units of _at
   float left = 0.0F;
   if (_align == TextAlignment::Center) left = -0.5F * size.x;

@@ -59,6 +59,8 @@ class Painter {
   // or right by _align), vertically centred. Lines split at '\n'.
   void Text(const Affine2D& _at, const std::string& _text, float _height, bool _bold, TextAlignment _align,
             const glm::vec4& _color);
+  // The size Text would give _text, in the units of _at (zero for nothing drawable).
+  glm::vec2 MeasureText(const Affine2D& _at, const std::string& _text, float _height, bool _bold);
 
   // The draw batches of the frame so far.
   const std::vector<RenderVertex>& Vertices() const { return m_Vertices; }
@@ -75,6 +77,8 @@ class Painter {
   struct Packed {
     std::uint8_t m_R, m_G, m_B, m_A;
   };
+  // The device's picture of _text at _pixels line height (only a size without a device).
+  TextImage TextPicture(const std::string& _text, float _pixels, bool _bold);
   // The final colour of a shape, adjusted once for all its vertices.
   Packed Pack(const glm::vec4& _color) const;
   int AddVertex(const glm::vec2& _p, Packed _color, const glm::vec2& _uv = glm::vec2(0.0F));

@@ -19,6 +19,25 @@ void Text::Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, 
     anchor.x = _min.x + _size.x;
     align = TextAlignment::Right;
   }
+  if (m_Badge.m_Fill.a > 0.0F && !m_Text.empty()) {
+    // The badge and the text share the line: the pair is placed as the text alone would be.
+    const float diameter = m_Badge.m_Scale * m_FontSize;
+    const float gap = 0.2F * m_FontSize;
+    const float width = _painter.MeasureText(_at, m_Text, m_FontSize, m_Bold).x;
+    float left = anchor.x;
+    if (align == TextAlignment::Center) left -= 0.5F * (diameter + gap + width);
+    if (align == TextAlignment::Right) left -= diameter + gap + width;
+    Affine2D disc = _at;
+    disc.m_Origin = _at.Apply({left + 0.5F * diameter, anchor.y});
+    glm::vec4 fill = m_Badge.m_Fill;
+    fill.a *= _alpha * GetDrawColor().a;
+    _painter.Disc(disc, 0.5F * diameter, fill);
+    glm::vec4 rim = m_Badge.m_Rim;
+    rim.a *= _alpha * GetDrawColor().a;
+    if (rim.a > 0.0F) _painter.Ring(disc, 0.38F * diameter, 0.07F * diameter, 1.0F, rim);
+    anchor.x = left + diameter + gap;
+    align = TextAlignment::Left;
+  }
   Affine2D at = _at;
   at.m_Origin = _at.Apply(anchor);
   _painter.Text(at, m_Text, m_FontSize, m_Bold, align, color);

@@ -27,8 +27,17 @@ class Text : public Graphic {
   float GetFontSize() const { return m_FontSize; }
   void SetFontSize(float _size) { m_FontSize = _size; }
 
+  // A round mark drawn before the text (a currency sign, a dot), the two kept together as one line
+  // of the alignment. Off while its fill is fully transparent.
+  struct Badge {
+    glm::vec4 m_Fill{0.0F};
+    glm::vec4 m_Rim{0.0F};
+    float m_Scale = 0.8F;  // diameter, in line heights
+  };
+
   Alignment m_Alignment = Alignment::Center;
   bool m_Bold = false;
+  Badge m_Badge;
 
   void Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, const glm::vec2& _size,
              float _alpha) const override;

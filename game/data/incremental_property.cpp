@@ -4,7 +4,6 @@
 #include <cstddef>
 
 #include "game/core/logger.h"
-#include "game/core/next_index.h"
 
 namespace Zarvo::IncrementalIdle {
 
@@ -16,10 +15,6 @@ const IncrementalValue* IncrementalProperty::GetValue(int _index) const {
 int IncrementalProperty::GetCurrentStep() const {
   const int last = static_cast<int>(m_Values.size()) - 1;
   return std::clamp(m_CurrentValueIndex, 0, std::max(last, 0));
-}
-
-const IncrementalValue* IncrementalProperty::GetNextValue() const {
-  return GetValue(Core::NextIndex(m_CurrentValueIndex));
 }
 
 bool IncrementalProperty::IncrementValue() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 
 #include "engine/core/record_fields.h"
 
@@ -11,6 +12,14 @@ struct IncrementalValue {
   std::int64_t m_Cost = 0;
   float m_Value = 0.0F;
   ENGINE_FIELDS(m_Cost, m_Value)
+
+  // The pack entry an "Add" value names, value - 1: -1 (none) below 1 or for a value that is not
+  // a number, and saturated above the int range, so that no ladder value overflows an index.
+  int PackIndex() const {
+    if (!(m_Value >= 1.0F)) return -1;
+    if (m_Value >= static_cast<float>(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max() - 1;
+    return static_cast<int>(m_Value) - 1;
+  }
 };
 
 // A ladder level that also carries a stamina cap; no section uses it.

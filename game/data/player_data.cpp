@@ -7,6 +7,7 @@
 #include "engine/core/world.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/saturating.h"
 #include "game/data/game_progress.h"
 #include "game/data/publisher_service.h"
 #include "game/data/save_file.h"
@@ -16,25 +17,23 @@ namespace Zarvo::Data {
 namespace {
 
 using Core::Logger;
+using Core::SaturatingAdd;
+using Core::SaturatingNegate;
+using Core::SaturatingSub;
 constexpr const char* kTag = "PlayerData";
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
 
 // A balance stays within 0 and the 64-bit maximum whatever is added: an amount from a bad number
 // (a negative income, a price nobody checked) must neither wrap nor leave a debt in the save.
 std::int64_t Bounded(std::int64_t _balance, std::int64_t _change) {
-  std::int64_t sum = 0;
-  if (__builtin_add_overflow(_balance, _change, &sum)) sum = _change > 0 ? kMax : 0;
+  const std::int64_t sum = SaturatingAdd(_balance, _change);
   return sum < 0 ? 0 : sum;
 }
-
-std::int64_t SaturatingNegate(std::int64_t _a) { return _a == kMin ? kMax : -_a; }
 
 // Applies _change to _balance; returns the change made, which is what a transaction reports.
 std::int64_t Apply(std::int64_t& _balance, std::int64_t _change) {
   const std::int64_t before = _balance;
   _balance = Bounded(_balance, _change);
-  return _balance - before;  // both within 0 and kMax: no overflow
+  return SaturatingSub(_balance, before);
 }
 
 // Nothing the game does makes a saved balance negative: an edited or damaged save did, and every
@@ -43,8 +42,8 @@ void RepairBalances(Local::GameData& _data) {
   for (Local::CurrencyData* currencies : {&_data.m_Currencies, &_data.m_InGameCurrencies}) {
     std::int64_t& balance = currencies->m_Coin.m_Value;
     if (balance >= 0) continue;
-    Logger::LogWarning(kTag, "Saved " + currencies->GroupTitle + " balance " + std::to_string(balance) +
-                                 " is negative; using 0");
+    Logger::LogWarning(
+        kTag, "Saved " + currencies->GroupTitle + " balance " + std::to_string(balance) + " is negative; using 0");
     balance = 0;
   }
 }
@@ -54,6 +53,11 @@ double RealNow() {
   if (const Engine::World* world = Engine::World::Current()) return world->GetTime().RealTime();
   using namespace std::chrono;
   return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+double GameNow() {
+  const Engine::World* world = Engine::World::Current();
+  return world != nullptr ? world->GetTime().GameTime() : 0.0;
 }
 
 }  // namespace
@@ -79,6 +83,7 @@ void PlayerData::LoadData() {
   file.RemoveStaleTemporaries();
   Local::GameData loaded;
   const SaveFile::LoadResult result = file.Load(loaded);
+  m_Loaded = true;
   m_KeepAsideBeforeSave = result.m_DroppedValues ? result.m_Path : std::filesystem::path();
   if (result.m_Source == SaveFile::Source::None) {
     m_Data = NewGame();
@@ -107,6 +112,7 @@ void PlayerData::SaveData() {
   if (!m_KeepAsideBeforeSave.empty()) {
     // Kept once, before this save writes the defaults over what the file held.
     if (!file.KeepAsideBeforeOverwrite(m_KeepAsideBeforeSave)) {
+      m_LastFailedSave = GameNow();
       ReportSaveProblems({{Engine::Log::Level::Error, " Player Data Can't Save " + file.GetPath().string() +
                                                           ": the loaded file could not be kept aside"}});
       return;
@@ -114,6 +120,7 @@ void PlayerData::SaveData() {
     m_KeepAsideBeforeSave.clear();
   }
   const SaveFile::SaveResult result = file.Save(text);
+  m_LastFailedSave = result.m_Saved ? -1.0 : GameNow();
   if (!result.m_Lines.empty()) {
     ReportSaveProblems(result.m_Lines);
   } else if (m_LastProblemLog >= 0.0) {
@@ -127,7 +134,10 @@ void PlayerData::SaveData() {
 
 void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Level, std::string>>& _lines) {
   const double now = RealNow();
-  if (m_LastProblemLog >= 0.0 && now - m_LastProblemLog < kProblemLogPeriod) {
+  // The quit's saves are the last word on what the file holds: never held back.
+  const Engine::World* world = Engine::World::Current();
+  const bool quitting = world != nullptr && world->IsQuitting();
+  if (!quitting && m_LastProblemLog >= 0.0 && now - m_LastProblemLog < kProblemLogPeriod) {
     ++m_UnloggedProblemSaves;
     return;
   }
@@ -144,14 +154,13 @@ void PlayerData::ReportSaveProblems(const std::vector<std::pair<Engine::Log::Lev
 }
 
 void PlayerData::ResetData() {
+  m_Loaded = true;
   m_LoadedNewGame = true;
   m_Data = NewGame();
   SaveData();
 }
 
-int PlayerData::LevelNumber() const {
-  return Core::NextIndex(m_Data.m_CurrentLevelIndex);
-}
+int PlayerData::LevelNumber() const { return Core::NextIndex(m_Data.m_CurrentLevelIndex); }
 
 void PlayerData::IncreaseCoin(std::int64_t _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;

@@ -43,8 +43,15 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   void LoadData();
   // Copies the tree, then writes it durably; the last good file stays when the write fails. A
   // loaded file with values that did not fit is kept aside before the first save drops them.
-  // While saves keep failing, their problems are logged at most once a minute.
+  // While saves keep failing, their problems are logged at most once a minute; the saves of the
+  // app's quit are always logged.
   void SaveData();
+  // LoadData (or ResetData) has run: m_Data is the player's game, not the defaults.
+  bool IsLoaded() const { return m_Loaded; }
+  // The last save did not reach the file: the file holds an earlier state.
+  bool LastSaveFailed() const { return m_LastFailedSave >= 0.0; }
+  // Seconds of game time at the last failed save, when LastSaveFailed().
+  double LastFailedSaveTime() const { return m_LastFailedSave; }
   // A new game's tree: the defaults with the new-game coins.
   Local::GameData NewGame() const;
   // A new game's tree, saved at once.
@@ -86,7 +93,8 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   // past a completed level, as its button would have.
   void TakeUnbankedLevelResult();
 
-  // Logs a save's problems unless some were logged less than kProblemLogPeriod ago.
+  // Logs a save's problems unless some were logged less than kProblemLogPeriod ago (and the app is
+  // not quitting); notes the failure for LastSaveFailed.
   void ReportSaveProblems(const std::vector<std::pair<Engine::Log::Level, std::string>>& _lines);
 
   static constexpr double kProblemLogPeriod = 60.0;  // seconds of real time
@@ -95,6 +103,8 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   std::filesystem::path m_KeepAsideBeforeSave;  // empty: nothing to keep
   double m_LastProblemLog = -1.0;               // < 0: none since the last clean save
   int m_UnloggedProblemSaves = 0;
+  double m_LastFailedSave = -1.0;  // game seconds; < 0: the last save went through
+  bool m_Loaded = false;
 };
 
 }  // namespace Zarvo::Data

@@ -71,6 +71,23 @@ bool SaneLevel(const IncrementalIdle::IncrementalValue& _level) {
 
 }  // namespace
 
+void RemoteSection::ExpandFormulas(std::string_view _where, IncrementalData& _data,
+                                   const std::function<void(const std::string&)>& _warn) {
+  for (std::size_t i = 0; i < _data.m_List.size(); ++i) {
+    IncrementalIdle::IncrementalProperty& property = _data.m_List[i];
+    if (!property.m_Formula.IsGiven()) continue;
+    const std::string where =
+        std::string(_where) + ".m_List[" + std::to_string(i) + "] (" + property.m_Id + ").m_Formula";
+    if (const std::string problem = property.m_Formula.Problem(); !problem.empty()) {
+      _warn(where + ": " + problem + "; the formula is not used");
+    } else {
+      if (!property.m_Values.empty()) _warn(where + ": the ladder is also written out in m_Values; using the formula");
+      property.m_Values = property.m_Formula.Expand();
+    }
+    property.m_Formula = {};
+  }
+}
+
 void RemoteSection::Warn(std::string_view /*_key*/, const std::string& _message) {
   Core::Logger::LogWarning(kLogTag, _message);
 }
@@ -85,6 +102,7 @@ Parameters RemoteSection::Load(std::string_view _key, std::string_view _text, co
 IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _text, const IncrementalData& _offered) {
   IncrementalData out;
   if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  ExpandFormulas(_key, out, [&](const std::string& _line) { Warn(_key, _line); });
   using Property = IncrementalIdle::IncrementalProperty;
   ReplaceUnusable<std::vector<Property>, Property>(
       _key, "m_List", out.m_List, _offered.m_List,
@@ -137,6 +155,13 @@ BoostRemoteData RemoteSection::Load(std::string_view _key, std::string_view _tex
 SlotRemoteData RemoteSection::Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered) {
   SlotRemoteData out;
   if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
+  using Entry = SlotRemoteData::SlotProperty;
+  // A negative price would pay the player for the slot; a state outside the save's four would
+  // never show a look.
+  ReplaceUnusable<std::vector<Entry>, Entry>(
+      _key, "m_List", out.m_List, _offered.m_List, [](const Entry& _a, const Entry& _b) { return _a.m_Id == _b.m_Id; },
+      [](const Entry& _e) { return _e.m_UnlockCost >= 0 && _e.m_StartState >= 0 && _e.m_StartState <= kMaxSlotState; },
+      "m_UnlockCost must be 0 or more and m_StartState 0 to 3");
   return out;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -29,6 +30,8 @@ class RemoteSection {
   // A boost without active times, or with one outside above 0 to kMaxBoostSeconds, takes the
   // offered record of the same id, or is left out.
   static BoostRemoteData Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered);
+  // A slot with a negative price or a start state outside 0 to kMaxSlotState takes the offered
+  // entry of the same id, or is left out (the slot then starts locked, with its own warning).
   static SlotRemoteData Load(std::string_view _key, std::string_view _text, const SlotRemoteData& _offered);
   static ColumnMultiplierRemoteData Load(std::string_view _key, std::string_view _text,
                                          const ColumnMultiplierRemoteData& _offered);
@@ -42,8 +45,16 @@ class RemoteSection {
   static constexpr float kMaxBoostSeconds = 600.0F;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
+  // The last slot state of the save file (Unlocked).
+  static constexpr int kMaxSlotState = 3;
 
   static void Warn(std::string_view _key, const std::string& _message);
+
+  // Turns every ladder written as a formula into its entries (the formula is then cleared). A
+  // formula that cannot be expanded is dropped with a line to _warn naming _where and the upgrade;
+  // its entries stay as written.
+  static void ExpandFormulas(std::string_view _where, IncrementalData& _data,
+                             const std::function<void(const std::string&)>& _warn);
 };
 
 }  // namespace Zarvo::Data::Remote

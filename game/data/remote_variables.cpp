@@ -115,6 +115,10 @@ std::string RemoteVariables::GetOutPut(const std::string& _key) const {
 void RemoteVariables::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
   _reader.Field(_json, "m_Parameters", m_Parameters);
   _reader.Field(_json, "m_IncrementalData", m_IncrementalData);
+  // Expanded here too, so the offered section and the fallbacks it gives carry whole ladders.
+  Remote::RemoteSection::ExpandFormulas("m_IncrementalData", m_IncrementalData, [&](const std::string& _line) {
+    _reader.GetReport().m_Problems.push_back(_line);
+  });
   _reader.Field(_json, "m_LevelOrderData", m_LevelOrderData);
   _reader.Field(_json, "m_SlotRemoteData", m_SlotRemoteData);
   _reader.Field(_json, "m_BoostRemoteData", m_BoostRemoteData);

@@ -24,6 +24,7 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear.h"
+#include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -43,6 +44,15 @@ Map* ActiveMap() {
 }
 
 int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()); }
+
+// The largest total level the board could ever hold: every slot with the pack's last gear.
+int LargestBoardTotal(const Map& _map) {
+  const Grid* grid = _map.m_Grid.Get();
+  const std::int64_t slots =
+      grid != nullptr ? static_cast<std::int64_t>(grid->m_Slots.size() + grid->m_MergeSlots.size()) : 0;
+  const std::int64_t total = slots * GearPacks::Count(_map.m_GearPackList.get());
+  return static_cast<int>(std::min<std::int64_t>(total, std::numeric_limits<int>::max()));
+}
 
 void Raise(std::string_view _event) { Managers::EventManager::TriggerEvent(_event, Managers::EventPayload{}); }
 
@@ -117,6 +127,17 @@ void DuelController::BuildOpponentArmy(Map* _map) {
   int& target = save->m_Data.m_CurrentAILevel;
   // -1 is "not drawn yet"; any other negative value of a damaged save is read the same way, not
   // as an empty army that would hand the player a win.
+  if (target >= 0 && _map != nullptr) {
+    // A level no draw against this board could give (an edited save) would field an army that
+    // wins every match: it is drawn again.
+    const int most = DuelRules::OpponentTarget(LargestBoardTotal(*_map), OpponentPercent(opponent.get()));
+    if (target > most) {
+      Core::Logger::LogWarning(kLogTag, "The saved opponent level m_CurrentAILevel " + std::to_string(target) +
+                                            " is beyond the " + std::to_string(most) +
+                                            " this board can meet; drawn again");
+      target = -1;
+    }
+  }
   if (target < 0) {
     const int total = _map != nullptr ? _map->GetTotalGearLevels() : 0;
     target = DuelRules::OpponentTarget(total, OpponentPercent(opponent.get()));

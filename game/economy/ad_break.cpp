@@ -8,6 +8,7 @@
 
 #include "engine/tween/tween_service.h"
 #include "game/core/next_index.h"
+#include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
@@ -46,9 +47,8 @@ void AdBreak::SetAdBreakIncomeMultiplier(float _multiplier) {
 }
 
 std::string AdBreak::IncomeText(float _income) {
-  char buffer[64];
-  std::snprintf(buffer, sizeof(buffer), "+%.1f", static_cast<double>(_income));
-  return buffer;
+  // What the break pays: the whole coins it credits, not the rate they come from.
+  return "+" + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_income));
 }
 
 void AdBreak::OnEnable() {

@@ -106,7 +106,7 @@ void BuildAdBreak(SceneObject& _root) {
   SceneObject& panel = AddPanel(container, "Panel", {0.5F, 0.5F}, {0.0F, 420.0F}, {760.0F, 330.0F});
   UI::ScreenLayout::Label(panel, "Title", "AD BREAK", 64.0F, UI::Palette::kAccent).GetObject().GetTransform().SetLocalPosition({0.0F, 95.0F, 0.0F});
   UI::ScreenLayout::Label(panel, "Subtitle", "An ad is coming up. Your bonus:", 40.0F, UI::Palette::kTextDim);
-  auto& income = UI::ScreenLayout::Label(panel, "IncomeText", "+0.0", 76.0F, UI::Palette::kCoin);
+  auto& income = UI::ScreenLayout::CoinMark(UI::ScreenLayout::Label(panel, "IncomeText", "+0", 76.0F, UI::Palette::kCoin));
   income.GetObject().GetTransform().SetLocalPosition({0.0F, -90.0F, 0.0F});
   adBreak.m_IncomeText = &income;
   adBreak.m_Container = &container;

@@ -8,6 +8,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
@@ -121,7 +122,7 @@ void BaseBoost::Show() {
   Play(m_ShowFeedbacks);
   BoostPopUp* popup = m_BoostPopUp.Get();
   if (record->m_ShownCounter <= 0 && popup != nullptr) popup->Show();
-  ++record->m_ShownCounter;
+  record->m_ShownCounter = Core::NextIndex(record->m_ShownCounter);
 }
 
 void BaseBoost::Hide() {
@@ -159,14 +160,15 @@ void BaseBoost::RunActivation() {
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
                                                               {std::string(Events::Keys::IndicatorProperty),
                                                                Managers::BoxRecord(m_IndicatorProperty)}}));
-  Data::PublisherService::Event(m_Id + "_active", Managers::GameManager::m_CurrentLevelIndex() + 1);
+  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
   if (m_UseCoolDown) {
     m_isCoolDownActive = false;
     m_Timer = 0.0F;
   } else {
     Hide();
   }
-  if (Data::Local::BoostData::Data* record = GetPlayerData()) ++record->m_ActiveCounter;
+  if (Data::Local::BoostData::Data* record = GetPlayerData())
+    record->m_ActiveCounter = Core::NextIndex(record->m_ActiveCounter);
 }
 
 void BaseBoost::BoostDeActive() {

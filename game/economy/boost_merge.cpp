@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/core/next_index.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
@@ -176,7 +177,7 @@ void Boost_Merge::OnClickActionPopUp_No() {
   KeepForLater();
   if (const Game::GearTemplate* merged = m_CurrentMergedGear.Get())
     Data::PublisherService::Event(
-        "last_gear", Managers::GameManager::m_CurrentLevelIndex() + 1,
+        "last_gear", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()),
         Data::PublisherService::Params::New().Set("id", merged->GetId()).Set("level", merged->GetLevel()));
 }
 

@@ -40,15 +40,15 @@ void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
   if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
 }
 
-std::string Abbreviated(double _coins) {
-  return Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
-}
-
 }  // namespace
 
-std::string OfflineEarningController::ContentText(const std::string& _prefix, float _income, float _multiplier) {
-  return "You earned " + _prefix + UI::PropertyBtn::DefaultNumber(_income) +
-         " while you are away! \nWant to multiply by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+std::string OfflineEarningController::AmountText(const std::string& _prefix, double _coins) {
+  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+}
+
+std::string OfflineEarningController::ContentText(float _multiplier) {
+  return "Earned while you were away!\nWant to multiply it by " +
+         UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
@@ -125,9 +125,10 @@ Engine::Routine OfflineEarningController::IE_ShowAdsChecker() {
 void OfflineEarningController::Show() {
   m_isActive = true;
   m_isShowed = true;
-  SetText(m_ContentText, ContentText(m_TextPrefix, m_Income, m_Multiplier));
-  SetText(m_RwIncomeText, m_TextPrefix + Abbreviated(static_cast<double>(m_Income) * m_Multiplier));
-  SetText(m_IncomeText, "Claim " + m_TextPrefix + Abbreviated(m_Income));
+  SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
+  SetText(m_ContentText, ContentText(m_Multiplier));
+  SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
+  SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
   SetText(m_MultiplierText, MultiplierText(m_Multiplier));
   StartRoutine(ShowNoThanksLater());
   Play(m_ShowFeedbacks);
@@ -189,7 +190,14 @@ void OfflineEarningController::SaveData() {
   if (!m_isClaimed) return;
   auto* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
-  data->m_Data.m_LastLoginTime = Engine::WallClock::Of(GetWorld()).Now().ToIso8601();
+  // A clock set back keeps the later stored time: writing the earlier one would pay the time
+  // between the two again once the clock is put right.
+  const Engine::WallTime now = Engine::WallClock::Of(GetWorld()).Now();
+  std::string error;
+  const auto stored = data->m_Data.m_LastLoginTime.empty()
+                          ? std::nullopt
+                          : Engine::WallTime::Parse(data->m_Data.m_LastLoginTime, error);
+  if (!stored || stored->m_Utc <= now.m_Utc) data->m_Data.m_LastLoginTime = now.ToIso8601();
   data->SaveData();
 }
 

@@ -23,7 +23,10 @@ class OfflineEarningController : public Engine::Component {
   static constexpr float kNoThanksDelay = 2.0F;  // game seconds after the popup opens
   static constexpr double kSavePeriod = 10.0;    // game seconds between updates of the stored time
 
-  std::string m_TextPrefix = "$";
+  // Put before the amounts; empty, for the texts carry the HUD's coin mark.
+  std::string m_TextPrefix;
+  // The plain amount, large, over the message.
+  Engine::Ref<Engine::UI::Text> m_EarnedText;
   Engine::Ref<Engine::UI::Text> m_ContentText;
   Engine::Ref<Engine::UI::Text> m_RwIncomeText;
   Engine::Ref<Engine::UI::Text> m_IncomeText;
@@ -50,14 +53,17 @@ class OfflineEarningController : public Engine::Component {
   // Coins of the time since the stored last run for _income a revolution of the board: whole
   // minutes away, from 0 (a clock set back) up to the remote limit, times _income over the divisor.
   float CompareWithLastLogin(float _income) const;
-  // Stores the time of day as the last run and saves, once the absence is settled.
+  // Stores the time of day as the last run and saves, once the absence is settled. A stored time
+  // never moves back: a clock set back leaves it as it is.
   void SaveData();
   void OnClickButtonYes();
   void OnClickButtonNo();
   Engine::Routine IE_ShowAdsChecker();
 
-  // The message of the popup: both numbers in their shortest form, not abbreviated.
-  static std::string ContentText(const std::string& _prefix, float _income, float _multiplier);
+  // The message under the amount: what it is, and the multiplier a video offers.
+  static std::string ContentText(float _multiplier);
+  // A coin amount as the popup shows it: whole coins, abbreviated.
+  static std::string AmountText(const std::string& _prefix, double _coins);
   // The multiplier rounded to a whole number, then "X".
   static std::string MultiplierText(float _multiplier);
 

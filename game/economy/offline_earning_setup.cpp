@@ -52,17 +52,18 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
       L::Panel(container, "Card", kCentre, {0.0F, 0.0F}, {920.0F, 1000.0F}, Palette::kPanel, 48.0F).GetObject();
   controller.m_ShowFeedbacks = &ShowFeedback(object, container, card);
   L::Label(card, "Title", "WELCOME BACK", 84.0F, Palette::kAccent, kTop, {0.0F, -100.0F}, {880.0F, 130.0F});
-  L::Coin(card, "CoinIcon", kCentre, {0.0F, 250.0F}, 150.0F);
+  controller.m_EarnedText = &L::CoinMark(
+      L::Label(card, "EarnedText", "", 120.0F, Palette::kCoin, kCentre, {0.0F, 240.0F}, {840.0F, 170.0F}));
   controller.m_ContentText =
-      &L::Label(card, "ContentText", "", 38.0F, Palette::kText, kCentre, {0.0F, 80.0F}, {880.0F, 130.0F});
+      &L::Label(card, "ContentText", "", 38.0F, Palette::kText, kCentre, {0.0F, 80.0F}, {840.0F, 130.0F});
 
   UI::CoreButton& yes =
       L::Button(card, "OfflineMultiplyBtn", kCentre, {0.0F, -130.0F}, {680.0F, 180.0F}, Palette::kGood, "", 0.0F);
   L::OnClick(yes, controller, &Controllers::OfflineEarningController::OnClickButtonYes);
   L::Label(yes.GetObject(), "VideoIcon", "\u25B6", 64.0F, Palette::kText, {0.0F, 0.5F}, {90.0F, 0.0F},
            {100.0F, 120.0F});
-  controller.m_RwIncomeText =
-      &L::Label(yes.GetObject(), "RwIncomeText", "", 80.0F, Palette::kText, kCentre, {20.0F, 0.0F}, {480.0F, 140.0F});
+  controller.m_RwIncomeText = &L::CoinMark(
+      L::Label(yes.GetObject(), "RwIncomeText", "", 80.0F, Palette::kText, kCentre, {20.0F, 0.0F}, {440.0F, 140.0F}));
   Engine::UI::Image& badge =
       L::Panel(yes.GetObject(), "MultiplierBadge", {1.0F, 1.0F}, {-20.0F, -10.0F}, {150.0F, 90.0F}, Palette::kCoin);
   badge.m_RaycastTarget = false;
@@ -70,9 +71,11 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
   controller.m_RewardedButton = &yes;
 
   UI::CoreButton& no =
-      L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -340.0F}, {560.0F, 130.0F}, Palette::kPanelLight, "", 0.0F);
+      L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -350.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "", 0.0F);
   L::OnClick(no, controller, &Controllers::OfflineEarningController::OnClickButtonNo);
-  controller.m_IncomeText = &L::Label(no.GetObject(), "IncomeText", "", 56.0F, Palette::kText);
+  L::Label(no.GetObject(), "Caption", "CLAIM", 40.0F, Palette::kTextDim, kCentre, {0.0F, 38.0F}, {520.0F, 56.0F});
+  controller.m_IncomeText = &L::CoinMark(
+      L::Label(no.GetObject(), "IncomeText", "", 56.0F, Palette::kText, kCentre, {0.0F, -24.0F}, {520.0F, 70.0F}));
   controller.m_NoThanksButton = &no;
 }
 

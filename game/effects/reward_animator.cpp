@@ -31,7 +31,8 @@ float InGameCoins() {
 float RewardAnimator::FrameTime() const { return GetWorld().GetTime().DeltaTime(); }
 
 void RewardAnimator::OnEnable() {
-  if (Engine::UI::Text* text = m_CurrencyAmountText.Get()) text->SetText("");
+  // The count starts from nothing, shown at once: an empty line would wait for the first step.
+  if (Engine::UI::Text* text = m_CurrencyAmountText.Get()) text->SetText(CurrencyText(0.0F, m_PrettyValue));
   StopRoutine(m_TextRoutine);
   m_TextRoutine = StartRoutine(DOUpdateCurrencyText());
 }
@@ -39,9 +40,10 @@ void RewardAnimator::OnEnable() {
 void RewardAnimator::OnDisable() { StopRoutine(m_TextRoutine); }
 
 std::string RewardAnimator::CurrencyText(float _amount, bool _pretty) {
-  if (_pretty) return "$" + Core::Utilities::Utilities::GetPrettyValue(_amount);
-  const auto whole = static_cast<long long>(std::llround(_amount));
-  return whole == 0 ? std::string("$") : "$" + std::to_string(whole);
+  // Whole coins; the coin mark is the text's own.
+  const float whole = std::clamp(std::round(_amount), 0.0F, 9.0e18F);
+  if (_pretty) return Core::Utilities::Utilities::GetPrettyValue(static_cast<std::int64_t>(whole));
+  return std::to_string(static_cast<long long>(whole));
 }
 
 Engine::Routine RewardAnimator::DOUpdateCurrencyText() {

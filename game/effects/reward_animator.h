@@ -50,8 +50,8 @@ class RewardAnimator : public Engine::Component {
   Engine::Routine DOMoveToRadius(Engine::Ref<Engine::SceneObject> _coin, float _delay);
   Engine::Routine DOMoveToTarget(Engine::Ref<Engine::SceneObject> _coin, float _delay);
 
-  // The counting text for an amount: "$" and the abbreviated form, or "$" and the whole number
-  // with no digit for 0.
+  // The counting text for an amount, in whole coins: the abbreviated form or the whole number
+  // ("0" for nothing).
   static std::string CurrencyText(float _amount, bool _pretty);
 
  protected:

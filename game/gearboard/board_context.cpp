@@ -1,5 +1,7 @@
 #include "game/gearboard/board_context.h"
 
+#include <algorithm>
+
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
@@ -16,17 +18,29 @@ const Data::Remote::Parameters& BoardContext::Parameters() {
 
 Data::PlayerData* BoardContext::Save() { return Data::PlayerData::Instance(); }
 
-float BoardContext::UpgradeValue(const std::string& _propertyId) {
-  // Looked up without the manager's error line: a board runs every frame, with or without upgrades.
+namespace {
+
+// Looked up without the manager's error line: a board runs every frame, with or without upgrades.
+const IncrementalIdle::IncrementalProperty* FindUpgrade(const std::string& _propertyId) {
   const auto* manager = IncrementalIdle::IncrementalManager::Instance();
   const auto* properties = manager != nullptr ? manager->m_IncrementalProperties() : nullptr;
-  if (properties == nullptr) return 0.0F;
+  if (properties == nullptr) return nullptr;
   for (const auto& property : *properties)
-    if (property.m_Id == _propertyId) {
-      const auto* value = property.GetCurrentValue();
-      return value != nullptr ? value->m_Value : 0.0F;
-    }
-  return 0.0F;
+    if (property.m_Id == _propertyId) return &property;
+  return nullptr;
+}
+
+}  // namespace
+
+float BoardContext::UpgradeValue(const std::string& _propertyId) {
+  const auto* property = FindUpgrade(_propertyId);
+  const auto* value = property != nullptr ? property->GetCurrentValue() : nullptr;
+  return value != nullptr ? value->m_Value : 0.0F;
+}
+
+int BoardContext::UpgradeSteps(const std::string& _propertyId) {
+  const auto* property = FindUpgrade(_propertyId);
+  return property != nullptr ? std::max(property->m_CurrentValueIndex, 0) : 0;
 }
 
 bool BoardContext::IsPlaying() {

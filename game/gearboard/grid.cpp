@@ -215,7 +215,7 @@ void Grid::AddGear(Gear& _gear) { m_Gears.emplace_back(&_gear); }
 void Grid::OnPropertyUpgraded(const std::string& _id, IncrementalIdle::IncrementalValue _value) {
   if (_id != "Add") return;
   const Map* map = m_ParentMap.Get();
-  const int index = static_cast<int>(_value.m_Value) - 1;
+  const int index = _value.PackIndex();
   GearTemplate* gearTemplate = map != nullptr ? GearPacks::TemplateAt(map->m_GearPackList.get(), index) : nullptr;
   if (gearTemplate == nullptr) return;
   CreateAndPlace(index, GetEmptyMergeSlot());

@@ -20,16 +20,29 @@ void MapController::CheckNullDatas() {
   // Matched by id: a map without a record gets an empty one (its board is built from the layout
   // when it is first shown); the records of other maps are kept as they are.
   auto& records = save->m_Data.m_MapLocalData.m_Data;
+  std::string created;
   for (const auto& ref : m_Maps) {
     const Map* map = ref.Get();
     if (map == nullptr) continue;
     const bool known = std::any_of(records.begin(), records.end(),
                                    [&](const Map::MapRecord& _record) { return _record.m_Id == map->m_Id; });
     if (known) continue;
+    created += (created.empty() ? "" : ", ") + map->m_Id;
     Map::MapRecord record;
     record.m_Id = map->m_Id;
     records.push_back(std::move(record));
   }
+  if (!created.empty()) WarnOfUnknownBoards(save->m_Data.m_MapLocalData, created);
+}
+
+void MapController::WarnOfUnknownBoards(const Data::Local::MapLocalData& _saved, const std::string& _newMaps) const {
+  std::string unknown;
+  for (const Map::MapRecord& record : _saved.m_Data)
+    if (std::none_of(m_Maps.begin(), m_Maps.end(), [&](const auto& _ref) { return _ref && _ref->m_Id == record.m_Id; }))
+      unknown += (unknown.empty() ? "" : ", ") + record.m_Id;
+  if (!unknown.empty())
+    Core::Logger::LogWarning("Map", "The save holds boards of maps this level does not have (" + unknown + "); " +
+                                        _newMaps + " start new boards");
 }
 
 int MapController::ClampMapIndex(int _index) const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "game/core/event_payload.h"
+#include "game/data/game_data_map.h"
 
 namespace Zarvo::Game {
 
@@ -34,6 +36,9 @@ class MapController : public Engine::Component {
 
  private:
   void OnPlayStart(const Managers::EventPayload& _payload);
+  // Boards of maps this level lacks (a renamed map, an edited save) are kept as they are; one
+  // warning names them when maps of this level start new boards, so that an empty board is explained.
+  void WarnOfUnknownBoards(const Data::Local::MapLocalData& _saved, const std::string& _newMaps) const;
 };
 
 }  // namespace Zarvo::Game

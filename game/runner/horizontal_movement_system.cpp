@@ -26,7 +26,10 @@ void HorizontalMovementSystem::OnDisable() {
 
 void HorizontalMovementSystem::OnGesture(const std::vector<Engine::Finger>& _fingers) {
   if (_fingers.empty()) return;
-  const float d = _fingers.front().GetScreenDelta().x;
+  // The drag counts in pixels of a screen of the reference width, so that the same share of the
+  // screen steers as far on a window of any size.
+  Engine::GestureInput& input = Engine::GestureInput::Of(GetWorld());
+  const float d = _fingers.front().GetScreenDelta().x * (kReferenceScreenWidth / input.ScreenSize().x);
   const float low = std::min(m_HorizontalLimits.x, m_HorizontalLimits.y);
   const float high = std::max(m_HorizontalLimits.x, m_HorizontalLimits.y);
   HorizontalPos = std::clamp(HorizontalPos + m_HorizontalMoveSpeed * 0.01F * d, low, high);

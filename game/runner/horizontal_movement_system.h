@@ -5,6 +5,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/camera/camera_system.h"
 #include "engine/input/finger.h"
 #include "game/runner/base_movement_system.h"
 
@@ -15,6 +16,10 @@ namespace Zarvo::RunnerGenerator {
 // towards the side the finger moves to.
 class HorizontalMovementSystem : public BaseMovementSystem {
  public:
+  // The screen width the steering speed is tuned for: a drag moves the target by
+  // m_HorizontalMoveSpeed × 0.01 per pixel of a screen this wide.
+  static constexpr float kReferenceScreenWidth = Engine::CameraSystem::kDefaultScreenSize.x;
+
   float m_HorizontalMoveSpeed = 1.0F;
   float m_HorizontalSmoothing = 0.2F;
   glm::vec2 m_HorizontalLimits{-3.0F, 3.0F};

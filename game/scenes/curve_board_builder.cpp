@@ -19,6 +19,7 @@
 #include "game/gearboard/gear_builder.h"
 #include "game/gearboard/income.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/scenes/earning_period.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/curve_board_data.h"
 #include "game/shapeboard/lissajous_controller.h"
@@ -160,10 +161,7 @@ LissajousCurve& BuildCurve(Engine::SceneObject& _board, const Curve& _data, bool
 // Bad numbers from the file that would stop the board: a period or a spacing that is not a
 // positive number.
 void Repair(CurveBoardData& _data) {
-  if (!(std::isfinite(_data.m_CurrencyTimePeriod) && _data.m_CurrencyTimePeriod > 0.0F)) {
-    Engine::Log::Warning("Curve board: m_CurrencyTimePeriod must be above 0; 10 is used");
-    _data.m_CurrencyTimePeriod = 10.0F;
-  }
+  _data.m_CurrencyTimePeriod = EarningPeriod::Checked(_data.m_CurrencyTimePeriod, "Curve board");
   if (!(std::isfinite(_data.m_CurveSpace) && _data.m_CurveSpace > 0.0F)) {
     Engine::Log::Warning("Curve board: m_CurveSpace must be above 0; 3 is used");
     _data.m_CurveSpace = 3.0F;

@@ -1,8 +1,11 @@
 #include "game/scenes/flag_values.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include "engine/core/wall_time.h"
 
 namespace Zarvo::Game::FlagValues {
 
@@ -39,6 +42,20 @@ std::string CheckCount(std::string_view _text, std::int64_t _min) {
   std::int64_t value = 0;
   if (!ParseWhole(_text, value) || value < _min)
     return Quoted(_text) + " is not a whole number from " + std::to_string(_min) + " to 9223372036854775807";
+  return {};
+}
+
+std::string CheckNow(std::string_view _text) {
+  constexpr int kLastYear = 9999;
+  std::string error;
+  const auto now = Engine::WallTime::Parse(_text, error);
+  if (!now) return error;
+  using namespace std::chrono;
+  const auto yearOf = [](Engine::WallTime::Instant _at) {
+    return static_cast<int>(year_month_day(floor<days>(_at)).year());
+  };
+  if (std::max(yearOf(now->m_Utc), yearOf(now->m_Utc + now->m_Offset)) >= kLastYear)
+    return Quoted(_text) + " is too late: the clock must start before the year 9999";
   return {};
 }
 

@@ -18,6 +18,9 @@ std::string CheckSeconds(std::string_view _text);
 std::string CheckCount(std::string_view _text, std::int64_t _min);
 // A whole decimal number from 0 up to the 64-bit unsigned limit.
 std::string CheckSeed(std::string_view _text);
+// A date and time with its UTC offset (2026-12-25T10:00:00+01:00) before the year 9999: the save
+// writes four-digit years, and a clock started in the last of them would soon run past it.
+std::string CheckNow(std::string_view _text);
 // A file that can be created: its folder exists.
 std::string CheckOutputFile(const std::filesystem::path& _path);
 

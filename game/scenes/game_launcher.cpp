@@ -1,5 +1,6 @@
 #include "game/scenes/game_launcher.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include <cstdlib>
@@ -14,16 +15,16 @@
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "engine/input/input_script_player.h"
-#include "engine/input/press_command.h"
 #include "engine/input/key_command.h"
+#include "engine/input/press_command.h"
 #include "engine/input/type_command.h"
 #include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
 #include "game/data/local_publisher.h"
-#include "game/data/player_data.h"
 #include "game/data/local_services.h"
+#include "game/data/player_data.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_scenes.h"
@@ -54,7 +55,9 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
-      _error = "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      _error = !player->Refusal().empty()
+                   ? player->Refusal()
+                   : "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
       return false;
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
@@ -94,7 +97,8 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::string hint = HeadlessHint(_world.GetSettings().m_ContentDir);
   if (!picture && !HasDisplay()) {
-    std::fprintf(stderr, "zarvo-gears: no display to open a window on; try %s, or --screenshot out.png --at-frame 120\n",
+    std::fprintf(stderr,
+                 "zarvo-gears: no display to open a window on; try %s, or --screenshot out.png --at-frame 120\n",
                  hint.c_str());
     return 2;
   }
@@ -119,17 +123,30 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   return status;
 }
 
-// One line at the end of a run: how long it played and where the player stands.
-void PrintSummary(const Engine::World& _world) {
-  const auto* save = Data::PlayerData::Instance();
-  if (save == nullptr) return;
-  std::printf("zarvo-gears: %.1f s of game time, level %lld, %lld coins\n", _world.GetTime().GameTime(),
-              static_cast<long long>(save->m_Data.m_CurrentLevelIndex) + 1,
-              static_cast<long long>(save->m_Data.m_Currencies.m_Coin.m_Value));
-  std::fflush(stdout);
-}
-
 }  // namespace
+
+std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool& _saved) {
+  _saved = true;
+  char line[256];
+  if (_save == nullptr || !_save->IsLoaded()) {
+    std::snprintf(line, sizeof line,
+                  "zarvo-gears: %.1f s of game time; stopped before the save was loaded: nothing was loaded or saved",
+                  _gameSeconds);
+    return line;
+  }
+  const int length = std::snprintf(line, sizeof line, "zarvo-gears: %.1f s of game time, level %lld, %lld coins",
+                                   _gameSeconds, static_cast<long long>(_save->m_Data.m_CurrentLevelIndex) + 1,
+                                   static_cast<long long>(_save->m_Data.m_Currencies.m_Coin.m_Value));
+  std::string summary(line, static_cast<std::size_t>(std::max(length, 0)));
+  if (_save->LastSaveFailed()) {
+    _saved = false;
+    std::snprintf(line, sizeof line,
+                  "; NOT SAVED: the last save, at %.1f s, failed (see the log), so the save file holds an earlier game",
+                  _save->LastFailedSaveTime());
+    summary += line;
+  }
+  return summary;
+}
 
 int Launch(const LaunchOptions& _options, const char* _executable) {
   std::string error;
@@ -182,7 +199,13 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
       app.SetPaced(_options.m_Frames < 0 && _options.m_Seconds < 0.0);
       app.Run({_options.m_Frames, _options.m_Seconds});
     }
-    if (status == 0) PrintSummary(world);
+    if (status == 0) {
+      // One line at the end of a run: how long it played and where the player stands.
+      bool saved = true;
+      std::printf("%s\n", RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved).c_str());
+      std::fflush(stdout);
+      if (!saved) status = 1;
+    }
   }
   Engine::Log::CloseFileSink();
   return status;

@@ -8,6 +8,10 @@ namespace Engine {
 class World;
 }
 
+namespace Zarvo::Data {
+class PlayerData;
+}
+
 namespace Zarvo::Game {
 
 // Makes a world ready to boot: asset types, the local services, every scene, and the boot scene
@@ -15,7 +19,13 @@ namespace Zarvo::Game {
 // one-line reason when something the game cannot start without is wrong.
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error);
 
-// Runs the game as the command line asked; the process exit status.
+// The line a run ends with: game time, level and coins; or that nothing was loaded, or that the
+// last save failed (the file then holds an earlier game). _saved says whether the game's last
+// state reached the save file.
+std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool& _saved);
+
+// Runs the game as the command line asked; the process exit status: 0, 2 for a bad flag or file,
+// 1 when the quit save failed.
 int Launch(const LaunchOptions& _options, const char* _executable);
 
 }  // namespace Zarvo::Game

@@ -24,6 +24,7 @@
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
 #include "game/scenes/column_multiplier_builder.h"
+#include "game/scenes/earning_period.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/column_multiplier_controller.h"
 #include "game/shapeboard/dragger2.h"
@@ -175,7 +176,7 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
   // Built whole before it comes to life: crossings link to their main slots when enabled.
   board.SetActive(false);
   auto& controller = board.AddComponent<GridController>();
-  controller.m_CurrencyTimePeriod = layout.m_CurrencyTimePeriod;
+  controller.m_CurrencyTimePeriod = EarningPeriod::Checked(layout.m_CurrencyTimePeriod, "Shape board \"" + layout.m_Id + "\"");
   controller.m_GridSize = {static_cast<float>(layout.m_Columns), static_cast<float>(layout.m_Rows)};
   controller.m_SlotSpace = layout.m_SlotSpace;
   controller.m_RefMainShapes = ShapeTemplate::MakeList(layout.m_Shapes);
@@ -311,7 +312,7 @@ GridController_ViewState& ShapeBoardBuilder::BuildViewBoard(Engine::SceneObject&
   auto& board = _parent.CreateChild("ViewBoard");
   board.SetActive(false);
   auto& view = board.AddComponent<GridController_ViewState>();
-  view.m_CurrencyTimePeriod = layout.m_CurrencyTimePeriod;
+  view.m_CurrencyTimePeriod = EarningPeriod::Checked(layout.m_CurrencyTimePeriod, layout.m_Id, false);
   const std::string prefix = GridController_ViewState::kIdPrefix;
   const int slotLayer = ShapeLayers::Slot(world);
   const std::array<glm::vec4, 4> look{Palette::kBoard, Palette::kSlotLocked, Palette::kSlotLocked, Palette::kSlotUnlocked};

@@ -97,13 +97,16 @@ void BaseSlot::EmptyIt() {
   if (m_SubState == SubState::Empty) return;
   m_PlacedShape.Reset();
   m_SubState = SubState::Empty;
-  const bool inView = ShapeBoardContext::InView();
-  if (!inView)
-    if (SlotRecord* record = GetSlotPropertyLocalData()) record->m_PlacementItemId.clear();
+  ClearPlacementRecord();
   if (BoardContext::IsPlaying()) BoardContext::Play(m_EmptyItFeedbacks);
-  if (!inView)
+  if (!ShapeBoardContext::InView())
     Managers::EventManager::TriggerEvent(
         Events::EmptyItSlot, Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)}}));
+}
+
+void BaseSlot::ClearPlacementRecord() {
+  if (ShapeBoardContext::InView()) return;
+  if (SlotRecord* record = GetSlotPropertyLocalData()) record->m_PlacementItemId.clear();
 }
 
 void BaseSlot::ShowHighlight() {

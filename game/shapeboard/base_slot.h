@@ -72,6 +72,9 @@ class BaseSlot : public Engine::Component, public UnlockedSlotInfo {
   virtual void SetState(int _index, bool _isStartCall);
   virtual void Place(BaseShape& _shape);
   virtual void EmptyIt();
+  // The save record stops naming a shape (outside the rival view): for a shape that is being
+  // destroyed while the slot still holds it until the next frame's update empties it.
+  void ClearPlacementRecord();
   void ShowHighlight();
   void HideHighlight();
   void SetNextLockSlots();

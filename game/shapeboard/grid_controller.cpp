@@ -286,6 +286,10 @@ void GridController::CreateInnerShape(BaseSlot* _slot) {
 void GridController::RemoveShape(Shape_Main* _shape) {
   if (_shape == nullptr) return;
   std::erase_if(m_MainShapes, [&](const auto& _ref) { return _ref.Get() == _shape; });
+  // The object goes at the end of the frame and its slot notices in the next one; a save written
+  // in between must not bring the shape back.
+  if (BaseSlot* slot = _shape->m_PlacedSlot.Get(); slot != nullptr && slot->m_PlacedShape.Get() == _shape)
+    slot->ClearPlacementRecord();
   _shape->GetObject().Destroy();
 }
 
@@ -324,14 +328,14 @@ void GridController::CheckOneShape() {
   const Data::PlayerData* save = BoardContext::Save();
   if (next != nullptr && save != nullptr && save->m_Data.m_Currencies.m_Coin.m_Value >= next->m_Cost) return;
   const IncrementalIdle::IncrementalValue* current = add->GetCurrentValue();
-  const int index = current != nullptr ? static_cast<int>(current->m_Value) - 1 : 0;
+  const int index = current != nullptr ? current->PackIndex() : 0;
   if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) return;
   CreateMainShape(m_RefMainShapes[static_cast<std::size_t>(index)]->GetId(), GetEmptyMergeSlot());
 }
 
 void GridController::OnPropertyUpgraded(const std::string& _id, IncrementalIdle::IncrementalValue _value) {
   if (_id != "Add") return;
-  const int index = static_cast<int>(_value.m_Value) - 1;
+  const int index = _value.PackIndex();
   if (index < 0 || index >= static_cast<int>(m_RefMainShapes.size())) {
     Core::Logger::LogError(kTag, "Add value " + std::to_string(_value.m_Value) + " has no shape template; skipped");
     return;

@@ -1,7 +1,6 @@
 #include "game/shapeboard/lissajous_controller.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/camera/camera_target_group.h"
 #include "engine/core/scene_object.h"
@@ -43,11 +42,12 @@ void LissajousController::OnDisable() {
   m_Subscription = 0;
 }
 
-// Unlocks are paid through the upgrade, which the save keeps: a restart opens as many more inside
-// curves as the upgrade's value says, as the purchases did.
+// Unlocks are paid through the upgrade, whose saved step is the number of steps bought: each one
+// opened one inside curve, so a restart opens as many again, whatever values the ladder holds.
 void LissajousController::OnStart() {
-  const float value = BoardContext::UpgradeValue(kUnlockPropertyId);
-  const auto paid = std::isfinite(value) && value > 0.0F ? static_cast<std::size_t>(value) : 0U;
+  // The first earning is due a whole period after the board appears, not at once.
+  m_LastEarnCurrencyTime = GetWorld().GetTime().GameTime();
+  const auto paid = static_cast<std::size_t>(BoardContext::UpgradeSteps(kUnlockPropertyId));
   for (std::size_t i = 0; i < std::min(paid, m_InsideCurves.size()); ++i) UnlockNextCurve();
 }
 

@@ -24,7 +24,7 @@ class LissajousController : public Engine::Component {
   std::vector<Engine::Ref<LissajousCurve>> m_MainVerticalCurves;
   std::vector<Engine::Ref<LissajousCurve>> m_InsideCurves;
   Engine::Ref<Engine::FeedbackSequence> m_IncomeFeedbacks;
-  double m_LastEarnCurrencyTime = 0.0;
+  double m_LastEarnCurrencyTime = 0.0;  // set to the game time at start
 
   // The first locked inside curve, in list order; nothing when all are unlocked.
   void UnlockNextCurve();

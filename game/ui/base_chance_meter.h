@@ -18,6 +18,8 @@ class BaseChanceMeter : public Engine::Component {
   Data::CallbackList<std::int64_t> onRewardCollected;
 
   virtual void Setup(std::int64_t _reward) = 0;
+  // Shows _reward and the meter at rest, at once (the screen opens before the meter starts).
+  virtual void Fill(std::int64_t /*_reward*/) {}
 };
 
 }  // namespace Zarvo::UI

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/world.h"
+#include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
 #include "game/core/utilities.h"
 #include "game/data/publisher_service.h"
@@ -28,7 +29,7 @@ std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
 }
 
 void ReportTap(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Managers::GameManager::m_CurrentLevelIndex() + 1);
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
 }
 
 void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
@@ -62,8 +63,9 @@ void ChanceMeter::SetButtonsInteractable(bool _interactable) {
   if (CoreButton* collect = m_BtnCollect.Get()) collect->SetInteractable(_interactable);
 }
 
-void ChanceMeter::Setup(std::int64_t _reward) {
-  SetButtonsInteractable(true);
+void ChanceMeter::Fill(std::int64_t _reward) {
+  m_IsWorking = false;
+  SetButtonsInteractable(false);
   if (Engine::SceneObject* container = m_Container.Get())
     container->SetActive(EndScreenReward::Production() != EndScreenReward::ProductionType::Prototype);
   ShowMeterButton(m_BtnCollect, false);
@@ -72,6 +74,16 @@ void ChanceMeter::Setup(std::int64_t _reward) {
   m_SelectedMultiplyValue = 2;
   ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
   ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(_reward, m_SelectedMultiplyValue)));
+  // The needle waits at the start, where the swing will begin, not where the last level's stopped.
+  Engine::UI::RectTransform* indicator = m_Indicator.Get();
+  const Engine::UI::RectTransform* start = m_StartPos.Get();
+  if (indicator != nullptr && start != nullptr)
+    indicator->SetAnchoredPosition(start->GetAnchoredPosition() + glm::vec2(0.0F, m_IndicatorCurve.Evaluate(0.0F)));
+}
+
+void ChanceMeter::Setup(std::int64_t _reward) {
+  Fill(_reward);
+  SetButtonsInteractable(true);
   StartMeter(_reward);
 
   const std::uint32_t setup = ++m_SetupCount;

@@ -51,6 +51,7 @@ class ChanceMeter : public BaseChanceMeter {
   void SetBtnCollectShowDelay(float _value);
 
   void Setup(std::int64_t _reward) override;
+  void Fill(std::int64_t _reward) override;
   void StartMeter(std::int64_t _reward);
   void StopMeter() { m_IsWorking = false; }
   void OnBtnClickRewardClaim();

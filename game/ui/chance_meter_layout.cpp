@@ -35,7 +35,8 @@ Engine::UI::Text& MeterButton(SceneObject& _parent, CoreButton*& _button, const 
   _button = &L::Button(_parent, _name, kCentre, _position, _size, _color, "", 0.0F);
   SceneObject& object = _button->GetObject();
   L::Label(object, "Caption", _caption, 44.0F, Palette::kText, kCentre, {0.0F, 34.0F}, {_size.x - 20.0F, 56.0F});
-  return L::Label(object, "Amount", "", 60.0F, Palette::kText, kCentre, {0.0F, -30.0F}, {_size.x - 20.0F, 70.0F});
+  return L::CoinMark(
+      L::Label(object, "Amount", "", 60.0F, Palette::kText, kCentre, {0.0F, -30.0F}, {_size.x - 20.0F, 70.0F}));
 }
 
 }  // namespace

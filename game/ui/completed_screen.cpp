@@ -53,6 +53,8 @@ void CompletedScreen::Show() {
   if (Engine::SceneObject* box = m_RewardBox.Get()) box->SetActive(false);
   switch (EndScreenReward::Production()) {
     case Production::SoftLaunch:
+      // Drawn with this level's reward from the first frame; the needle starts swinging a moment later.
+      if (BaseChanceMeter* meter = m_ChanceMeter.Get()) meter->Fill(EndScreenReward::InGameCoins());
       Core::Utilities::Utilities::DelayedCall(kChanceMeterDelay, [self = Engine::Ref<CompletedScreen>(this)] {
         if (CompletedScreen* screen = self.Get()) screen->SetUpChanceMeter();
       });

@@ -1,5 +1,6 @@
 #include "game/ui/end_screen_reward.h"
 
+#include "game/core/saturating.h"
 #include "game/data/player_data.h"
 
 namespace Zarvo::UI {
@@ -22,7 +23,7 @@ std::int64_t EndScreenReward::InGameCoins() {
 void EndScreenReward::CountBar(CurrencyBar* _bar, std::int64_t _amount) {
   if (_bar == nullptr) return;
   const std::int64_t coins = PlayerCoins();
-  _bar->UpdateCurrency(coins, coins + _amount);
+  _bar->UpdateCurrency(coins, Core::SaturatingAdd(coins, _amount));
 }
 
 void EndScreenReward::Fly(Game::RewardAnimator* _animator, Action _onStart, Action _onComplete) {

@@ -132,7 +132,7 @@ Game::RewardAnimator& RewardFx(SceneObject& _card, const SceneObject& _coin) {
       L::Place(fx, "TargetPoint", kCentre,
                {barAt.x - 0.5F * barSize.x + coinAt.x, 0.5F * cardSize.y + barAt.y + coinAt.y}, glm::vec2(10.0F));
   Engine::UI::Text& amount =
-      L::Label(fx, "RewardAmount", "", 110.0F, Palette::kCoin, kCentre, {0.0F, 90.0F}, {800.0F, 150.0F});
+      L::CoinMark(L::Label(fx, "RewardAmount", "", 110.0F, Palette::kCoin, kCentre, {0.0F, 90.0F}, {800.0F, 150.0F}));
 
   auto coin = std::make_shared<Engine::Template>("RewardCoin", [](SceneObject& _root) {
     _root.AddComponent<RectTransform>().Place(kCentre, {0.0F, 0.0F}, glm::vec2(76.0F));
@@ -145,7 +145,7 @@ Game::RewardAnimator& RewardFx(SceneObject& _card, const SceneObject& _coin) {
     auto& ring = rim.AddComponent<Engine::UI::Image>();
     ring.m_Shape = Engine::UI::Image::Shape::Ring;
     ring.m_OutlineWidth = 5.0F;
-    ring.SetColor(Palette::Hex(0xD9A21B));
+    ring.SetColor(Palette::kCoinRim);
     ring.m_RaycastTarget = false;
   });
   SceneObject& poolObject = fx.CreateChild("CoinPool");

@@ -30,6 +30,7 @@ inline constexpr glm::vec4 kPanelLight = Hex(0x363B47);
 inline constexpr glm::vec4 kText = Hex(0xFFFFFF);
 inline constexpr glm::vec4 kTextDim = Hex(0xA9B0BD);
 inline constexpr glm::vec4 kCoin = Hex(0xFFC93C);
+inline constexpr glm::vec4 kCoinRim = Hex(0xD9A21B);
 inline constexpr glm::vec4 kAccent = Hex(0x4FC3F7);
 inline constexpr glm::vec4 kGood = Hex(0x6CCB5F);
 inline constexpr glm::vec4 kBad = Hex(0xE5534B);

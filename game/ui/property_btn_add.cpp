@@ -37,7 +37,7 @@ bool PropertyBtn_Add::CanDeliverGear() const {
   const Game::Map* map = controller->GetActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
-  return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), static_cast<int>(next->m_Value) - 1) != nullptr;
+  return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), next->PackIndex()) != nullptr;
 }
 
 void PropertyBtn_Add::OnStart() {
@@ -75,20 +75,20 @@ void PropertyBtn_Add::CheckNextCircle() {
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next == nullptr) return;
-  const int level = static_cast<int>(next->m_Value);
+  const int index = next->PackIndex();
   // On a shape board the purchase brings the shape of that level.
   const auto* levelManager = Managers::LevelManager::Instance();
   if (const Game::GridController* shapes = levelManager != nullptr ? levelManager->m_GridController.Get() : nullptr) {
-    if (level < 1 || level > static_cast<int>(shapes->m_RefMainShapes.size())) return;
+    if (index < 0 || index >= static_cast<int>(shapes->m_RefMainShapes.size())) return;
     for (const auto& ref : m_SkinContainers)
       if (Engine::SceneObject* container = ref.Get())
-        if (GearBadge::MakeShape(*container, shapes->GetMainShape(level - 1), {}) != nullptr) TintLikeTheButton();
+        if (GearBadge::MakeShape(*container, shapes->GetMainShape(index), {}) != nullptr) TintLikeTheButton();
     return;
   }
   const Game::Map* map = ActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
   const Game::GearTemplate* gear =
-      map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), level - 1) : nullptr;
+      map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), index) : nullptr;
   if (gear != nullptr) CustomizeAllThemplates(gear);
 }
 

@@ -9,6 +9,7 @@
 #include "game/data/remote_parameters.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/ui/rank_panel.h"
 
 namespace Zarvo::UI {
 
@@ -70,6 +71,8 @@ void RankBar::OnTouchStart(const Engine::Finger& /*_finger*/) {
 
 void RankBar::OnUpdate() {
   if (!Game::BoardContext::IsPlaying()) return;
+  // While the ladder is open the player reads it: the rank holds, so the list and the bar agree.
+  if (const RankPanel* panel = RankPanel::Instance(); panel != nullptr && panel->IsShown()) return;
   const float delta = GetWorld().GetTime().UnscaledDeltaTime();
   const auto& parameters = Game::BoardContext::Parameters();
   m_TapTimer = std::clamp(m_TapTimer - delta, 0.0F, 1.0F);

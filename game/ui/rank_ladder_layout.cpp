@@ -39,9 +39,8 @@ RankPanelItem& RankRow(SceneObject& _card, std::size_t _index, const RankLadderS
   const float y = 0.5F * kRankCardHeight - 250.0F - static_cast<float>(_index) * kRankRowStep - gap;
   SceneObject& holder = L::Place(_card, "RankRow" + std::to_string(_index), kCentre, {0.0F, y}, kRankRowSize);
   auto& item = holder.AddComponent<RankPanelItem>();
-  // Rows 0 to 2 always show ranks 1 to 3 in their own colours. The neighbours' rows keep theirs when
-  // they show a top-three rank too, so theirs is the rivals' colour: a row looks the same whichever
-  // fillings came before.
+  // The panel gives each filling its colour: the top three theirs, the player its own, the others
+  // the rivals'.
   glm::vec4 color = _settings != nullptr ? _settings->m_AIColor : Palette::kPanelLight;
   if (_settings != nullptr && _index < _settings->m_TopColors.size() && _index < 3)
     color = _settings->m_TopColors[_index];
@@ -156,7 +155,10 @@ RankPanel& RankLadderLayout::BuildPanel(SceneObject& _root) {
              panel, &RankPanel::Hide);
   for (std::size_t i = 0; i < RankPanel::kRows; ++i) panel.m_RankPanelItems.emplace_back(&RankRow(card, i, settings));
   const float gapY = 0.5F * kRankCardHeight - 250.0F - 2.5F * kRankRowStep - 0.5F * kRankTopGap;
-  L::Label(card, "Gap", "\u2022 \u2022 \u2022", 40.0F, Palette::kTextDim, kCentre, {0.0F, gapY}, {300.0F, 60.0F});
+  panel.m_Gap =
+      &L::Label(card, "Gap", "\u2022 \u2022 \u2022", 40.0F, Palette::kTextDim, kCentre, {0.0F, gapY}, {300.0F, 60.0F})
+           .GetObject();
+  if (settings != nullptr) panel.m_TopColors = settings->m_TopColors;
   panel.m_EditNamePanel = &BuildNamePanel(content);
   return panel;
 }

@@ -13,8 +13,6 @@ namespace Zarvo::UI {
 
 namespace {
 
-constexpr std::size_t kRankPanelPlayerRow = 4;
-
 bool ContainsName(const std::vector<std::string>& _names, const std::string& _name) {
   return std::find(_names.begin(), _names.end(), _name) != _names.end();
 }
@@ -77,35 +75,53 @@ RankPanelItem* RankPanel::Row(std::size_t _index) const {
   return _index < m_RankPanelItems.size() ? m_RankPanelItems[_index].Get() : nullptr;
 }
 
-void RankPanel::CustomizeItems() {
-  m_UsedNames.clear();
+void RankPanel::CustomizeItems() { FillRows(true); }
+
+void RankPanel::FillRows(bool _newNames) {
+  if (_newNames) {
+    m_UsedNames.clear();
+    m_RivalNames.clear();
+  }
   const RankBar* bar = RankBar::Instance();
   if (bar == nullptr) return;
   const int shown = bar->GetCurrentRank().m_Rank;
-  struct Fill {
-    std::size_t m_Row;
-    int m_Rank;
-    bool m_LowRank;
-  };
-  for (const Fill& fill : {Fill{0, 1, false}, Fill{1, 2, false}, Fill{2, 3, false}, Fill{3, shown - 1, false},
-                           Fill{kRankPanelPlayerRow, shown, false}, Fill{5, shown + 1, true}}) {
-    RankPanelItem* row = Row(fill.m_Row);
-    if (fill.m_Row == kRankPanelPlayerRow) {
-      SetUpPlayerRow();
+  // The top three and the player's neighbours, each rank once, in rank order; ranks missing from
+  // the table are left out.
+  std::vector<int> ranks;
+  for (int rank : {1, 2, 3, shown - 1, shown, shown + 1})
+    if ((rank == shown || bar->GetRank(rank) != nullptr) && std::find(ranks.begin(), ranks.end(), rank) == ranks.end())
+      ranks.push_back(rank);
+  std::sort(ranks.begin(), ranks.end());
+  bool skipped = false;
+  for (std::size_t i = 0; i < m_RankPanelItems.size(); ++i) {
+    RankPanelItem* row = Row(i);
+    if (row == nullptr) continue;
+    if (i >= ranks.size()) {
+      row->Setup(nullptr, std::string(), false, false);
       continue;
     }
-    const RankBar::Rank* rank = bar->GetRank(fill.m_Rank);
-    // A rival row draws its name only when there is a rival to name.
-    if (row != nullptr) row->Setup(rank, rank != nullptr ? GetRandomName() : std::string(), false, fill.m_LowRank);
+    const int rank = ranks[i];
+    if (i > 0 && rank > ranks[i - 1] + 1) skipped = true;
+    if (rank == shown) {
+      row->Setup(&bar->GetCurrentRank(), RankPanelPlayerName(), true, false);
+      continue;
+    }
+    auto named = std::find_if(m_RivalNames.begin(), m_RivalNames.end(),
+                              [rank](const RivalName& _n) { return _n.m_Rank == rank; });
+    if (named == m_RivalNames.end()) named = m_RivalNames.insert(m_RivalNames.end(), {rank, GetRandomName()});
+    RankBar::Rank rival = *bar->GetRank(rank);
+    // Below the player the table's offsets shrink with the rank; further rows down (the player near
+    // the top) keep falling by the gaps between them.
+    if (rank > shown + 1)
+      if (const RankBar::Rank* next = bar->GetRank(shown + 1))
+        rival.m_MoneyOffset = 2.0F * next->m_MoneyOffset - rival.m_MoneyOffset;
+    row->Setup(&rival, named->m_Name, false, rank > shown);
+    if (rank <= static_cast<int>(m_TopColors.size()) && rank <= 3)
+      if (Engine::UI::Image* background = row->m_BG.Get()) background->SetColor(m_TopColors[rank - 1]);
   }
+  if (Engine::SceneObject* gap = m_Gap.Get()) gap->SetActive(skipped);
 }
 
-void RankPanel::SetUpPlayerRow() {
-  RankPanelItem* row = Row(kRankPanelPlayerRow);
-  const RankBar* bar = RankBar::Instance();
-  if (row != nullptr && bar != nullptr) row->Setup(&bar->GetCurrentRank(), RankPanelPlayerName(), true, false);
-}
-
-void RankPanel::OnSaveName(const Managers::EventPayload& /*_payload*/) { SetUpPlayerRow(); }
+void RankPanel::OnSaveName(const Managers::EventPayload& /*_payload*/) { FillRows(false); }
 
 }  // namespace Zarvo::UI

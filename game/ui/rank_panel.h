@@ -13,7 +13,8 @@
 namespace Zarvo::UI {
 
 // The ladder around the player: the top three, the rival above, the player and the rival below,
-// with invented names and coin counts.
+// with invented names and coin counts. Each rank shows once, in rank order: near the top the
+// player's row takes its place among the top three instead of repeating a rank.
 class RankPanel : public Core::Utilities::SingletonComponent<RankPanel> {
  public:
   // The rows the panel fills, in this order.
@@ -26,6 +27,10 @@ class RankPanel : public Core::Utilities::SingletonComponent<RankPanel> {
   Engine::Ref<Engine::FeedbackSequence> m_HideFeedbacks;
   // Names given out since the panel was last filled.
   std::vector<std::string> m_UsedNames;
+  // The editor colours of ranks 1 to 3 on a rival's row.
+  std::vector<glm::vec4> m_TopColors;
+  // The mark between the top three and the player's neighbours, shown only where ranks are skipped.
+  Engine::Ref<Engine::SceneObject> m_Gap;
 
   RankPanel();
 
@@ -47,11 +52,18 @@ class RankPanel : public Core::Utilities::SingletonComponent<RankPanel> {
 
  private:
   static bool IsBoostIndicatorLive();
-  void SetUpPlayerRow();
+  // Fills the rows from the shown rank; _newNames draws the rivals' names afresh, otherwise each
+  // rank keeps the name it had.
+  void FillRows(bool _newNames);
   RankPanelItem* Row(std::size_t _index) const;
 
   ScreenEvents m_Events;
   bool m_IsShown = false;
+  struct RivalName {
+    int m_Rank;
+    std::string m_Name;
+  };
+  std::vector<RivalName> m_RivalNames;  // of this opening
 };
 
 }  // namespace Zarvo::UI

@@ -100,6 +100,12 @@ Engine::UI::Slider& ScreenLayout::ProgressBar(SceneObject& _parent, const std::s
   return slider;
 }
 
+Engine::UI::Text& ScreenLayout::CoinMark(Engine::UI::Text& _text) {
+  _text.m_Badge.m_Fill = Palette::kCoin;
+  _text.m_Badge.m_Rim = Palette::kCoinRim;
+  return _text;
+}
+
 SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                 const glm::vec2& _position, float _diameter) {
   Engine::UI::Image& disc = Panel(_parent, _name, _anchor, _position, glm::vec2(_diameter), Palette::kCoin);
@@ -110,7 +116,7 @@ SceneObject& ScreenLayout::Coin(SceneObject& _parent, const std::string& _name, 
   auto& ring = rim.AddComponent<Engine::UI::Image>();
   ring.m_Shape = Engine::UI::Image::Shape::Ring;
   ring.m_OutlineWidth = 0.07F * _diameter;
-  ring.SetColor(Palette::Hex(0xD9A21B));
+  ring.SetColor(Palette::kCoinRim);
   ring.m_RaycastTarget = false;
   return disc.GetObject();
 }

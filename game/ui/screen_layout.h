@@ -72,6 +72,8 @@ struct ScreenLayout {
   static Engine::UI::Slider& ProgressBar(Engine::SceneObject& _parent, const std::string& _name,
                                          const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,
                                          const glm::vec4& _trackColor, const glm::vec4& _fillColor);
+  // Gives _text the HUD's coin before it: every coin amount the player reads carries it.
+  static Engine::UI::Text& CoinMark(Engine::UI::Text& _text);
   // A coin: a gold disc with a darker rim.
   static Engine::SceneObject& Coin(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                                    const glm::vec2& _position, float _diameter);

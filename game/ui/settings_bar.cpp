@@ -20,7 +20,8 @@ void SettingsBar::OnStart() {
   const Managers::GameManager* manager = Managers::GameManager::Instance();
   Data::PlayerData* data = Data::PlayerData::Instance();
   const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
-  if (manager != nullptr && manager->IsDataLoaded() && data != nullptr && remote != nullptr && remote->m_IsReady)
+  if (manager != nullptr && manager->IsDataLoaded() && data != nullptr && remote != nullptr && remote->m_IsReady &&
+      !data->m_Data.m_Settings.m_IsHapticChosen)
     data->m_Data.m_Settings.m_IsHapticOn = remote->m_Parameters.m_isActiveAndroidHaptic;
 }
 
@@ -51,6 +52,7 @@ void SettingsBar::OnClickBtnHaptic() {
   if (data == nullptr) return;
   bool& on = data->m_Data.m_Settings.m_IsHapticOn;
   on = !on;
+  data->m_Data.m_Settings.m_IsHapticChosen = true;
   Report(on ? "btn_hapticon_tapped" : "btn_hapticoff_tapped");
 }
 

@@ -31,10 +31,11 @@ struct AdBreakFixture : Zarvo::Testing::AdsFixture {
 
 }  // namespace
 
-TEST(AdBreakText, ThePromiseHasExactlyOneDecimalAndNoAbbreviation) {
-  EXPECT_EQ(AdBreak::IncomeText(12.56F), "+12.6");
-  EXPECT_EQ(AdBreak::IncomeText(0.0F), "+0.0");
-  EXPECT_EQ(AdBreak::IncomeText(1234567.0F), "+1234567.0");
+TEST(AdBreakText, ThePromiseIsTheWholeCoinsItPaysAbbreviated) {
+  EXPECT_EQ(AdBreak::IncomeText(12.56F), "+12");
+  EXPECT_EQ(AdBreak::IncomeText(623.5F), "+623");
+  EXPECT_EQ(AdBreak::IncomeText(0.0F), "+0");
+  EXPECT_EQ(AdBreak::IncomeText(1234567.0F), "+1.2M");
 }
 
 TEST_F(AdBreakFixture, StartsClosedAndOpensOnceWithTheBonusOfTheMomentItOpens) {

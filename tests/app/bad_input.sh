@@ -8,7 +8,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 # Each run is bounded by a timeout, so a value taken by mistake still ends.
 for args in "--seconds nan" "--seconds inf" "--seconds -1" "--seconds abc" "--frames nan" "--frames -3" \
-  "--frames 1.5" "--at-frame 0" "--at-frame inf" "--seed -1" "--seed nan" \
+  "--frames 1.5" "--at-frame 0" "--at-frame inf" "--seed -1" "--seed nan" "--input /dev/zero" \
+  "--now 9999-12-31T23:59:59+01:00" \
   "--screenshot $dir/no-such-folder/shot.png"; do
   # shellcheck disable=SC2086
   timeout -s KILL 60 "$exe" --headless --data-dir "$dir/data" $args >"$dir/out.txt" 2>&1

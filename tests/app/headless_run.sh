@@ -6,7 +6,7 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-for signal in TERM INT; do
+for signal in TERM INT HUP; do
   rm -rf "$dir/data"
   "$exe" --headless --data-dir "$dir/data" >"$dir/out.txt" 2>"$dir/err.txt" &
   pid=$!

@@ -6,6 +6,7 @@
 
 #include "game/data/player_data.h"
 #include "game/data/save_file.h"
+#include "game/scenes/game_launcher.h"
 #include "tests/support/test_world.h"
 
 using Zarvo::Data::PlayerData;
@@ -152,4 +153,64 @@ TEST(SaveDiskFull, TheLastGoodSaveSurvivesAndTheLogSaysWhy) {
     restarted.LoadData();
     EXPECT_EQ(restarted.m_Data.m_Currencies.m_Coin.m_Value, kLost);
   }
+}
+
+namespace {
+
+// Saves the game when the app quits, as the game manager does.
+class QuitSaver : public Engine::Component {
+ public:
+  PlayerData* m_Data = nullptr;
+
+ protected:
+  void OnQuit() override { m_Data->SaveData(); }
+};
+
+}  // namespace
+
+// Failures within a minute of a logged one are counted, not logged; the quit's save is the last
+// word on what the file holds and is always logged, and the run's last line says it failed.
+TEST(SaveDiskFull, TheQuitSavesFailureIsAlwaysLoggedAndTheSummarySaysSo) {
+  TestWorld tw;
+  PlayerData data;
+  data.LoadData();
+  data.m_Data.m_Currencies.m_Coin.m_Value = 100;
+  data.SaveData();
+  EXPECT_FALSE(data.LastSaveFailed());
+  auto disk = std::make_shared<FullDisk>();
+  disk->m_FreeBytes = 0;
+  data.SetFileSystem(disk);
+  data.m_Data.m_Currencies.m_Coin.m_Value = 250;
+  tw.StepRealSeconds(1.0);
+  data.SaveData();
+  tw.StepRealSeconds(10.0);
+  data.SaveData();
+  EXPECT_EQ(tw.Log().Count("Player Data Can't Save"), 1) << "the second failure, 10 s later, is held back";
+  tw.Create("Saver").AddComponent<QuitSaver>().m_Data = &data;
+  tw.StepFrame();
+  tw.Quit();
+  EXPECT_EQ(tw.Log().Count("Player Data Can't Save"), 2) << tw.Log().Dump();
+  EXPECT_TRUE(data.LastSaveFailed());
+  bool saved = true;
+  const std::string summary = Zarvo::Game::RunSummary(12.5, &data, saved);
+  EXPECT_FALSE(saved);
+  EXPECT_NE(summary.find("250 coins; NOT SAVED: the last save, at "), std::string::npos) << summary;
+  EXPECT_EQ(SavedCoins(tw.DataDir() / "data.json"), 100);
+
+  data.SetFileSystem(Engine::IO::FileSystem::Native());
+  data.SaveData();
+  EXPECT_FALSE(data.LastSaveFailed());
+  EXPECT_EQ(Zarvo::Game::RunSummary(12.5, &data, saved), "zarvo-gears: 12.5 s of game time, level 1, 250 coins");
+  EXPECT_TRUE(saved);
+}
+
+// A run stopped before its save was read knows nothing of the player's coins and says so.
+TEST(SaveDiskFull, ASummaryBeforeTheLoadSaysNothingWasLoaded) {
+  TestWorld tw;
+  PlayerData data;
+  bool saved = false;
+  EXPECT_EQ(Zarvo::Game::RunSummary(0.0, &data, saved),
+            "zarvo-gears: 0.0 s of game time; stopped before the save was loaded: nothing was loaded or saved");
+  EXPECT_TRUE(saved) << "nothing of the player's was lost";
+  EXPECT_NE(Zarvo::Game::RunSummary(0.0, nullptr, saved).find("nothing was loaded"), std::string::npos);
 }

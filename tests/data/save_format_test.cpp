@@ -21,7 +21,7 @@ namespace {
 constexpr const char* kFreshText =
     R"({"m_CurrentLevelIndex":0,"m_isTutorialCompleted":false,"m_CurrentAIIndex":0,"m_CurrentAILevel":-1,)"
     R"("m_LastLoginTime":"","m_CurrentRankTime":0.0,"m_YouName":"You","m_DuelStartCount":0,)"
-    R"("m_Settings":{"m_IsSoundOn":true,"m_IsHapticOn":true},)"
+    R"("m_Settings":{"m_IsSoundOn":true,"m_IsHapticOn":true,"m_IsHapticChosen":false},)"
     R"("m_Currencies":{"m_Coin":{"m_Value":0,"m_MaxValue":0}},)"
     R"("m_InGameCurrencies":{"m_Coin":{"m_Value":0,"m_MaxValue":0}},)"
     R"("m_IncrementalData":{"m_Data":[]},"m_MapLocalData":{"m_ActiveMap":0,"m_Data":[]},"m_SlotData":{"m_Data":[]},)"

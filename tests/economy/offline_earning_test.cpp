@@ -67,20 +67,25 @@ TEST(OfflineEarning, AStoredTimeThatCannotBeReadCountsAsNoTimeWithOneWarning) {
   }
 }
 
-TEST_F(OfflineFixture, ThePopupShowsTheAmountsAbbreviatedAndTheMessageInFull) {
+TEST_F(OfflineFixture, ThePopupShowsWholeAbbreviatedAmountsAndTheMessageInThePastTense) {
   Play(Save(Fifty(), kFiveHoursAgo), kNow);
   ASSERT_TRUE(Offline().m_isActive);
-  EXPECT_EQ(Text(Offline().m_ContentText), "You earned $900 while you are away! \nWant to multiply by 2?");
-  EXPECT_EQ(Text(Offline().m_RwIncomeText), "$1.8K");
-  EXPECT_EQ(Text(Offline().m_IncomeText), "Claim $900");
+  EXPECT_EQ(Text(Offline().m_EarnedText), "900");
+  EXPECT_EQ(Text(Offline().m_ContentText),
+            "Earned while you were away!\nWant to multiply it by 2?");
+  EXPECT_EQ(Text(Offline().m_RwIncomeText), "1.8K");
+  EXPECT_EQ(Text(Offline().m_IncomeText), "900");
   EXPECT_EQ(Text(Offline().m_MultiplierText), "2X");
+  for (const auto& text : {Offline().m_EarnedText, Offline().m_RwIncomeText, Offline().m_IncomeText})
+    EXPECT_GT(text.Get()->m_Badge.m_Fill.a, 0.0F) << "the coin mark of the HUD";
 }
 
-TEST(OfflineEarningTexts, NumbersOfTheMessageAndTheMultiplier) {
+TEST(OfflineEarningTexts, AmountsAreWholeCoinsAndTheMultiplierShort) {
   using Controller = Controllers::OfflineEarningController;
-  EXPECT_EQ(Controller::ContentText("$", 12.5F, 2.0F), "You earned $12.5 while you are away! \nWant to multiply by 2?");
-  EXPECT_EQ(Controller::ContentText("$", 1234.56F, 1.5F),
-            "You earned $1234.56 while you are away! \nWant to multiply by 1.5?");
+  const std::pair<double, const char*> amounts[] = {
+      {3528.774, "3.5K"}, {7.059999, "7"}, {358.9024, "358"}, {0.4, "0"}, {1250000.0, "1.3M"}};
+  for (const auto& [coins, text] : amounts) EXPECT_EQ(Controller::AmountText("", coins), text) << coins;
+  EXPECT_EQ(Controller::ContentText(1.5F), "Earned while you were away!\nWant to multiply it by 1.5?");
   const std::pair<float, const char*> multipliers[] = {{2.0F, "2X"}, {2.5F, "3X"}, {1.4F, "1X"}, {0.0F, "0X"}};
   for (const auto& [multiplier, text] : multipliers) EXPECT_EQ(Controller::MultiplierText(multiplier), text);
 }

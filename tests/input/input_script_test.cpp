@@ -157,18 +157,55 @@ TEST(InputScript, ParsesInTimeOrderKeepingFileOrderAmongEqualTimes) {
   EXPECT_EQ(result.m_Commands[3].m_Time, 2.0);
 }
 
-TEST(InputScript, AMissingFileIsOneError) {
+TEST(InputScript, AMissingFileIsRefusedWithOneReason) {
   Zarvo::Testing::TestWorld tw;
   Engine::InputScriptPlayer player;
   EXPECT_FALSE(player.LoadFile(tw.DataDir() / "none.txt"));
-  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), 1);
-  EXPECT_TRUE(tw.Log().Contains("none.txt' cannot be read"));
+  EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), 0) << "the caller reports it";
+  EXPECT_TRUE(player.Refusal().ends_with("none.txt' cannot be read")) << player.Refusal();
   EXPECT_TRUE(player.IsFinished());
 
   const auto path = tw.DataDir() / "taps.txt";
   std::ofstream(path) << "0 tap 1 1\n";
   EXPECT_TRUE(player.LoadFile(path));
   EXPECT_FALSE(player.IsFinished());
+}
+
+// A script past the size limit (an endless device among them) or with a line past the length limit
+// is refused whole, read no further than the limit; one just inside both plays.
+TEST(InputScript, AScriptOverItsSizeOrLineLimitIsRefusedWhole) {
+  using Engine::InputScript;
+  Zarvo::Testing::TestWorld tw;
+  const std::string tap = "0 tap 1 1\n";
+  const std::string comment = "# " + std::string(InputScript::kMaxLineBytes - 2, 'x') + "\n";  // at the limit
+  std::string big;
+  while (big.size() + comment.size() <= InputScript::kMaxBytes - tap.size()) big += comment;
+  if (const std::size_t rest = InputScript::kMaxBytes - tap.size() - big.size(); rest > 0)
+    big += std::string(rest - 1, '#') + "\n";
+  big += tap;
+  ASSERT_EQ(big.size(), InputScript::kMaxBytes);
+  struct Case {
+    const char* m_Name;
+    std::string m_Text;
+    std::string m_Refusal;  // empty: played
+  };
+  const Case cases[] = {
+      {"at both limits", big, ""},
+      {"a byte over the size", big + "#", "is larger than 4 MiB"},
+      {"a line a character too long", tap + "#" + comment, "line 2 is longer than 4096 characters"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Name);
+    const auto path = tw.DataDir() / "script.txt";
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << c.m_Text;
+    Engine::InputScriptPlayer player;
+    EXPECT_EQ(player.LoadFile(path), c.m_Refusal.empty());
+    EXPECT_NE(player.Refusal().find(c.m_Refusal), std::string::npos) << player.Refusal();
+    EXPECT_EQ(player.IsFinished(), !c.m_Refusal.empty()) << "a refused script plays nothing";
+  }
+  Engine::InputScriptPlayer endless;
+  EXPECT_FALSE(endless.LoadFile("/dev/zero"));
+  EXPECT_NE(endless.Refusal().find("is larger than 4 MiB"), std::string::npos) << endless.Refusal();
 }
 
 }  // namespace

@@ -163,6 +163,22 @@ TEST_F(RunnerSystems, DraggingSteersByTheFingerAndIsPinnedAtTheLimits) {
   EXPECT_EQ(Movement().RotationY, 0.0F);
 }
 
+// The same share of the screen steers as far whatever the screen's size in pixels.
+TEST_F(RunnerSystems, ADragSteersByItsShareOfTheScreensWidth) {
+  Start();
+  Movement().m_HorizontalMoveSpeed = 1.0F;
+  Movement().m_HorizontalLimits = {-30.0F, 30.0F};
+  for (float width : {540.0F, 1080.0F, 2160.0F}) {
+    Engine::CameraSystem::Of(tw.World()).SetScreenSize({width, width * 16.0F / 9.0F});
+    Movement().HorizontalPos = 0.0F;
+    Pointer(Engine::PointerEvent::Kind::Down, {width * 0.5F, 100.0F});
+    Pointer(Engine::PointerEvent::Kind::Move, {width * 0.6F, 100.0F});
+    // A tenth of the screen is 108 pixels of the reference width.
+    EXPECT_NEAR(Movement().HorizontalPos, 1.08F, 1e-4F) << width;
+    Pointer(Engine::PointerEvent::Kind::Up, {width * 0.6F, 100.0F});
+  }
+}
+
 TEST_F(RunnerSystems, YawTurnsTheShortWayAndReturnsToZeroWhenReleased) {
   Start();
   Movement().m_RotateSpeed = 30.0F;  // half the way in a frame of 1/60 s

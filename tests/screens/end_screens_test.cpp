@@ -5,6 +5,7 @@
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/flow/actions/action_return_duel.h"
 #include "game/ui/base_chance_meter.h"
+#include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
 #include "game/ui/failed_screen.h"
 #include "tests/screens/screens_fixture.h"
@@ -199,3 +200,36 @@ TEST_F(EndScreensWithoutVideos, ARevivesVideoThatIsNotReadyShowsTheNoticeAndRest
 }
 
 }  // namespace
+
+TEST_F(EndScreens, EachEndScreenIsFilledWithItsOwnLevelsValuesFromItsFirstFrame) {
+  auto& meter = *dynamic_cast<UI::ChanceMeter*>(Completed().m_ChanceMeter.Get());
+  // The meter as the last level left it: stopped on another zone, with another reward.
+  meter.Setup(280);
+  meter.StopMeter();
+  meter.m_RewardMultiplierText->SetText("3");
+  const glm::vec2 start = meter.m_Indicator->GetAnchoredPosition();
+  meter.m_Indicator->SetAnchoredPosition(start + glm::vec2(300.0F, 0.0F));
+  InLevelCoins() = 796;
+  Game().FinishLevel();
+  Game().CompleteLevel();
+  // The first frame the screen is drawn in.
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(Completed()); }, 200));
+  EXPECT_TRUE(meter.m_Container->IsActiveSelf());
+  EXPECT_EQ(meter.m_RewardText->GetText(), "+796");
+  EXPECT_EQ(meter.m_BonusRewardText->GetText(), "+1.6K");
+  EXPECT_EQ(meter.m_RewardMultiplierText->GetText(), "2");
+  EXPECT_EQ(meter.m_Indicator->GetAnchoredPosition(), start) << "the needle back at its start";
+  EXPECT_EQ(Completed().m_RewardAnimator->m_CurrencyAmountText->GetText(), "0");
+  EXPECT_FALSE(meter.m_BtnClaim->IsInteractable()) << "nothing to press before the needle swings";
+  ASSERT_TRUE(tw.StepUntil([&] { return meter.m_IsWorking; }, 60));
+  EXPECT_TRUE(meter.m_BtnClaim->IsInteractable());
+  meter.OnBtnClickRewardCollect();
+
+  PlayAgainAsTheFirstLevel(1000, 0);
+  if (HasFatalFailure()) return;
+  Game().FinishLevel();
+  Game().FailLevel();
+  ASSERT_TRUE(tw.StepUntil([&] { return Shown(Failed()); }, 200));
+  EXPECT_EQ(Failed().m_RewardAnimator->m_CurrencyAmountText->GetText(), "0") << "no coins earned reads as 0";
+  EXPECT_EQ(BarText(Failed().m_CurrencyBar.Get()), std::to_string(Coins()));
+}

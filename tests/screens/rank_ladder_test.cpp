@@ -206,51 +206,74 @@ TEST_F(RankLadder, RivalCoinsAreThePlayersPlusOrMinusTheOffsetNeverBelowZero) {
   }
 }
 
-TEST_F(RankLadder, ThePanelListsTheTopThreeTheRivalAboveThePlayerAndTheRivalBelow) {
+TEST_F(RankLadder, ThePanelListsEachRankOnceInOrderWithThePlayerAmongTheTopThreeWhenThere) {
   struct Case {
     int m_Rank;
-    std::vector<bool> m_Shown;
-    std::vector<std::string> m_Ranks;  // of the rows shown
+    std::vector<std::string> m_Ranks;  // of the rows, "" for a hidden one
+    std::size_t m_You;
+    bool m_Gap;
   };
-  for (const Case& c : {Case{1, {true, true, true, false, true, true}, {"1", "2", "3", "", "1", "2"}},
-                        Case{2, {true, true, true, true, true, true}, {"1", "2", "3", "1", "2", "3"}},
-                        Case{20, {true, true, true, true, true, true}, {"1", "2", "3", "19", "20", "21"}},
-                        Case{50, {true, true, true, true, true, false}, {"1", "2", "3", "49", "50", ""}}}) {
+  for (const Case& c : {Case{1, {"1", "2", "3", "", "", ""}, 0, false}, Case{2, {"1", "2", "3", "", "", ""}, 1, false},
+                        Case{4, {"1", "2", "3", "4", "5", ""}, 3, false},
+                        Case{5, {"1", "2", "3", "4", "5", "6"}, 4, false},
+                        Case{20, {"1", "2", "3", "19", "20", "21"}, 4, true},
+                        Case{50, {"1", "2", "3", "49", "50", ""}, 4, true}}) {
     SCOPED_TRACE(c.m_Rank);
     OpenAt(c.m_Rank);
     ASSERT_TRUE(PanelOpen());
+    const std::string hud = Bar().m_RankText->GetText();
+    EXPECT_EQ(hud, "#" + std::to_string(c.m_Rank));
+    std::set<std::string> names;
     for (std::size_t i = 0; i < UI::RankPanel::kRows; ++i) {
       SCOPED_TRACE(i);
-      ASSERT_EQ(RowShown(i), c.m_Shown[i]);
-      if (c.m_Shown[i]) {
-        EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
+      ASSERT_EQ(RowShown(i), !c.m_Ranks[i].empty());
+      if (!RowShown(i)) continue;
+      EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
+      const bool you = i == c.m_You;
+      EXPECT_EQ(Row(i).m_BtnEdit->GetObject().IsActiveSelf(), you);
+      EXPECT_EQ(Row(i).m_BtnView->GetObject().IsActiveSelf(), !you);
+      if (!you) EXPECT_TRUE(names.insert(RowName(i)).second) << "every rival named differently";
+      const int rank = std::stoi(c.m_Ranks[i]);
+      if (you) {
+        EXPECT_EQ(RowName(i), "@You");
+        EXPECT_EQ(RowMoney(i), 10000);
+        EXPECT_EQ(Row(i).m_BG->GetColor(), Content().m_YouColor);
+      } else if (rank < c.m_Rank) {
+        EXPECT_EQ(RowMoney(i), 10000 + Offset(rank)) << "a rival above has more";
+      } else if (rank == c.m_Rank + 1) {
+        EXPECT_EQ(RowMoney(i), std::max<std::int64_t>(0, 10000 - Offset(rank))) << "a rival below has less";
+      } else {
+        EXPECT_EQ(RowMoney(i), 10000 - 2 * Offset(c.m_Rank + 1) + Offset(rank)) << "and further down, less again";
       }
-    }
-    // The player's row: the own name and coins, the edit button, the player's colour.
-    EXPECT_EQ(RowName(4), "@You");
-    EXPECT_EQ(RowMoney(4), 10000);
-    EXPECT_TRUE(Row(4).m_BtnEdit->GetObject().IsActiveSelf());
-    EXPECT_FALSE(Row(4).m_BtnView->GetObject().IsActiveSelf());
-    EXPECT_EQ(Row(4).m_BG->GetColor(), Content().m_YouColor);
-    for (std::size_t i : {0U, 1U, 2U}) {
-      EXPECT_EQ(Row(i).m_BG->GetColor(), Content().m_TopColors[i]) << "the top three keep their colours";
-      EXPECT_EQ(RowMoney(i), 10000 + Offset(static_cast<int>(i) + 1));
-      EXPECT_TRUE(Row(i).m_BtnView->GetObject().IsActiveSelf());
-    }
-    if (c.m_Shown[3]) {
-      EXPECT_EQ(RowMoney(3), 10000 + Offset(c.m_Rank - 1)) << "the rival above has more";
-      EXPECT_NE(RowName(3), RowName(0)) << "another name, also for the same rank";
-    }
-    if (c.m_Shown[5]) {
-      EXPECT_EQ(RowMoney(5), std::max<std::int64_t>(0, 10000 - Offset(c.m_Rank + 1)));
-    }
-    // The neighbours' rows look alike whatever rank they show and whatever was shown before.
-    for (std::size_t i : {3U, 5U})
-      if (c.m_Shown[i]) {
-        EXPECT_EQ(Row(i).m_BG->GetColor(), Content().m_AIColor) << "row " << i;
+      if (!you) {
+        EXPECT_EQ(Row(i).m_BG->GetColor(), rank <= 3 ? Content().m_TopColors[rank - 1] : Content().m_AIColor);
       }
+      if (i > 0 && RowShown(i - 1)) EXPECT_GE(RowMoney(i - 1), RowMoney(i)) << "coins fall down the ladder";
+    }
+    EXPECT_EQ(Panel().m_Gap->IsActiveSelf(), c.m_Gap) << "the dots only where ranks are skipped";
     Panel().Hide();
   }
+}
+
+TEST_F(RankLadder, TheRankHoldsWhileThePanelIsOpenAndARenameKeepsTheLadder) {
+  OpenAt(20);
+  const std::vector<std::string> before{RowName(3), RowName(5)};
+  tw.StepRealSeconds(20.0);  // idling would sink the score below rank 20's threshold
+  EXPECT_EQ(Bar().GetCurrentRank().m_Rank, 20);
+  EXPECT_EQ(Bar().m_RankText->GetText(), "#20");
+  Data().m_Data.m_YouName = "Zed";
+  Coins() = 10500;  // the board earned meanwhile
+  Managers::EventManager::TriggerEvent(Zarvo::Events::SaveName, nullptr);
+  EXPECT_EQ(RowName(4), "@Zed");
+  EXPECT_EQ(RowRank(4), "20");
+  EXPECT_EQ(RowRank(3), "19");
+  EXPECT_EQ(RowRank(5), "21");
+  EXPECT_EQ((std::vector<std::string>{RowName(3), RowName(5)}), before) << "the rivals keep their names";
+  EXPECT_GT(RowMoney(3), RowMoney(4));
+  EXPECT_GT(RowMoney(4), RowMoney(5));
+  Panel().Hide();
+  tw.StepRealSeconds(20.0);
+  EXPECT_GT(Bar().GetCurrentRank().m_Rank, 20) << "idle play lowers the rank again once it is shut";
 }
 
 TEST_F(RankLadder, ARivalBelowWithAnOffsetAboveThePlayersCoinsHasNone) {

@@ -105,32 +105,42 @@ TEST_F(CoinBurst, TheAmountCountsUpForASecondAndStopsATenthLater) {
   // Enabled again: the count starts over, after its one-second wait.
   animator->GetObject().SetActive(false);
   animator->GetObject().SetActive(true);
-  EXPECT_EQ(text->GetText(), "");
+  EXPECT_EQ(text->GetText(), "0") << "filled before the first frame";
   tw.StepSeconds(0.99);
-  EXPECT_EQ(text->GetText(), "") << "waiting";
+  EXPECT_EQ(text->GetText(), "0") << "waiting";
   tw.StepSeconds(0.51);
-  const int halfway = std::stoi(text->GetText().substr(1));
+  const int halfway = std::stoi(text->GetText());
   EXPECT_NEAR(halfway, 50, 2);
   tw.StepSeconds(0.52);
-  EXPECT_EQ(text->GetText(), "$100");
+  EXPECT_EQ(text->GetText(), "100");
   SetInGameCoins(200);
   tw.StepFrame();
-  EXPECT_EQ(text->GetText(), "$200") << "still counting between 1 and 1.1";
+  EXPECT_EQ(text->GetText(), "200") << "still counting between 1 and 1.1";
   tw.StepSeconds(0.1);
   SetInGameCoins(300);
   tw.StepFrames(3);
-  EXPECT_EQ(text->GetText(), "$200") << "stopped";
+  EXPECT_EQ(text->GetText(), "200") << "stopped";
 }
 
-TEST_F(CoinBurst, NoCoinsEarnedReadsAsJustTheDollarSign) {
+TEST_F(CoinBurst, NoCoinsEarnedReadsAsZeroFromTheFirstFrame) {
   SetInGameCoins(0);
   animator->GetObject().SetActive(false);
   animator->GetObject().SetActive(true);
+  EXPECT_EQ(text->GetText(), "0") << "before the first frame";
   for (int i = 0; i < 5; ++i) {
     tw.StepSeconds(0.5);
-    EXPECT_EQ(text->GetText(), i < 1 ? "" : "$");
+    EXPECT_EQ(text->GetText(), "0");
   }
-  EXPECT_EQ(RewardAnimator::CurrencyText(1250.0F, true), "$1.3K");
+}
+
+TEST(CoinBurstText, AmountsReadAsWholeCoins) {
+  const struct {
+    float m_Amount;
+    bool m_Pretty;
+    const char* m_Text;
+  } cases[] = {{1250.0F, true, "1.3K"}, {358.9024F, false, "359"}, {7.059999F, true, "7"},
+               {0.0F, true, "0"},       {-3.0F, false, "0"},       {3528.774F, true, "3.5K"}};
+  for (const auto& c : cases) EXPECT_EQ(RewardAnimator::CurrencyText(c.m_Amount, c.m_Pretty), c.m_Text) << c.m_Amount;
 }
 
 TEST(CoinBurstPool, APoolWithNoFreeCoinStillHandsTheRewardOut) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <vector>
 
 #include "engine/camera/camera_target_group.h"
 #include "engine/core/json.h"
@@ -189,6 +190,19 @@ TEST_F(CurveBoard, OpenCurvesPayTogetherOncePerPeriod) {
   EXPECT_EQ(At(board.m_InsideCurves, 2).m_Income.Get()->m_Text.Get()->GetText(), "+20");
 }
 
+// A board loaded late in the run (a restarted level) waits a whole period before its first earning.
+TEST_F(CurveBoard, TheEarningClockStartsWhenTheBoardLoads) {
+  tw.StepSeconds(15.0);
+  ASSERT_TRUE(BuyUnlock());  // bought in an earlier visit: the board opens with its curve
+  const std::int64_t before = Coins();
+  LissajousController& board = Build();
+  ASSERT_EQ(board.UnlockedCount(), 1);
+  tw.StepSeconds(9.5);
+  EXPECT_EQ(Coins(), before);
+  tw.StepSeconds(1.0);
+  EXPECT_EQ(Coins(), before + 5);
+}
+
 TEST_F(CurveBoard, EarningsAreCreditedAsWholeSixtyFourBitCoins) {
   const std::int64_t big = (std::int64_t{1} << 24) + 1;  // a float would make it 2^24
   LissajousController& board = Build(SmallBoard(big, std::int64_t{1} << 40, 3));
@@ -244,20 +258,33 @@ TEST_F(CurveBoard, GuideLinesJoinEachMainBallToItsLastOpenCrossing) {
       << "a column with no open crossing keeps its line as it was";
 }
 
+// One curve per step bought, whatever values the designer's ladder holds: a restart opens as many.
 TEST_F(CurveBoard, PaidUnlocksSurviveARestart) {
-  {
-    Build();
-    ASSERT_TRUE(BuyUnlock());
-    ASSERT_TRUE(BuyUnlock());
+  auto* property = Upgrades().GetProperty(LissajousController::kUnlockPropertyId);
+  ASSERT_GE(property->m_Values.size(), 4U);
+  // A ladder whose values climb slower than its steps: 0, 0, 1, 1 (the shipped one counts 0, 1, 2).
+  const std::vector<float> slow = {0.0F, 0.0F, 1.0F, 1.0F};
+  const std::vector<float> shipped = {property->m_Values[0].m_Value, property->m_Values[1].m_Value,
+                                      property->m_Values[2].m_Value, property->m_Values[3].m_Value};
+  for (const auto& values : {shipped, slow}) {
+    for (std::size_t i = 0; i < values.size(); ++i) property->m_Values[i].m_Value = values[i];
+    property->m_CurrentValueIndex = 0;
+    {
+      Build();
+      ASSERT_TRUE(BuyUnlock());
+      ASSERT_TRUE(BuyUnlock());
+    }
+    ASSERT_EQ(UnlockSteps(), 2);
+    // The level again, as after a restart: the saved upgrade opens the same curves.
+    level->FindChild("Board")->Destroy();
+    tw.StepFrame();
+    LissajousController& again = Build();
+    EXPECT_EQ(again.UnlockedCount(), 2) << "ladder value " << values[2];
+    EXPECT_TRUE(At(again.m_InsideCurves, 1).m_isUnLocked);
+    EXPECT_FALSE(At(again.m_InsideCurves, 2).m_isUnLocked);
+    level->FindChild("Board")->Destroy();
+    tw.StepFrame();
   }
-  ASSERT_EQ(UnlockSteps(), 2);
-  // The level again, as after a restart: the saved upgrade opens the same curves.
-  level->FindChild("Board")->Destroy();
-  tw.StepFrame();
-  LissajousController& again = Build();
-  EXPECT_EQ(again.UnlockedCount(), 2);
-  EXPECT_TRUE(At(again.m_InsideCurves, 1).m_isUnLocked);
-  EXPECT_FALSE(At(again.m_InsideCurves, 2).m_isUnLocked);
 }
 
 TEST_F(CurveBoard, CardShowsAllOpenAndSellsNothingOnceEveryCurveIsOpen) {

@@ -194,6 +194,23 @@ TEST_F(ShapeBoardFixture, AMergeOfTheLastTwoShapesBelowTheNextAddCostGivesAFreeS
   Managers::EventManager::StopListening(Events::MergeShapes, listener);
 }
 
+// A save written in the merge's own frame (before the consumed shape's object is gone) holds the
+// merged shape once and the consumed one nowhere.
+TEST_F(ShapeBoardFixture, AMergeLeavesNoRecordOfTheConsumedShapesInItsOwnFrame) {
+  Build();
+  Game::Shape_Main* first = ShapeOn("Slot_V1");
+  Game::Shape_Main* second = Put("Slot_M1", 1);
+  Coins() = 1000000;  // no free shape: the player can buy one
+  board->MergeShapes(second, first, Slot("Slot_V1"));
+  std::vector<std::string> named;
+  for (const auto& record : Records())
+    if (board->GetMainShapeIndex(record.m_PlacementItemId) >= 0) named.push_back(record.m_Id + "=" + record.m_PlacementItemId);
+  EXPECT_EQ(named, std::vector<std::string>{"Slot_V1=Shape_2"});
+  tw.StepFrames(2);
+  EXPECT_EQ(ShapeOn("Slot_M1"), nullptr);
+  EXPECT_EQ(board->m_MainShapes.size(), 1U);
+}
+
 TEST_F(ShapeBoardFixture, ATopLevelShapeDoesNotMerge) {
   Build();
   const int top = static_cast<int>(board->m_RefMainShapes.size());

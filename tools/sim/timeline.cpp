@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "game/core/next_index.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/incremental_property.h"
 #include "game/data/player_data.h"
@@ -20,7 +21,7 @@ Snapshot ReadSnapshot(Engine::World& /*_world*/, double _time) {
   auto* upgrades = IncrementalIdle::IncrementalManager::Instance();
   if (player == nullptr || upgrades == nullptr || upgrades->m_IncrementalProperties() == nullptr) return snapshot;
   snapshot.m_IsReady = true;
-  snapshot.m_Level = player->m_Data.m_CurrentLevelIndex + 1;
+  snapshot.m_Level = Core::NextIndex(player->m_Data.m_CurrentLevelIndex);
   snapshot.m_Coins = player->m_Data.m_Currencies.m_Coin.m_Value;
   for (const auto& property : *upgrades->m_IncrementalProperties())
     snapshot.m_Steps.emplace_back(property.m_Id, property.m_CurrentValueIndex);
