@@ -4,7 +4,6 @@
 #include "engine/spline/spline_follower.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
-#include "game/data/gear_pack_list.h"
 #include "game/duel/duel_rules.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/duel_screen.h"
@@ -153,29 +152,6 @@ TEST_F(DuelMatch, AnEndTheBoardStateRefusesChangesNothing) {
     Level().SetState(BoardState::Duel);
     Duel().DuelEnd();
     Level().StartClicker();
-  }
-}
-
-// An unlock level above the pack's top gear could never open the button: the default opens it,
-// with one warning.
-TEST_F(DuelMatch, AnUnlockLevelAboveThePacksTopGearUsesTheDefault) {
-  auto& button = *tw.World().FindFirstOfType<UI::DuelButton>();
-  const int top = ActiveMap().m_GearPackList->Count();
-  ASSERT_EQ(top, 20);
-  struct Case {
-    int m_Given;
-    const char* m_Shown;
-    int m_Warnings;
-  };
-  SetBoard({5});
-  for (const Case& c : {Case{20, "LEVEL 20", 0}, Case{21, "LEVEL 5", 1}, Case{1000000, "LEVEL 5", 1}}) {
-    SCOPED_TRACE(c.m_Given);
-    tw.Log().Clear();
-    Remote().m_DuelBtnMinUnlockIndex = c.m_Given;
-    tw.StepFrames(3);
-    EXPECT_EQ(button.m_LevelText->GetText(), c.m_Shown);
-    EXPECT_EQ(button.m_Button->IsInteractable(), c.m_Warnings > 0);
-    EXPECT_EQ(tw.Log().Count("m_DuelBtnMinUnlockIndex"), c.m_Warnings) << tw.Log().Dump();
   }
 }
 

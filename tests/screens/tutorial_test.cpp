@@ -84,6 +84,17 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     return hint.m_HintsPlaceholder->GetChild(static_cast<std::size_t>(hint.m_HintIndex)).GetTransform().GetLocalScale().x;
   }
   // A new game's board comes with a gear on the head slot; these plays start from an empty one.
+  // The next start over the given save, up to the wait for the player.
+  static void Relaunch(Zarvo::Testing::TestWorld& _next, const std::string& _saved) {
+    std::ofstream(_next.DataDir() / "data.json") << _saved;
+    Zarvo::Game::LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(Zarvo::Game::SetUpGame(_next.World(), options, error)) << error;
+    ASSERT_TRUE(_next.StepUntil([] {
+      const auto* game = Zarvo::Managers::GameManager::Instance();
+      return game != nullptr && game->m_State == State::WaitingPlayerAct;
+    }));
+  }
   void TakeTheStartGearOff() {
     if (Gear* start = Head().m_PlacedGear.Get()) Grid().RemoveGear(start);
     tw.StepFrames(2);
@@ -229,14 +240,8 @@ TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   EXPECT_EQ(saved.find("Gear_1"), std::string::npos) << "no gear kept";
 
   Zarvo::Testing::TestWorld next(Bare());
-  std::ofstream(next.DataDir() / "data.json") << saved;
-  Zarvo::Game::LaunchOptions options;
-  std::string error;
-  ASSERT_TRUE(Zarvo::Game::SetUpGame(next.World(), options, error)) << error;
-  ASSERT_TRUE(next.StepUntil([] {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == State::WaitingPlayerAct;
-  }));
+  Relaunch(next, saved);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Engine::UI::Button::PressByName(next.World(), "PlayBtn"));
   next.StepSeconds(1.5);
   EXPECT_EQ(Tutorial().m_Index, 0) << "the tutorial from its first step";
@@ -255,14 +260,8 @@ TEST_F(TutorialTest, ANewGameKilledAfterItsFirstSaveStartsWithTheTutorialAgain) 
   tw.Quit();
 
   Zarvo::Testing::TestWorld next(Bare());
-  std::ofstream(next.DataDir() / "data.json") << saved;
-  Zarvo::Game::LaunchOptions options;
-  std::string error;
-  ASSERT_TRUE(Zarvo::Game::SetUpGame(next.World(), options, error)) << error;
-  ASSERT_TRUE(next.StepUntil([] {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == State::WaitingPlayerAct;
-  }));
+  Relaunch(next, saved);
+  if (HasFatalFailure()) return;
   EXPECT_FALSE(Data().m_Data.m_isTutorialCompleted);
   EXPECT_FALSE(next.Log().Contains("the tutorial counts as done"));
   ASSERT_TRUE(Engine::UI::Button::PressByName(next.World(), "PlayBtn"));
