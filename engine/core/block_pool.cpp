@@ -62,17 +62,21 @@ bool Pooled(std::size_t _size) { return _size > 0 && _size <= kLargest && !t_Lis
 
 void* BlockPool::Allocate(std::size_t _size) {
 #ifndef ENGINE_POOL_OFF
-  if (Pooled(_size)) {
-    if (!t_Lists.m_Started) {
-      thread_local Sweeper sweeper;
-      t_Lists.m_Started = true;
-    }
+  if (_size > 0 && _size <= kLargest) {
     const std::size_t c = ClassOf(_size);
-    if (FreeBlock* block = t_Lists.m_Heads[c]) {
-      t_Lists.m_Heads[c] = block->m_Next;
-      --t_Lists.m_Counts[c];
-      return block;
+    if (!t_Lists.m_Gone) {
+      if (!t_Lists.m_Started) {
+        thread_local Sweeper sweeper;
+        t_Lists.m_Started = true;
+      }
+      if (FreeBlock* block = t_Lists.m_Heads[c]) {
+        t_Lists.m_Heads[c] = block->m_Next;
+        --t_Lists.m_Counts[c];
+        return block;
+      }
     }
+    // Always the whole class, even from a swept thread: the block may be released on a thread
+    // that pools it, and handed out again for any size of its class.
     return Heap((c + 1) * kGrain);
   }
 #endif

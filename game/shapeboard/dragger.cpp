@@ -46,6 +46,10 @@ void Dragger::OnPointerDown(const Engine::Finger& _finger) {
 
 void Dragger::OnPointerDrag(const Engine::Finger& _finger) {
   if (m_Finger != _finger.m_Index || !m_ShapeMain) return;
+  Follow(_finger);
+}
+
+void Dragger::Follow(const Engine::Finger& _finger) {
   glm::vec3 offset = m_Offset;
   // A mouse pointer hides nothing: the shape sits under it and lands where it points.
   if (_finger.m_IsMouse) offset.y = 0.0F;
@@ -57,14 +61,16 @@ void Dragger::OnPointerDrag(const Engine::Finger& _finger) {
                                 ShapeLayers::SlotMask(GetWorld()));
   Engine::SceneObject* object = hit ? hit->GetObject() : nullptr;
   BaseSlot* slot = object != nullptr ? object->GetComponent<BaseSlot>() : nullptr;
-  if (slot == nullptr) return;
+  // Off the slots the shape is over nothing: a release there puts it back.
   m_Slot = slot;
-  slot->ShowHighlight();
+  if (slot != nullptr) slot->ShowHighlight();
 }
 
 void Dragger::OnPointerUp(const Engine::Finger& _finger) {
   if (m_Finger != _finger.m_Index) return;
   Shape_Main* shape = m_ShapeMain.Get();
+  // The shape lands where the pointer is let go, not where the last drag left it.
+  if (shape != nullptr) Follow(_finger);
   BaseSlot* slot = m_Slot.Get();
   if (shape != nullptr && slot != nullptr && slot->m_PlacedShape.Get() != shape) {
     // A locked slot would take a shape that then neither shows nor pays.
@@ -73,8 +79,9 @@ void Dragger::OnPointerUp(const Engine::Finger& _finger) {
     } else if (auto* other = dynamic_cast<Shape_Main*>(slot->m_PlacedShape.Get()); other != nullptr && other->m_Id == shape->m_Id) {
       if (GridController* controller = GridController::Of(*this)) controller->MergeShapes(shape, other, slot);
     }
-    slot->HideHighlight();
   }
+  if (slot != nullptr) slot->HideHighlight();
+  m_Slot.Reset();
   ReverPos();
 }
 

@@ -20,6 +20,8 @@ struct DragCase {
   std::string m_To;
   std::map<std::string, int> m_Expected;
   std::map<std::string, int> m_ExpectedByDragger;  // where the per-shape dragger differs
+  std::string m_Via = {};  // a slot passed over on the way
+  bool m_LetGoAtOnce = false;  // from m_Via, let go at m_To without a drag there
 };
 
 const DragCase kCases[] = {
@@ -31,6 +33,9 @@ const DragCase kCases[] = {
     {"LockedSlot", {{"Slot_M1", 3}}, "Slot_M1", "Slot_X21", {{"Slot_M1", 3}}, {}},
     {"HiddenMainSlot", {{"Slot_M1", 3}}, "Slot_M1", "Slot_H3", {{"Slot_M1", 3}, {"Slot_H3", 0}}, {}},
     {"Nothing", {{"Slot_M1", 3}}, "Slot_M1", "", {{"Slot_M1", 3}}, {}},
+    {"NothingAfterPassingAnEmptySlot", {{"Slot_M1", 3}}, "Slot_M1", "", {{"Slot_M1", 3}, {"Slot_H1", 0}}, {}, "Slot_H1"},
+    {"LetGoOffTheBoardRightAfterAnEmptySlot", {{"Slot_M1", 3}}, "Slot_M1", "", {{"Slot_M1", 3}, {"Slot_H1", 0}}, {},
+     "Slot_H1", true},
     {"TopLevel", {{"Slot_M1", 8}, {"Slot_M2", 8}}, "Slot_M1", "Slot_M2", {{"Slot_M1", 8}, {"Slot_M2", 8}}, {}},
 };
 
@@ -57,18 +62,27 @@ struct DragTable : ShapeBoardFixture, ::testing::WithParamInterface<DragCase> {
     }
   }
   glm::vec3 Target() { return GetParam().m_To.empty() ? glm::vec3(9.0F, 9.0F, 0.0F) : At(GetParam().m_To); }
+  void Drag() {
+    if (GetParam().m_Via.empty()) return Carry(At(GetParam().m_From), Target());
+    using Kind = Engine::PointerEvent::Kind;
+    finger.Pointer(Kind::Down, At(GetParam().m_From));
+    finger.Pointer(Kind::Move, At(GetParam().m_From) + glm::vec3(0.3F, 0.3F, 0.0F));
+    finger.Pointer(Kind::Move, At(GetParam().m_Via));
+    if (!GetParam().m_LetGoAtOnce) finger.Pointer(Kind::Move, Target());
+    finger.Pointer(Kind::Up, Target());
+  }
 };
 
 TEST_P(DragTable, TheBoardsDragger) {
   Prepare(false);
-  Carry(At(GetParam().m_From), Target());
+  Drag();
   tw.StepFrames(2);
   Check(GetParam().m_Expected);
 }
 
 TEST_P(DragTable, ADraggerOnEachShape) {
   Prepare(true);
-  Carry(At(GetParam().m_From), Target());
+  Drag();
   tw.StepFrames(2);
   Check(GetParam().m_ExpectedByDragger.empty() ? GetParam().m_Expected : GetParam().m_ExpectedByDragger);
 }
