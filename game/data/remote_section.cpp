@@ -107,8 +107,14 @@ IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _tex
   ReplaceUnusable<std::vector<Property>, Property>(
       _key, "m_List", out.m_List, _offered.m_List,
       [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
-      [](const Property& _p) { return !_p.m_Values.empty() && std::all_of(_p.m_Values.begin(), _p.m_Values.end(), SaneLevel); },
-      "an upgrade needs at least one level, each with an m_Cost of 0 or more and an m_Value of 0 to 1e9");
+      [](const Property& _p) { return !_p.m_Values.empty(); }, "an upgrade needs at least one level");
+  ReplaceUnusable<std::vector<Property>, Property>(
+      _key, "m_List", out.m_List, _offered.m_List,
+      [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
+      [](const Property& _p) {
+        return !_p.m_Values.empty() && std::all_of(_p.m_Values.begin(), _p.m_Values.end(), SaneLevel);
+      },
+      "each level needs an m_Cost of 0 or more and an m_Value of 0 to 1e9");
   // An upgrade the answer leaves out keeps its authored ladder: the game asks for every one of them.
   for (const Property& offered : _offered.m_List) {
     const bool given = std::any_of(out.m_List.begin(), out.m_List.end(),
