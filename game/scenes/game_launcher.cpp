@@ -84,7 +84,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   }
   LoadBootScenes(_world, _options.m_Scene);
   // A designer's window watches the content for changes; every run reloads on F5 in debug mode.
-  ContentReload::Install(_world, _options.m_Scene, !_options.m_Headless && _options.m_Screenshot.empty());
+  ContentReload::Install(_world, _options.m_Scene, _options.m_WatchContent);
   if (_options.m_OnSetUp) _options.m_OnSetUp(_world);
   return true;
 }
@@ -203,6 +203,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   Engine::QuitSignal::Install();
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
 
+  LaunchOptions options = _options;
+  options.m_WatchContent = windowed && options.m_Screenshot.empty();
   Engine::World::Settings settings;
   settings.m_ContentDir = *content;
   settings.m_DataDir = _options.m_DataDir;
@@ -210,7 +212,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   {
     Engine::World world(settings);
     if (silent) Engine::AudioService::InstallSilent(world);
-    if (!SetUpGame(world, _options, error)) {
+    if (!SetUpGame(world, options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
     } else if (windowed) {
