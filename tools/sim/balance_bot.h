@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -13,6 +14,9 @@
 
 namespace Engine {
 class World;
+}
+namespace Engine::UI {
+class Button;
 }
 
 namespace Zarvo::Sim {
@@ -79,6 +83,9 @@ class BalanceBot final : public Engine::PointerSource {
   Policy m_Policy;
   bool m_SawLoss = false;
   double m_RetryAt = 0.0;
+  // The buttons of the scenes, listed once a think: a think asks for up to a score of names and
+  // presses at most one (then it ends), so the list holds for the whole think.
+  std::vector<Engine::UI::Button*> m_Buttons;
   Stroke m_Stroke;
   bool m_Down = false;
   double m_NextThink = 0.0;

@@ -16,10 +16,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "engine/io/file_system.h"
+#include "engine/io/temporary_folder.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/incremental_property.h"
+#include "game/data/player_data.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/group_un_locker.h"
@@ -152,11 +155,6 @@ class RunObserver final : public Engine::PointerSource {
   std::map<std::string, bool> m_Groups;
 };
 
-std::optional<std::filesystem::path> MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-sim-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-  return std::filesystem::path(pattern);
-}
 
 }  // namespace
 
@@ -169,7 +167,7 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   std::filesystem::path dataDir = _options.m_DataDir;
   const bool temporary = dataDir.empty();
   if (temporary) {
-    const auto made = MakeTemporaryFolder();
+    const auto made = Engine::IO::MakeTemporaryFolder("zarvo-sim-");
     if (!made) {
       std::fprintf(stderr, "zarvo-sim: cannot make a temporary data folder\n");
       return 2;
@@ -193,6 +191,8 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   // later, also keeps the headless run unpaced.
   launch.m_Seconds = seconds + 1.0;
   launch.m_OnSetUp = [&](Engine::World& _world) {
+    if (!_options.m_FlushSaves)
+      if (Data::PlayerData* save = Data::PlayerData::Instance()) save->SetFileSystem(Engine::IO::FileSystem::NativeUnflushed());
     auto& input = Engine::GestureInput::Of(_world);
     input.AddSource(std::make_unique<BalanceBot>(
         _world, BalanceBot::PolicyNamed(_options.m_Policy).value_or(BalanceBot::Policy::Greedy)));
