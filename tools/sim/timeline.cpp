@@ -13,6 +13,7 @@
 #include "game/data/remote_variables.h"
 #include "game/economy/offline_earning_controller.h"
 #include "game/gearboard/gear.h"
+#include "game/gearboard/board_button.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/grid_slot_modifier.h"
@@ -39,10 +40,13 @@ std::int64_t CheapestHelp(IncrementalIdle::IncrementalManager& _upgrades, const 
     const auto* property = _upgrades.GetProperty(id);
     if (const auto* next = property != nullptr ? property->GetNextValue() : nullptr) consider(next->m_Cost);
   }
+  // A group counts while its offer is in view, as the player (and the bot) can only buy it then.
   for (const auto& ref : _grid.m_GroupUnLockers)
     if (const Game::GroupUnLocker* locker = ref.Get();
         locker != nullptr && locker->m_State == Game::GroupUnLocker::State::UnlockMethodCoin)
-      consider(locker->m_Cost);
+      if (const Game::BoardButton* button = locker->m_CoinMethodBtn.Get();
+          button != nullptr && button->GetObject().IsActiveInHierarchy())
+        consider(locker->m_Cost);
   return cheapest;
 }
 
