@@ -49,11 +49,6 @@ bool IsCarrying(Engine::World& _world) {
   return false;
 }
 
-bool IsTutorialRunning(Engine::World& _world) {
-  const auto controllers = _world.FindAllOfType<TutorialController>();
-  return std::any_of(controllers.begin(), controllers.end(), [](const TutorialController* _c) { return _c->IsRunning(); });
-}
-
 }  // namespace
 
 PopUpQueue& PopUpQueue::Of(Engine::World& _world) {
@@ -92,7 +87,7 @@ bool PopUpQueue::IsAnyOpen() const { return IsCurrentOpen(); }
 bool PopUpQueue::IsBoardFree() const {
   Engine::World& world = *m_World;
   return IsInPlay() && Engine::GestureInput::Of(world).GetFingers().empty() && !IsCarrying(world) &&
-         !IsPanelOpen(world) && !IsTutorialRunning(world);
+         !IsPanelOpen(world) && !TutorialController::IsUnderWay(world);
 }
 
 bool PopUpQueue::IsBoardQuiet() const { return IsBoardFree() && Now() - m_LastTouch >= kAfterTouchSeconds; }
