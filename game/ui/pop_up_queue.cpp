@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "game/core/logger.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
@@ -113,6 +114,7 @@ void PopUpQueue::TryOpenNext() {
   Request request = std::move(*next);
   m_Waiting.erase(next);
   m_CurrentIsOpen = request.m_IsOpen;
+  Core::Logger::Log("PopUps", "Opened " + request.m_Name);
   request.m_Open();
 }
 
