@@ -22,25 +22,33 @@
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
+#include "game/core/singleton_asset.h"
 #include "game/data/local_publisher.h"
 #include "game/data/local_services.h"
 #include "game/data/player_data.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
+#include "game/scenes/content_check.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
+  // A file that does not parse would leave its part of the game at defaults, or the screen black.
+  if (const auto unreadable = UnreadableContentFiles(_world.GetSettings().m_ContentDir); !unreadable.empty()) {
+    _error = unreadable.front();
+    if (unreadable.size() > 1) _error += " (and " + std::to_string(unreadable.size() - 1) + " more files)";
+    return false;
+  }
   RegisterGameAssetTypes();
   if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
   if (const auto* publisher = Data::LocalPublisher::Find(); publisher && !publisher->GetRemoteConfigError().empty()) {
-    _error = publisher->GetRemoteConfigError();
-    if (!_options.m_RemoteConfig.empty()) return false;
-    Engine::Log::Warning("Remote configuration ignored: " + _error);
-    _error.clear();
+    if (!_options.m_RemoteConfig.empty()) {
+      _error = "--remote-config: " + publisher->GetRemoteConfigError();
+      return false;
+    }
   }
   if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
   RegisterGameScenes(_world);
@@ -156,6 +164,14 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     return 2;
   }
   std::error_code ec;
+  // Without its settings assets the game would start, show nothing and end as a good run.
+  if (!std::filesystem::is_directory(*content / Core::Utilities::kSettingsDir, ec)) {
+    std::fprintf(
+        stderr,
+        "zarvo-gears: %s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
+        content->c_str(), Core::Utilities::kSettingsDir);
+    return 2;
+  }
   std::filesystem::create_directories(_options.m_DataDir, ec);
   if (ec || !std::filesystem::is_directory(_options.m_DataDir, ec)) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());
@@ -202,8 +218,11 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     if (status == 0) {
       // One line at the end of a run: how long it played and where the player stands.
       bool saved = true;
-      std::printf("%s\n", RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved).c_str());
-      std::fflush(stdout);
+      const std::string summary = RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved);
+      if (_options.m_PrintSummary) {
+        std::printf("%s\n", summary.c_str());
+        std::fflush(stdout);
+      }
       if (!saved) status = 1;
     }
   }
