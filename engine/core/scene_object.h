@@ -27,7 +27,15 @@ class SceneObject final : public Object {
   const std::string& GetTag() const { return m_Tag; }
   void SetTag(std::string _tag) { m_Tag = std::move(_tag); }
   int GetLayer() const { return m_Layer; }
-  void SetLayer(int _layer) { m_Layer = _layer & 31; }
+  void SetLayer(int _layer) {
+    const int layer = _layer & 31;
+    if (layer == m_Layer) return;
+    m_Layer = layer;
+    ++s_LayerChanges;
+  }
+  // Grows each time any object's layer changes: lets the physics world's layer lists stay exact
+  // without asking every collider's object at every query.
+  static std::uint64_t LayerChanges() { return s_LayerChanges; }
 
   bool IsActiveSelf() const { return m_ActiveSelf; }
   bool IsActiveInHierarchy() const { return m_ActiveInHierarchy; }
@@ -108,6 +116,7 @@ class SceneObject final : public Object {
   std::string m_Name;
   std::string m_Tag = "Untagged";
   int m_Layer = 0;
+  static inline thread_local std::uint64_t s_LayerChanges = 0;
   bool m_ActiveSelf = true;
   bool m_ActiveInHierarchy = false;  // true once spawned and every ancestor is active
   bool m_Spawned = false;

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/asset.h"
 #include "engine/core/component.h"
@@ -32,6 +33,11 @@ World::~World() {
 }
 
 World* World::Current() { return g_Current; }
+
+std::size_t World::NextServiceSlot() {
+  static std::atomic<std::size_t> s_Next{0};
+  return s_Next++;
+}
 
 SceneObject& World::CreateObject(std::string _name, SceneObject* _parent) {
   if (_parent != nullptr) return _parent->CreateChild(std::move(_name));

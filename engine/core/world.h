@@ -3,8 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <typeindex>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/frame_list.h"
@@ -67,14 +65,17 @@ class World {
   T& AddService(Args&&... _args) {
     auto owned = std::make_unique<T>(std::forward<Args>(_args)...);
     T& ref = *owned;
-    m_ServiceIndex[std::type_index(typeid(T))] = owned.get();
+    const std::size_t slot = ServiceSlot<T>();
+    if (slot >= m_ServiceIndex.size()) m_ServiceIndex.resize(slot + 1, nullptr);
+    m_ServiceIndex[slot] = owned.get();
     m_Services.push_back(std::move(owned));
     return ref;
   }
+  // Asked many times a frame (every gear's ray asks for physics): an array read, no hashing.
   template <class T>
   T* GetService() const {
-    auto it = m_ServiceIndex.find(std::type_index(typeid(T)));
-    return it == m_ServiceIndex.end() ? nullptr : static_cast<T*>(it->second);
+    const std::size_t slot = ServiceSlot<T>();
+    return slot < m_ServiceIndex.size() ? static_cast<T*>(m_ServiceIndex[slot]) : nullptr;
   }
 
   // While a spawn batch is open, new objects wait; closing the last batch creates and enables them
@@ -96,6 +97,14 @@ class World {
   void DestroyNow(SceneObject& _object);
   void CallHook(Component& _c, FrameList& _list, std::uint8_t _bit, void (Component::*_hook)());
 
+  // A small number of its own for each service type, given on first use, the same in every world.
+  static std::size_t NextServiceSlot();
+  template <class T>
+  static std::size_t ServiceSlot() {
+    static const std::size_t slot = NextServiceSlot();
+    return slot;
+  }
+
   friend class SceneManager;
 
   Settings m_Settings;
@@ -112,7 +121,7 @@ class World {
   std::vector<Ref<Component>> m_ComponentDestroyQueue;
   std::vector<Ref<SceneObject>> m_SpawnQueue;
   std::vector<std::unique_ptr<Service>> m_Services;
-  std::unordered_map<std::type_index, Service*> m_ServiceIndex;
+  std::vector<Service*> m_ServiceIndex;  // by ServiceSlot<T>(); null where the world has none
   int m_SpawnBatch = 0;
   bool m_Quitting = false;
   bool m_QuitRequested = false;

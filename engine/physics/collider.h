@@ -60,6 +60,7 @@ class Collider : public Component {
 
  private:
   friend class PhysicsWorld;
+  friend class QueryIndex;
 
   struct ShapeCache {
     glm::vec2 m_Scale{0.0F};
@@ -85,6 +86,10 @@ class Collider : public Component {
   std::uint64_t m_Serial = 0;  // creation order in the physics world: ties in queries go to the older
   std::size_t m_ListIndex = 0;
   bool m_WarnedLayer = false;
+  // In the physics world's query index (its own body then stays out of the broad phase): the
+  // layer whose list holds it and its place there; -1 when not indexed.
+  int m_IndexLayer = -1;
+  std::size_t m_IndexSlot = 0;
 };
 
 }  // namespace Engine

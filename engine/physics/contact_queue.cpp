@@ -1,5 +1,7 @@
 #include "engine/physics/contact_queue.h"
 
+#include <utility>
+
 #include <box2d/box2d.h>
 
 namespace Engine {
@@ -8,7 +10,11 @@ void ContactQueue::Record(b2Contact* _contact, bool _enter) {
   b2Fixture* a = _contact->GetFixtureA();
   b2Fixture* b = _contact->GetFixtureB();
   if (!a->IsSensor() && !b->IsSensor()) return;
-  m_Events.push_back({Ref<Collider>(Collider::Of(*a)), Ref<Collider>(Collider::Of(*b)), _enter});
+  Collider* first = Collider::Of(*a);
+  Collider* second = Collider::Of(*b);
+  // Box2D's own order of a pair follows its broad-phase bookkeeping; the older collider hears first.
+  if (first != nullptr && second != nullptr && second->GetSerial() < first->GetSerial()) std::swap(first, second);
+  m_Events.push_back({Ref<Collider>(first), Ref<Collider>(second), _enter});
 }
 
 std::vector<ContactQueue::Event> ContactQueue::Take() {

@@ -10,7 +10,8 @@
 namespace Engine {
 
 // Records the sensor contacts Box2D reports during a step (or when a fixture is destroyed), so
-// that they are delivered after the step, when the world may be changed again.
+// that they are delivered after the step, when the world may be changed again. Of the two
+// colliders of a contact, m_A is the one created first.
 class ContactQueue final : public b2ContactListener {
  public:
   struct Event {

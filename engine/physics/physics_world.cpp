@@ -153,6 +153,7 @@ void PhysicsWorld::Detach(Collider& _collider) {
   if (_collider.m_Fixture == nullptr) return;
   b2Body* body = _collider.m_Fixture->GetBody();
   RigidBody* rigid = _collider.GetAttachedBody();
+  m_Index.Remove(_collider);
   body->DestroyFixture(_collider.m_Fixture);
   _collider.m_Fixture = nullptr;
   if (_collider.m_OwnBody != nullptr) {
@@ -232,6 +233,7 @@ void PhysicsWorld::SyncCollider(Collider& _collider) {
   const std::uint64_t placement = object.GetTransform().GetWorldVersion();
   if (placement != _collider.m_Placement || _collider.m_Shape.m_Version != _collider.m_ShapeVersion) {
     SyncPose(_collider);
+    IndexPose(_collider);
     _collider.m_Placement = placement;
   }
   if (object.GetLayer() >= PhysicsLayers::kCount && !_collider.m_WarnedLayer) {
@@ -243,7 +245,58 @@ void PhysicsWorld::SyncCollider(Collider& _collider) {
   const b2Filter& current = _collider.m_Fixture->GetFilterData();
   if (filter.categoryBits != current.categoryBits || filter.maskBits != current.maskBits)
     _collider.m_Fixture->SetFilterData(filter);
+  PlaceInBroadPhase(_collider);
 }
+
+void PhysicsWorld::PlaceInBroadPhase(Collider& _collider) {
+  const bool indexed = m_Index.Contains(_collider);
+  if (_collider.m_OwnBody == nullptr) {
+    if (indexed) m_Index.Remove(_collider);
+    return;
+  }
+  const int layer = PhysicsLayers::Effective(_collider.GetObject().GetLayer());
+  const bool queryOnly = !m_MovingReach.Contains(layer);
+  if (queryOnly && indexed) {
+    m_Index.SetLayer(_collider, layer);
+    return;
+  }
+  if (queryOnly == indexed) return;
+  // A disabled body keeps its fixture and transform, which the queries test, but has no proxy.
+  _collider.m_OwnBody->SetEnabled(!queryOnly);
+  if (!queryOnly) {
+    m_Index.Remove(_collider);
+    return;
+  }
+  b2AABB box;
+  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_OwnBody->GetTransform(), 0);
+  m_Index.Insert(_collider, layer, box);
+}
+
+void PhysicsWorld::IndexPose(Collider& _collider) {
+  if (!m_Index.Contains(_collider)) return;
+  b2AABB box;
+  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_Fixture->GetBody()->GetTransform(), 0);
+  m_Index.Move(_collider, box);
+}
+
+void PhysicsWorld::UpdateMovingReach() {
+  LayerMask reach;
+  for (const auto& ref : m_Bodies)
+    if (const RigidBody* b = ref.Get(); b != nullptr && b->m_Body != nullptr && b->m_Body->GetType() == b2_dynamicBody)
+      reach = reach | m_Layers.GetCollisionMask(PhysicsLayers::Effective(b->GetObject().GetLayer()));
+  m_MovingReach = reach;
+}
+
+void PhysicsWorld::RefreshIndexLayers() const {
+  if (SceneObject::LayerChanges() == m_IndexLayerChanges || m_Index.Size() == 0) {
+    m_IndexLayerChanges = SceneObject::LayerChanges();
+    return;
+  }
+  m_IndexLayerChanges = SceneObject::LayerChanges();
+  for (const auto& ref : m_Colliders)
+    if (Collider* c = ref.Get(); c != nullptr && m_Index.Contains(*c)) m_Index.SetLayer(*c, c->GetObject().GetLayer());
+}
+
 
 void PhysicsWorld::SyncPose(Collider& _collider) {
   const Affine& m = WorldAffine(_collider.GetObject());
@@ -296,6 +349,7 @@ void PhysicsWorld::WriteBack(RigidBody& _body) {
 }
 
 void PhysicsWorld::SyncTransforms() {
+  UpdateMovingReach();
   for (const auto& ref : m_Colliders)
     if (Collider* c = ref.Get()) SyncCollider(*c);
   for (const auto& ref : m_Bodies)

@@ -13,6 +13,7 @@
 #include "engine/physics/contact_queue.h"
 #include "engine/physics/layer_mask.h"
 #include "engine/physics/physics_layers.h"
+#include "engine/physics/query_index.h"
 #include "engine/physics/raycast_hit.h"
 #include "engine/physics/rigid_body.h"
 
@@ -36,6 +37,10 @@ class World;
 // inside (a ray from a ball's centre does not hit that ball). Queries see the colliders where the
 // last physics step put them; SyncTransforms() moves them now. Equal distances go to the collider
 // created first.
+//
+// A static collider (one without a rigid body) that no dynamic body's layer collides with cannot
+// take part in any contact; it stays out of Box2D's broad phase, in a query index of its own, until
+// such a body appears. Queries read both, so where a collider is kept never changes what they find.
 class PhysicsWorld final : public Service {
  public:
   // Longest cast; an unlimited distance is cut to this.
@@ -93,6 +98,8 @@ class PhysicsWorld final : public Service {
 
   std::size_t ColliderCount() const { return m_Colliders.size(); }
   std::size_t BodyCount() const { return m_Bodies.size(); }
+  // Colliders kept out of the broad phase, found by queries through the query index.
+  std::size_t QueryOnlyCount() const { return m_Index.Size(); }
 
   // Called by colliders and rigid bodies when they are enabled and disabled.
   void Attach(Collider& _collider);
@@ -115,6 +122,13 @@ class PhysicsWorld final : public Service {
                      LayerMask _mask, bool _all, std::vector<RaycastHit>& _hits) const;
   void Overlap(const CastShape& _shape, const glm::vec2& _center, LayerMask _mask, std::vector<Collider*>& _out) const;
   bool Accepts(const Collider& _collider, LayerMask _mask) const;
+  // Every fixture whose box may overlap _box: Box2D's tree, then the query index's colliders of
+  // the mask's layers. _out is cleared first.
+  void Candidates(const b2AABB& _box, LayerMask _mask, std::vector<b2Fixture*>& _out) const;
+  void RefreshIndexLayers() const;
+  void UpdateMovingReach();
+  void PlaceInBroadPhase(Collider& _collider);
+  void IndexPose(Collider& _collider);
   void RemoveFromList(Collider& _collider);
 
   PhysicsLayers m_Layers;
@@ -123,6 +137,9 @@ class PhysicsWorld final : public Service {
   std::vector<Ref<Collider>> m_Colliders;  // attached colliders; each knows its index
   std::vector<Ref<RigidBody>> m_Bodies;    // enabled rigid bodies; each knows its index
   std::uint64_t m_NextSerial = 0;
+  mutable QueryIndex m_Index;                 // its layers are refreshed by a const query
+  mutable std::uint64_t m_IndexLayerChanges = 0;  // SceneObject::LayerChanges() when they last were
+  LayerMask m_MovingReach;  // the layers some dynamic body collides with, as of the last sync
   mutable std::vector<RaycastHit> m_Scratch;        // reused by the single-hit ray cast
   mutable std::vector<b2Fixture*> m_FixtureScratch;  // reused by short ray casts
 };

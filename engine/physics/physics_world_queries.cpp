@@ -83,6 +83,16 @@ class AnyOverlap final : public b2QueryCallback {
 };
 }  // namespace
 
+void PhysicsWorld::Candidates(const b2AABB& _box, LayerMask _mask, std::vector<b2Fixture*>& _out) const {
+  AabbCollector collector(_out);
+  if (m_World->GetProxyCount() > 0) m_World->QueryAABB(&collector, _box);
+  RefreshIndexLayers();
+  m_Index.Query(_mask, _box, [&_out](b2Fixture& _fixture) {
+    _out.push_back(&_fixture);
+    return true;
+  });
+}
+
 struct PhysicsWorld::CastShape {
   enum class Kind { Point, Circle, Box };
   Kind m_Kind = Kind::Point;
@@ -121,7 +131,6 @@ void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, La
   _out.clear();
   const b2Vec2 center(_center.x, _center.y);
   std::vector<b2Fixture*> fixtures;
-  AabbCollector collector(fixtures);
   b2CircleShape circle;
   b2PolygonShape box;
   b2Transform xf(center, b2Rot(_shape.m_Angle));
@@ -134,7 +143,7 @@ void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, La
     shape = &_shape.Build(circle, box);
     shape->ComputeAABB(&aabb, xf, 0);
   }
-  m_World->QueryAABB(&collector, aabb);
+  Candidates(aabb, _mask, fixtures);
   for (b2Fixture* f : fixtures) {
     Collider* c = Collider::Of(*f);
     if (c == nullptr || !Accepts(*c, _mask)) continue;
@@ -184,8 +193,7 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
         b2AABB box;
         box.lowerBound = b2Min(p1, p1 + travel);
         box.upperBound = b2Max(p1, p1 + travel);
-        AabbCollector candidates(m_FixtureScratch);
-        m_World->QueryAABB(&candidates, box);
+        Candidates(box, _mask, m_FixtureScratch);
         const b2RayCastInput input{p1, p1 + travel, 1.0F};
         for (b2Fixture* f : m_FixtureScratch) {
           b2RayCastOutput output;
@@ -193,6 +201,16 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
         }
       } else {
         m_World->RayCast(&collector, p1, p1 + travel);
+        b2AABB box;
+        box.lowerBound = b2Min(p1, p1 + travel);
+        box.upperBound = b2Max(p1, p1 + travel);
+        RefreshIndexLayers();
+        const b2RayCastInput input{p1, p1 + travel, 1.0F};
+        m_Index.Query(_mask, box, [&](b2Fixture& _fixture) {
+          b2RayCastOutput output;
+          if (_fixture.RayCast(&output, input, 0)) collector.ReportFixture(&_fixture, p1, output.normal, output.fraction);
+          return true;
+        });
       }
       auto report = [&](const RayCollector::Found& _f) {
         const float distance = _f.m_Fraction * maxDistance;
@@ -212,8 +230,7 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
       shape.ComputeAABB(&b, end, 0);
       a.Combine(b);
       std::vector<b2Fixture*> fixtures;
-      AabbCollector collector(fixtures);
-      m_World->QueryAABB(&collector, a);
+      Candidates(a, _mask, fixtures);
       b2ShapeCastInput input;
       input.proxyB.Set(&shape, 0);
       input.transformB = start;
@@ -331,11 +348,15 @@ bool PhysicsWorld::AnyOverlapCircle(const glm::vec2& _center, float _radius, Lay
                                     const SceneObject* _except) const {
   b2CircleShape circle;
   circle.m_radius = std::max(_radius, 0.0F);
-  const b2Transform xf(b2Vec2(_center.x, _center.y), b2Rot(0.0F));
+  b2Transform xf;
+  xf.p.Set(_center.x, _center.y);
+  xf.q.SetIdentity();
   b2AABB aabb;
   circle.ComputeAABB(&aabb, xf, 0);
   AnyOverlap query(circle, xf, _mask, _except);
-  m_World->QueryAABB(&query, aabb);
+  RefreshIndexLayers();
+  m_Index.Query(_mask, aabb, [&query](b2Fixture& _fixture) { return query.ReportFixture(&_fixture); });
+  if (!query.m_Found && m_World->GetProxyCount() > 0) m_World->QueryAABB(&query, aabb);
   return query.m_Found;
 }
 
