@@ -61,6 +61,11 @@ void EventSystem::PointerDown(int _finger, const glm::vec2& _canvasPoint) {
   InputField* focus = m_Focus.Get();
   if (focus != nullptr && focus != control) focus->EndEdit();
   if (control == nullptr) return;
+  const double now = m_World->GetTime().RealTime();
+  if (!control->IsArmed(now)) {
+    control->RefusePress(now);
+    return;
+  }
   m_Presses.push_back({_finger, Ref<Selectable>(control)});
   control->OnPointerDown(_canvasPoint);
 }

@@ -1,6 +1,7 @@
 #include "engine/ui/selectable.h"
 
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/graphic.h"
 
@@ -49,7 +50,12 @@ void Selectable::DoStateTransition(SelectionState _state, bool _instant) {
   target->CrossFadeColor(color * m_Colors.m_ColorMultiplier, _instant ? 0.0F : m_Colors.m_FadeDuration, true, true);
 }
 
+bool Selectable::IsArmed(double _realTime) const {
+  return m_ArmSeconds <= 0.0F || _realTime - m_InViewSince >= static_cast<double>(m_ArmSeconds);
+}
+
 void Selectable::OnEnable() {
+  m_InViewSince = GetWorld().GetTime().RealTime();
   m_Shown = false;
   EvaluateAndTransition(true);
 }

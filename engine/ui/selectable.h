@@ -29,11 +29,20 @@ class Selectable : public Component {
 
   ColorBlock m_Colors;
   Ref<Graphic> m_TargetGraphic;
+  // Real seconds the control must have been in view before a finger's press counts (0: at once).
+  // A button that comes up under a finger must not take the tap meant for what was there: a press
+  // that comes too early is no press, and the wait starts again from it, so a player tapping on
+  // and on reaches the button only after a pause.
+  float m_ArmSeconds = 0.0F;
 
   bool IsInteractable() const;
   void SetInteractable(bool _interactable);
   SelectionState GetCurrentState() const { return m_State; }
   bool IsPressed() const { return m_Pressed; }
+  // Whether a finger's press at that real time counts (see m_ArmSeconds).
+  bool IsArmed(double _realTime) const;
+  // A press that did not count: the wait starts again.
+  void RefusePress(double _realTime) { m_InViewSince = _realTime; }
 
   // Pointer hooks, called by the event system (positions in canvas pixels, y down).
   virtual void OnPointerDown(const glm::vec2& _canvasPoint);
@@ -56,6 +65,7 @@ class Selectable : public Component {
   bool m_Interactable = true;
   bool m_Pressed = false;
   bool m_Shown = false;  // a state was shown since enabling
+  double m_InViewSince = 0.0;  // real time of the last enabling (or refused press)
 };
 
 }  // namespace Engine::UI

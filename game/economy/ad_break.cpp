@@ -16,6 +16,7 @@
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -76,10 +77,26 @@ void AdBreak::OnAdBreakOpened() {
       (!manager->m_IsAdsActive || !manager->m_InterAutoShow() ||
        Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
     return;
-  Open();
+  // The card waits for the board, like every popup (asked again each frame while due: once is kept).
+  if (m_isShowing) return;
+  PopUpQueue& queue = PopUpQueue::Of(GetWorld());
+  if (queue.IsWaiting(this)) return;
+  m_AskedAt = GetWorld().GetTime().RealTime();
+  PopUpQueue::Request request = PopUpQueue::For<AdBreak>(
+      *this, [](AdBreak& _break) { _break.Open(); }, [](const AdBreak& _break) { return _break.m_isShowing; });
+  queue.Ask(std::move(request));
+}
+
+bool AdBreak::HasAnnounced(double _realTime) const {
+  // Opened when it fell due, it is the cadence's own delay ahead of its interstitial; opened late
+  // (the board was busy), it is given that delay on screen.
+  const bool late = m_OpenedAt > m_AskedAt;
+  return m_isShowing && (!late || _realTime - m_OpenedAt >= static_cast<double>(m_AdBreakOpenDelay()));
 }
 
 void AdBreak::OnInterstitialClosed() {
+  // A break still waiting to open announces nothing any more.
+  PopUpQueue::Of(GetWorld()).Withdraw(this);
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
   Engine::TweenService::Of(GetWorld())
       .DelayedCall(m_AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
@@ -89,6 +106,7 @@ void AdBreak::OnInterstitialClosed() {
 void AdBreak::Open() {
   if (m_isShowing) return;
   m_isShowing = true;
+  m_OpenedAt = GetWorld().GetTime().RealTime();
   if (auto* container = m_Container.Get()) container->SetActive(true);
   m_LastIncome = ActiveMapIncomePerSecond() * m_AdBreakIncomeMultiplier();
   if (auto* text = m_IncomeText.Get()) text->SetText(IncomeText(m_LastIncome));

@@ -31,8 +31,11 @@ class AdBreak : public Engine::Component {
   void Open();
   // Pays the promised bonus, then closes.
   void Close();
+  // Asks the popup queue to open the card once the board is the player's.
   void OnAdBreakOpened();
   void OnInterstitialClosed();
+  // The card has been on screen for the open delay: the interstitial it announces may come.
+  bool HasAnnounced(double _realTime) const;
 
   // "+" and the bonus with exactly one decimal.
   static std::string IncomeText(float _income);
@@ -45,6 +48,8 @@ class AdBreak : public Engine::Component {
   void SetClosed();
   static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
 
+  double m_AskedAt = 0.0;   // real time the card fell due
+  double m_OpenedAt = 0.0;  // real time it opened
   Engine::Notification<>::Id m_AdBreakOpenedId = 0;
   Engine::Notification<>::Id m_InterstitialClosedId = 0;
 };

@@ -8,6 +8,7 @@
 #include "game/core/next_index.h"
 #include "game/data/analytics_service.h"
 #include "game/data/remote_variables.h"
+#include "game/economy/ad_break.h"
 #include "game/economy/ad_notifications.h"
 #include "game/economy/ads_screen.h"
 #include "game/economy/ads_settings.h"
@@ -15,6 +16,7 @@
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::Managers {
 
@@ -37,6 +39,10 @@ class AdsManagerRewardedAds final : public RewardedAds {
     Core::Logger::LogWarning(kTag, "Rewarded video \"" + _placement + "\" requested with no ads manager");
     if (_fail) _fail();
     return false;
+  }
+  bool IsAvailable() const override {
+    const AdsManager* manager = AdsManager::Instance();
+    return manager != nullptr && (!manager->m_IsAdsActive || (manager->m_RewardedReady() && !manager->m_isAdShowing));
   }
 };
 
@@ -147,7 +153,19 @@ void AdsManager::OnLateUpdate() {
     m_RateUsTimer += time.UnscaledDeltaTime();
   }
   if (m_AdBreakTimer > m_InterstitialCooldown() && m_InterstitialReady()) onAdBreakOpened.Raise();
-  if (m_InterAutoShow()) ShowInterstitial();
+  if (m_InterAutoShow() && IsBreakInPlay()) ShowInterstitial();
+}
+
+bool AdsManager::IsBreakInPlay() {
+  Engine::World& world = GetWorld();
+  const UI::PopUpQueue& queue = UI::PopUpQueue::Of(world);
+  if (!queue.IsBoardFree()) return false;
+  // Where the ad break announces interstitials, its card is the one popup on screen, and has been
+  // for its delay.
+  const UI::AdBreak* adBreak = world.FindFirstOfType<UI::AdBreak>();
+  if (adBreak != nullptr && ParametersOrDefaults().m_AdBreakActiveAndroid)
+    return adBreak->HasAnnounced(world.GetTime().RealTime());
+  return !queue.IsAnyOpen();
 }
 
 bool AdsManager::ShowInterstitial(Handler _closed, Handler _opened) {

@@ -89,6 +89,10 @@ class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
 
  private:
   Engine::AdNetwork* Network() const;
+  // Shown by the cadence, an interstitial waits for a moment the player is not in the middle of
+  // something: no gear carried, no finger down, no panel or popup (but the ad break announcing
+  // it), no tutorial step.
+  bool IsBreakInPlay();
   // The request's analytics event, to the publisher (with level and parameters) and the analytics
   // service (name only).
   void ReportRewarded(const std::string& _suffix) const;

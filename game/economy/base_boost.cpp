@@ -19,6 +19,7 @@
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -79,6 +80,19 @@ bool BaseBoost::IsAdShowing() {
   return ads != nullptr && ads->m_isAdShowing;
 }
 
+bool BaseBoost::CanOfferVideo() const { return Managers::RewardedAds::CanShow(GetWorld()); }
+
+void BaseBoost::AskForPopUp(double _notBefore) {
+  BoostPopUp* popup = m_BoostPopUp.Get();
+  if (popup == nullptr) return;
+  PopUpQueue::Request request = PopUpQueue::For<BoostPopUp>(
+      *popup, [](BoostPopUp& _popup) { _popup.Show(); }, [](const BoostPopUp& _popup) { return _popup.m_isActive; });
+  request.m_Owner = this;
+  request.m_NotBefore = _notBefore;
+  request.m_NeedsVideo = true;
+  PopUpQueue::Of(GetWorld()).Ask(std::move(request));
+}
+
 void BaseBoost::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
   if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
 }
@@ -101,7 +115,8 @@ void BaseBoost::Setup() {
 void BaseBoost::CoolDownCycle() {
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
   if (!IsAdShowing() && m_isCoolDownActive && !IsPopUpOpen()) m_Timer += GetWorld().GetTime().UnscaledDeltaTime();
-  if (m_Timer >= m_Cooldown)
+  // Without a video to be had the offer is not made: the button waits, hidden.
+  if (m_Timer >= m_Cooldown && CanOfferVideo())
     Show();
   else
     Hide();
@@ -119,13 +134,14 @@ void BaseBoost::Show() {
   // The button also comes into view behind a first-time popup, so that a video asked for from the
   // popup that fails or is skipped leaves the button there to try again.
   Play(m_ShowFeedbacks);
-  BoostPopUp* popup = m_BoostPopUp.Get();
-  if (record->m_ShownCounter <= 0 && popup != nullptr) popup->Show();
+  if (record->m_ShownCounter <= 0) AskForPopUp();
   record->m_ShownCounter = Core::NextIndex(record->m_ShownCounter);
 }
 
 void BaseBoost::Hide() {
   if (m_State == State::Hide) return;
+  // An offer that has gone (taken from the button, or no video any more) opens no popup later.
+  PopUpQueue::Of(GetWorld()).Withdraw(this);
   m_State = State::Hide;
   Play(m_HideFeedbacks);
 }

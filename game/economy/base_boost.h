@@ -69,6 +69,8 @@ class BaseBoost : public Engine::Component {
   static std::string GeneralNumber(float _value);
   // True while a rewarded video or an interstitial is on screen.
   static bool IsAdShowing();
+  // Whether a video could be had now: an offer only a video answers is not made without one.
+  bool CanOfferVideo() const;
 
  protected:
   void OnStart() override;
@@ -82,6 +84,8 @@ class BaseBoost : public Engine::Component {
   // The framework's activation: schedule the end, raise "BoostActive", analytics, counters.
   void RunActivation();
   void RunDecline();
+  // Asks the popup queue to open the offer popup when the board is free (and a video can be had).
+  void AskForPopUp(double _notBefore = 0.0);
   static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
 };
 

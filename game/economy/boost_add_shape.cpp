@@ -9,6 +9,7 @@
 #include "game/data/remote_variables.h"
 #include "game/economy/board_access.h"
 #include "game/economy/rewarded_ads.h"
+#include "game/gearboard/board_context.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
@@ -38,7 +39,12 @@ void Boost_AddShape::OnUpdate() {
   // The board may not have had a pack to draw from yet.
   if (!m_CurrentShape) Customize();
   const bool room = BoardAccess::FreeInventorySlots() > 0;
-  if (CoreButton* button = m_Button.Get()) button->SetInteractable(room);
+  if (CoreButton* button = m_Button.Get()) {
+    // A gear for a video: not offered while no video can be had, nor during the first-play
+    // tutorial, whose steps ask for no video.
+    button->GetObject().SetActive(CanOfferVideo() && Game::BoardContext::IsTutorialCompleted());
+    button->SetInteractable(room);
+  }
   if (Engine::SceneObject* free = m_States[0].Get()) free->SetActive(room);
   if (Engine::SceneObject* full = m_States[1].Get()) full->SetActive(!room);
   CheckTimer();

@@ -19,6 +19,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/gear_badge.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -108,10 +109,10 @@ void Boost_Merge::OnMergeGears(const Managers::EventPayload& _payload) {
   m_CurrentMergedGear = merged;
   m_CurrentGiftGear = candidate;
   if (Data::Local::BoostData::Data* boost = GetPlayerData()) boost->m_ShownCounter = 5;
-  BoostPopUp* popup = m_BoostPopUp.Get();
-  if (popup != nullptr) popup->Customize(candidate);
+  if (BoostPopUp* popup = m_BoostPopUp.Get()) popup->Customize(candidate);
   Hide();
-  if (popup != nullptr) popup->Show();
+  // The merge is the player's moment: the gift comes once its pop has played.
+  AskForPopUp(GetWorld().GetTime().RealTime() + kAfterMergeSeconds);
 }
 
 void Boost_Merge::Show() { Customize(m_CurrentGiftGear.Get()); }
@@ -135,7 +136,9 @@ void Boost_Merge::OnUpdate() {
   ReloadOffer();
   const bool room = BoardAccess::FreeInventorySlots() > 0;
   if (CoreButton* button = m_Button.Get()) {
-    button->GetObject().SetActive(m_CurrentGiftGear && !IsPopUpOpen(m_BoostPopUp));
+    // Behind its popup (open or about to open) the button waits.
+    button->GetObject().SetActive(m_CurrentGiftGear && !IsPopUpOpen(m_BoostPopUp) &&
+                                  !PopUpQueue::Of(GetWorld()).IsWaiting(this) && CanOfferVideo());
     button->SetInteractable(room);
   }
   if (Engine::SceneObject* free = m_States[0].Get()) free->SetActive(room);
@@ -153,6 +156,7 @@ void Boost_Merge::ReloadOffer() {
 void Boost_Merge::OnClickAction() {
   // The gift needs a free inventory slot: no video is asked for while there is none.
   if (!m_CurrentGiftGear || BoardAccess::FreeInventorySlots() <= 0) return;
+  PopUpQueue::Of(GetWorld()).Withdraw(this);
   BaseBoost::OnClickAction();
   m_ReloadTimer = 0.0F;
 }

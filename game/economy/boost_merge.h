@@ -52,6 +52,8 @@ class Boost_Merge : public BaseBoost {
   void ReloadOffer();
 
   static constexpr float kRestoreDelay = 3.0F;
+  // Real seconds after the merge before its gift may open: the merge's pop plays first.
+  static constexpr double kAfterMergeSeconds = 1.0;
 
  protected:
   void OnEnable() override;

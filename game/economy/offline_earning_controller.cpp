@@ -18,6 +18,7 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/ui/pop_up_queue.h"
 #include "game/ui/property_btn.h"
 
 namespace Zarvo::Controllers {
@@ -84,7 +85,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   m_Income = CompareWithLastLogin(g) + v * (g / 100.0F);
   m_Multiplier = Parameters().m_OfflineMoneyRewardedMultiplier;
   if (m_Income > 1.0F) {
-    StartRoutine(IE_ShowAdsChecker());
+    AskForPopUp();
   } else {
     m_isShowed = true;
     m_isClaimed = true;
@@ -105,21 +106,19 @@ float OfflineEarningController::CompareWithLastLogin(float _income) const {
   return static_cast<float>(minutes) * _income / Parameters().m_OfflineMoneyDivisive;
 }
 
-bool OfflineEarningController::IsVideoOffered() {
-  // With ads off the multiply button pays at once, so there is nothing to wait for.
-  const auto* ads = Managers::AdsManager::Instance();
-  return ads != nullptr && (!ads->m_IsAdsActive || ads->m_RewardedReady());
-}
+bool OfflineEarningController::IsVideoOffered() const { return Managers::RewardedAds::CanShow(GetWorld()); }
 
-Engine::Routine OfflineEarningController::IE_ShowAdsChecker() {
-  while (!m_isShowed) {
-    // A popup over a running duel would cover the match; it waits for the board to come back.
-    if (IsVideoOffered() && !Managers::LevelManager::InDuel()) {
-      Show();
-      co_return;
-    }
-    co_await Engine::NextFrame{};
-  }
+void OfflineEarningController::AskForPopUp() {
+  // The absence is the player's whether or not a video can be had (the video only multiplies it):
+  // the popup opens through the popup queue, on the board and never over a duel or another popup.
+  UI::PopUpQueue::Request request = UI::PopUpQueue::For<OfflineEarningController>(
+      *this,
+      [](OfflineEarningController& _controller) {
+        if (!_controller.m_isShowed) _controller.Show();
+      },
+      [](const OfflineEarningController& _controller) { return _controller.m_isActive; });
+  request.m_WaitForVideoUntil = GetWorld().GetTime().RealTime() + kVideoWaitSeconds;
+  UI::PopUpQueue::Of(GetWorld()).Ask(std::move(request));
 }
 
 void OfflineEarningController::Show() {
@@ -130,7 +129,13 @@ void OfflineEarningController::Show() {
   SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
   SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
   SetText(m_MultiplierText, MultiplierText(m_Multiplier));
-  StartRoutine(ShowNoThanksLater());
+  // Without a video the multiply button is greyed and the plain amount is there at once.
+  const bool video = IsVideoOffered();
+  if (auto* multiply = m_RewardedButton.Get()) multiply->SetInteractable(video);
+  if (video)
+    StartRoutine(ShowNoThanksLater());
+  else
+    SetButtonShown(m_NoThanksButton, true);
   Play(m_ShowFeedbacks);
 }
 
@@ -146,7 +151,7 @@ void OfflineEarningController::Hide() {
 }
 
 void OfflineEarningController::OnClickButtonYes() {
-  if (!m_isActive || m_isClaimed || m_isWaitingVideo) return;
+  if (!m_isActive || m_isClaimed || m_isWaitingVideo || !IsVideoOffered()) return;
   m_isWaitingVideo = true;
   const Engine::Ref<OfflineEarningController> self(this);
   // A skipped or failed video keeps the popup open: the player may try again or take the plain
@@ -179,6 +184,9 @@ void OfflineEarningController::Claim(double _amount, const char* _source) {
 }
 
 void OfflineEarningController::OnUpdate() {
+  // A video may come (or go) while the popup is open.
+  if (auto* multiply = m_RewardedButton.Get(); multiply != nullptr && m_isActive && !m_isWaitingVideo)
+    multiply->SetInteractable(IsVideoOffered());
   const double now = GetWorld().GetTime().GameTime();
   if (now - m_LastSaveTime > kSavePeriod) {
     m_LastSaveTime = now;

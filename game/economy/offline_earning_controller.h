@@ -11,7 +11,8 @@
 namespace Zarvo::Controllers {
 
 // Coins for the time the app was closed. Once the board is live the amount of the absence is
-// known; the popup then offers it, multiplied for a rewarded video or plain. The time of the last
+// known; the popup then offers it, multiplied for a rewarded video or plain (with no video to be
+// had, plain only: the multiply button is greyed). The time of the last
 // run is stored in the save file (ISO 8601 with its UTC offset) and moved on every 10 s and at
 // quit, but only once this run's absence is settled: paid, or too small to offer. So an absence
 // is never lost while the popup waits for a video or stays open when the app closes.
@@ -22,6 +23,9 @@ class OfflineEarningController : public Engine::Component {
   static constexpr const char* kSourceNo = "offline_earning_no";
   static constexpr float kNoThanksDelay = 2.0F;  // game seconds after the popup opens
   static constexpr double kSavePeriod = 10.0;    // game seconds between updates of the stored time
+  // Real seconds the popup waits for a video (the network may be loading one) before it opens with
+  // the plain amount only.
+  static constexpr double kVideoWaitSeconds = 8.0;
 
   // Put before the amounts; empty, for the texts carry the HUD's coin mark.
   std::string m_TextPrefix;
@@ -58,7 +62,6 @@ class OfflineEarningController : public Engine::Component {
   void SaveData();
   void OnClickButtonYes();
   void OnClickButtonNo();
-  Engine::Routine IE_ShowAdsChecker();
 
   // The message under the amount: what it is, and the multiplier a video offers.
   static std::string ContentText(float _multiplier);
@@ -77,7 +80,9 @@ class OfflineEarningController : public Engine::Component {
   Engine::Routine ShowNoThanksLater();
   void Claim(double _amount, const char* _source);
   static bool IsBoardLive();
-  static bool IsVideoOffered();
+  // Asks the popup queue to open the popup once the board is the player's.
+  void AskForPopUp();
+  bool IsVideoOffered() const;
 };
 
 }  // namespace Zarvo::Controllers

@@ -57,8 +57,8 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
   controller.m_ContentText =
       &L::Label(card, "ContentText", "", 38.0F, Palette::kText, kCentre, {0.0F, 80.0F}, {840.0F, 130.0F});
 
-  UI::CoreButton& yes =
-      L::Button(card, "OfflineMultiplyBtn", kCentre, {0.0F, -130.0F}, {680.0F, 180.0F}, Palette::kGood, "", 0.0F);
+  UI::CoreButton& yes = L::Appearing(
+      L::Button(card, "OfflineMultiplyBtn", kCentre, {0.0F, -130.0F}, {680.0F, 180.0F}, Palette::kGood, "", 0.0F));
   L::OnClick(yes, controller, &Controllers::OfflineEarningController::OnClickButtonYes);
   L::Label(yes.GetObject(), "VideoIcon", "\u25B6", 64.0F, Palette::kText, {0.0F, 0.5F}, {90.0F, 0.0F},
            {100.0F, 120.0F});
@@ -70,8 +70,8 @@ void BuildOfflineEarning(Engine::Scene& _scene) {
   controller.m_MultiplierText = &L::Label(badge.GetObject(), "MultiplierText", "", 56.0F, Palette::kPanel);
   controller.m_RewardedButton = &yes;
 
-  UI::CoreButton& no =
-      L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -350.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "", 0.0F);
+  UI::CoreButton& no = L::Appearing(
+      L::Button(card, "OfflineClaimBtn", kCentre, {0.0F, -350.0F}, {560.0F, 160.0F}, Palette::kPanelLight, "", 0.0F));
   L::OnClick(no, controller, &Controllers::OfflineEarningController::OnClickButtonNo);
   L::Label(no.GetObject(), "Caption", "CLAIM", 40.0F, Palette::kTextDim, kCentre, {0.0F, 38.0F}, {520.0F, 56.0F});
   controller.m_IncomeText = &L::CoinMark(

@@ -16,6 +16,11 @@ RewardedAds* RewardedAds::Find(Engine::World& _world) {
   return slot != nullptr ? slot->m_Ads.get() : nullptr;
 }
 
+bool RewardedAds::CanShow(Engine::World& _world) {
+  const RewardedAds* ads = Find(_world);
+  return ads != nullptr && ads->IsAvailable();
+}
+
 bool RewardedAds::Show(const std::string& _placement, const std::optional<Params>& _parameters, Handler _success,
                        Handler _skip, Handler _fail) {
   Engine::World* world = Engine::World::Current();

@@ -28,9 +28,15 @@ class RewardedAds {
   virtual bool ShowRewarded(const std::string& _placement, const std::optional<Params>& _parameters, Handler _success,
                             Handler _skip, Handler _fail) = 0;
 
+  // Whether a request now would show a video (or grant the reward without one).
+  virtual bool IsAvailable() const { return true; }
+
   // Makes _ads the world's rewarded videos (replacing any earlier one); null removes it.
   static void Install(Engine::World& _world, std::shared_ptr<RewardedAds> _ads);
   static RewardedAds* Find(Engine::World& _world);
+  // Whether the world's rewarded videos can answer a request now: an offer that only a video
+  // answers is not made (or is greyed) while they cannot.
+  static bool CanShow(Engine::World& _world);
   // Asks the current world's rewarded videos. With none installed the request logs a warning and
   // fails: the reward is never granted without a success.
   static bool Show(const std::string& _placement, const std::optional<Params>& _parameters, Handler _success,

@@ -24,6 +24,10 @@ class ScriptedRewardedAds final : public RewardedAds {
   Outcome m_Default = Outcome::Success;
   std::vector<Request> m_Requests;
 
+  // Unless the next answer is "no video".
+  bool IsAvailable() const override {
+    return (m_Script.empty() ? m_Default : m_Script.front()) != Outcome::Unavailable;
+  }
   bool ShowRewarded(const std::string& _placement, const std::optional<Params>& _parameters, Handler _success,
                     Handler _skip, Handler _fail) override;
 };

@@ -174,10 +174,10 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
     TapMark(skin, "Symbol", {0.0F, 0.0F}, 140.0F, _data.m_Color);
   popup.m_ContentText =
       &L::Label(panel, "Content", _data.m_PopUpText, 44.0F, Palette::kText, kCentre, {0.0F, -40.0F}, {840.0F, 80.0F});
-  CoreButton& yes = L::Button(panel, name + "YesBtn", kBottom, {0.0F, 190.0F}, {560.0F, 120.0F}, Palette::kGood,
-                              "\u25B6 WATCH", 52.0F);
-  CoreButton& no =
-      L::Button(panel, name + "NoBtn", kBottom, {0.0F, 70.0F}, {360.0F, 80.0F}, Palette::kPanel, "No thanks", 36.0F);
+  CoreButton& yes = L::Appearing(L::Button(panel, name + "YesBtn", kBottom, {0.0F, 190.0F}, {560.0F, 120.0F},
+                                           Palette::kGood, "\u25B6 WATCH", 52.0F));
+  CoreButton& no = L::Appearing(
+      L::Button(panel, name + "NoBtn", kBottom, {0.0F, 70.0F}, {360.0F, 80.0F}, Palette::kPanel, "No thanks", 36.0F));
   no.GetObject().FindChild("Label")->GetComponent<Engine::UI::Text>()->SetColor(Palette::kTextDim);
   L::OnClick(yes, popup, &BoostPopUp::OnClickButtonYes);
   L::OnClick(no, popup, &BoostPopUp::OnClickButtonNo);

@@ -32,7 +32,7 @@ std::vector<ChanceMeterSettings::Zone> MeterZones(const ChanceMeterSettings* _se
 Engine::UI::Text& MeterButton(SceneObject& _parent, CoreButton*& _button, const std::string& _name,
                               const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
                               const std::string& _caption) {
-  _button = &L::Button(_parent, _name, kCentre, _position, _size, _color, "", 0.0F);
+  _button = &L::Appearing(L::Button(_parent, _name, kCentre, _position, _size, _color, "", 0.0F));
   SceneObject& object = _button->GetObject();
   L::Label(object, "Caption", _caption, 44.0F, Palette::kText, kCentre, {0.0F, 34.0F}, {_size.x - 20.0F, 56.0F});
   return L::CoinMark(

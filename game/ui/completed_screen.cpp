@@ -79,7 +79,7 @@ void CompletedScreen::SetUpChanceMeter() {
 
 void CompletedScreen::OnClickNextBtn() {
   SettingsBar::Report("btn_nextlevel_tapped");
-  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+  EndScreenReward::NextLevel();
 }
 
 void CompletedScreen::StartReward(std::int64_t _reward) {
@@ -94,7 +94,7 @@ void CompletedScreen::StartReward(std::int64_t _reward) {
         if (CompletedScreen* screen = self.Get()) EndScreenReward::CountBar(screen->m_CurrencyBar.Get(), _reward);
       },
       [] {
-        if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+        EndScreenReward::NextLevel();
       });
 }
 

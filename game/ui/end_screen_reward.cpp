@@ -2,6 +2,8 @@
 
 #include "game/core/saturating.h"
 #include "game/data/player_data.h"
+#include "game/economy/ads_manager.h"
+#include "game/flow/game_manager.h"
 
 namespace Zarvo::UI {
 
@@ -33,6 +35,22 @@ void EndScreenReward::Fly(Game::RewardAnimator* _animator, Action _onStart, Acti
   }
   if (_onStart) _onStart();
   if (_onComplete) _onComplete();
+}
+
+namespace {
+void AskForInterstitial() {
+  if (Managers::AdsManager* ads = Managers::AdsManager::Instance()) ads->GetInters();
+}
+}  // namespace
+
+void EndScreenReward::NextLevel() {
+  AskForInterstitial();
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+}
+
+void EndScreenReward::RestartLevel() {
+  AskForInterstitial();
+  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->RestartLevel();
 }
 
 }  // namespace Zarvo::UI

@@ -22,6 +22,10 @@ struct EndScreenReward {
   static void CountBar(CurrencyBar* _bar, std::int64_t _amount);
   // The flying coins with their two actions; without an animator both run at once.
   static void Fly(Game::RewardAnimator* _animator, Action _onStart, Action _onComplete);
+  // Leaves the level for the next one, or for the same one again. A level's end is the natural
+  // break for an interstitial: one is asked for here (the ads manager keeps its cooldown).
+  static void NextLevel();
+  static void RestartLevel();
 };
 
 }  // namespace Zarvo::UI

@@ -90,7 +90,7 @@ void FailedScreen::OnClickRestartBtn() {
   if (LevelLoop::ActionReturnDuel* action = ReturnAction()) action->m_ReturnActive = false;
   if (Data::PlayerData* data = Data::PlayerData::Instance())
     data->IncreaseCoin(data->m_Data.m_InGameCurrencies.m_Coin.m_Value, "fail_income");
-  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->RestartLevel();
+  EndScreenReward::RestartLevel();
 }
 
 void FailedScreen::StartReward(std::int64_t _reward) {
@@ -101,7 +101,7 @@ void FailedScreen::StartReward(std::int64_t _reward) {
         if (FailedScreen* screen = self.Get()) EndScreenReward::CountBar(screen->m_CurrencyBar.Get(), _reward);
       },
       [] {
-        if (Managers::GameManager* game = Managers::GameManager::Instance()) game->NextLevel();
+        EndScreenReward::NextLevel();
       });
 }
 

@@ -218,14 +218,14 @@ CompletedScreen& LevelScreens::BuildCompleted(SceneObject& _root) {
   screen.m_RewardAnimator = &RewardFx(card, *coin);
   screen.m_ChanceMeter = &BuildChanceMeter(card);
   SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 130.0F}, {840.0F, 180.0F});
-  L::OnClick(L::Button(box, "NextBtn", kCentre, {0.0F, 0.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F), screen,
+  L::OnClick(L::Appearing(L::Button(box, "NextBtn", kCentre, {0.0F, 0.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F)), screen,
              &CompletedScreen::OnClickNextBtn);
   screen.m_RewardBox = &box;
   // A launch build offers its own way on, outside the reward box.
   const auto* variables = Data::LocalVariables::Instance();
   if (variables != nullptr && variables->m_ProductionType == Data::LocalVariables::ProductionType::Launch)
     L::OnClick(
-        L::Button(card, "LaunchNextBtn", kBottom, {0.0F, 130.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F),
+        L::Appearing(L::Button(card, "LaunchNextBtn", kBottom, {0.0F, 130.0F}, {620.0F, 170.0F}, Palette::kGood, "NEXT", 76.0F)),
         screen, &CompletedScreen::OnClickNextBtn);
   return screen;
 }
@@ -237,11 +237,11 @@ FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
   screen.m_CurrencyBar = &CoinCounter(card, coin);
   screen.m_RewardAnimator = &RewardFx(card, *coin);
   SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 220.0F}, {840.0F, 380.0F});
-  CoreButton& revive =
-      L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F}, Palette::kAccent, "\u25B6 REVIVE", 70.0F);
+  CoreButton& revive = L::Appearing(
+      L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F}, Palette::kAccent, "\u25B6 REVIVE", 70.0F));
   L::OnClick(revive, screen, &FailedScreen::OnClickReturnBtn);
   L::OnClick(
-      L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F),
+      L::Appearing(L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F)),
       screen, &FailedScreen::OnClickRestartBtn);
   screen.m_RewardBox = &box;
   return screen;

@@ -68,6 +68,14 @@ struct ScreenLayout {
   static CoreButton& Button(Engine::SceneObject& _parent, const std::string& _name, const glm::vec2& _anchor,
                             const glm::vec2& _position, const glm::vec2& _size, const glm::vec4& _color,
                             const std::string& _label, float _fontSize);
+  // A button that comes up under a finger (an end screen's, a popup's): it takes a press only once
+  // it has been in view for kAppearingArmSeconds (longer than any show animation), so a tap meant
+  // for what was there before, or a player tapping on through the moment it appears, presses nothing.
+  static constexpr float kAppearingArmSeconds = 0.5F;
+  static CoreButton& Appearing(CoreButton& _button) {
+    _button.m_ArmSeconds = kAppearingArmSeconds;
+    return _button;
+  }
   // A bar that shows a value (a slider the finger cannot move): a track and a fill of _fillColor.
   static Engine::UI::Slider& ProgressBar(Engine::SceneObject& _parent, const std::string& _name,
                                          const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,

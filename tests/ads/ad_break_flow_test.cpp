@@ -19,6 +19,7 @@ struct AdBreakFlow : AdsFixture {
 
   void SetUp() override {
     BootReady();
+    PastTheTutorial();
     const auto* controller = Zarvo::Game::MapController::Find();
     ASSERT_NE(controller, nullptr);
     map = controller->GetActiveMap();

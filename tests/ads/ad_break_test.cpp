@@ -14,6 +14,7 @@ struct AdBreakFixture : Zarvo::Testing::AdsFixture {
   AdBreak* adBreak = nullptr;
   void SetUp() override {
     Boot();
+    PastTheTutorial();
     Ads().SetInterstitialStartLevel(1);
     // Interstitials show by themselves (so a break may open), but not within these tests.
     Ads().SetInterAutoShow(true);
@@ -22,6 +23,12 @@ struct AdBreakFixture : Zarvo::Testing::AdsFixture {
     ASSERT_NE(adBreak, nullptr);
   }
   bool Shown() { return adBreak->m_isShowing && adBreak->m_Container->IsActiveSelf(); }
+  // The break falls due; its card opens through the popup queue, at the end of the next frame's
+  // updates.
+  void Announce() {
+    Ads().onAdBreakOpened.Raise();
+    tw.StepFrame();
+  }
   static float BoardIncomePerSecond() {
     const auto* controller = Zarvo::Game::MapController::Find();
     const auto* map = controller ? controller->GetActiveMap() : nullptr;
@@ -41,18 +48,18 @@ TEST(AdBreakText, ThePromiseIsTheWholeCoinsItPaysAbbreviated) {
 TEST_F(AdBreakFixture, StartsClosedAndOpensOnceWithTheBonusOfTheMomentItOpens) {
   EXPECT_FALSE(adBreak->m_isShowing);
   EXPECT_FALSE(adBreak->m_Container->IsActiveSelf());
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   ASSERT_TRUE(Shown());
   const float promised = BoardIncomePerSecond() * Parameters().m_AdBreakIncomeMultiplier;
   EXPECT_FLOAT_EQ(adBreak->m_LastIncome, promised);
   EXPECT_EQ(adBreak->m_IncomeText->GetText(), AdBreak::IncomeText(promised));
   adBreak->m_LastIncome = 12.56F;  // a second notice neither reopens nor recomputes
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_FLOAT_EQ(adBreak->m_LastIncome, 12.56F);
 }
 
 TEST_F(AdBreakFixture, PaysTheWholeCoinsOfThePromiseTheCloseDelayAfterTheInterstitialClosesInRealTime) {
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   adBreak->m_LastIncome = 12.56F;
   const std::int64_t coins = Coins();
   tw.Time().SetTimeScale(3.0F);
@@ -72,7 +79,7 @@ TEST_F(AdBreakFixture, PaysTheWholeCoinsOfThePromiseTheCloseDelayAfterTheInterst
 TEST_F(AdBreakFixture, AnInterstitialClosingWithNoBreakOnScreenPaysNothingMore) {
   Zarvo::Testing::ClearActiveBoard();  // only the break pays here
   tw.StepFrame();
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   adBreak->m_LastIncome = 40.0F;
   const std::int64_t coins = Coins();
   Ads().OnInterstitialClosed();
@@ -86,29 +93,29 @@ TEST_F(AdBreakFixture, AnInterstitialClosingWithNoBreakOnScreenPaysNothingMore) 
 }
 
 TEST_F(AdBreakFixture, SwitchedOffTheBreakNeitherOpensNorCloses) {
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   Parameters().m_AdBreakActiveAndroid = false;
   Ads().OnInterstitialClosed();
   tw.StepRealSeconds(Parameters().m_AdBreakCloseDelay + 0.1);
   EXPECT_TRUE(Shown());
   adBreak->Close();
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_FALSE(Shown());
 }
 
 TEST_F(AdBreakFixture, OnlyABreakAnInterstitialCanFollowOpens) {
   Ads().SetInterstitialStartLevel(2);  // the first level has no interstitials
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_FALSE(Shown());
   Zarvo::Managers::GameManager::SetCurrentLevelIndex(1);
   Ads().DisableAds();
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_FALSE(Shown());
   Ads().EnableAds();
   Ads().SetInterAutoShow(false);  // as a remote answer that leaves the key out
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_FALSE(Shown()) << "no interstitial would follow: the popup would never close";
   Ads().SetInterAutoShow(true);
-  Ads().onAdBreakOpened.Raise();
+  Announce();
   EXPECT_TRUE(Shown());
 }

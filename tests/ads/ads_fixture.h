@@ -47,6 +47,11 @@ struct AdsFixture : ::testing::Test {
     // Tests that want interstitials to follow the cadence by themselves say so.
     Ads().SetInterAutoShow(false);
   }
+  // A player past the first-play tutorial: ads and popups shown by themselves wait for its end.
+  void PastTheTutorial() {
+    Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted = true;
+    tw.StepFrame();
+  }
   // Boots, then waits until both full-screen ads have loaded.
   void BootReady() {
     Boot();

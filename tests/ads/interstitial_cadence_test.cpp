@@ -111,6 +111,7 @@ TEST_F(Cadence, ShowInterstitialChecksSwitchLevelReadinessAndAStrictCooldown) {
 }
 
 TEST_F(Cadence, WithAutoShowTheBreakOpensPastCooldownLessDelayAndTheInterstitialPastCooldown) {
+  PastTheTutorial();
   Ads().SetInterstitialCooldown(20.0F);
   Ads().SetInterstitialStartLevel(1);
   Ads().SetInterAutoShow(true);

@@ -116,6 +116,8 @@ struct MergeGift : BoostsFixture {
   void MergeOnBoard(const std::string& _gearId) { MergeOnHead(_gearId); }
   Boost_Merge& Gift() { return Boost<Boost_Merge>(); }
   bool PopUpOpen() { return Gift().m_BoostPopUp->m_isActive; }
+  // The gift's popup opens once the merge's pop has played.
+  bool GiftOffered() { return tw.StepUntil([&] { return PopUpOpen(); }, 120); }
 };
 
 TEST_F(MergeGift, ALevelFiveMergeOffersTheLevelBelowOnceAndADeclineKeepsItOnTheButton) {
@@ -123,7 +125,12 @@ TEST_F(MergeGift, ALevelFiveMergeOffersTheLevelBelowOnceAndADeclineKeepsItOnTheB
   MergeOnBoard("Gear_3");
   EXPECT_FALSE(PopUpOpen()) << "a level-4 merge offers nothing";
   MergeOnBoard("Gear_4");
-  ASSERT_TRUE(PopUpOpen());
+  EXPECT_FALSE(PopUpOpen()) << "not over the merge's pop";
+  tw.StepRealSeconds(Boost_Merge::kAfterMergeSeconds - 0.1);
+  EXPECT_FALSE(PopUpOpen());
+  EXPECT_FALSE(Visible("MergeBoostBtn")) << "nor is the button";
+  ASSERT_TRUE(GiftOffered());
+  tw.StepFrame();
   ASSERT_NE(Gift().m_CurrentGiftGear.Get(), nullptr);
   EXPECT_EQ(Gift().m_CurrentGiftGear->GetId(), "Gear_4");
   EXPECT_EQ(Gift().m_BoostPopUp->m_SkinContainer->GetChildCount(), 1U) << "the gift's preview";
@@ -139,6 +146,7 @@ TEST_F(MergeGift, ALevelFiveMergeOffersTheLevelBelowOnceAndADeclineKeepsItOnTheB
   EXPECT_EQ(declined[0]["parameters"].value("level", 0), 5);
 
   MergeOnBoard("Gear_4");
+  tw.StepRealSeconds(Boost_Merge::kAfterMergeSeconds + 4.0);
   EXPECT_FALSE(PopUpOpen()) << "each gear is offered by popup once";
   EXPECT_TRUE(m_Ads->m_Requests.empty());
 }
@@ -146,7 +154,7 @@ TEST_F(MergeGift, ALevelFiveMergeOffersTheLevelBelowOnceAndADeclineKeepsItOnTheB
 TEST_F(MergeGift, TheGiftNeedsAFreeInventorySlotAndNeverTakesAGearsPlace) {
   Play();
   MergeOnBoard("Gear_4");
-  ASSERT_TRUE(PopUpOpen());
+  ASSERT_TRUE(GiftOffered());
   FillInventory("Gear_2");
   const std::vector<std::string> full = InventoryIds();
   const std::size_t gears = Grid().m_Gears.size();
@@ -181,7 +189,7 @@ TEST_F(MergeGift, GiftRecordsAreKeptPerGearSoTheSecondMapOffersGiftsToo) {
   Zarvo::Game::MapController::Find()->SetMap(1);
   tw.StepSeconds(1.0);
   MergeOnBoard("Gear_Star_4");
-  EXPECT_TRUE(PopUpOpen()) << "the star pack's gears have records of their own";
+  EXPECT_TRUE(GiftOffered()) << "the star pack's gears have records of their own";
   EXPECT_EQ(records.size(), 40U);
   EXPECT_TRUE(records[3].m_isShowed) << "the first map's records are kept";
 }
@@ -189,6 +197,7 @@ TEST_F(MergeGift, GiftRecordsAreKeptPerGearSoTheSecondMapOffersGiftsToo) {
 TEST_F(MergeGift, ADeclinedGiftIsBackOnTheButtonThreeSecondsAfterTheNextStart) {
   Play();
   MergeOnBoard("Gear_4");
+  ASSERT_TRUE(GiftOffered());
   Gift().m_BoostPopUp->OnClickButtonNo();
   tw.Quit();
   Zarvo::Testing::TestWorld again{Bare()};

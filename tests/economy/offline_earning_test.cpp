@@ -185,31 +185,40 @@ TEST_F(OfflineFixture, TheAmountWaitsForTheBoardHoweverLateThePlayerTaps) {
   EXPECT_FLOAT_EQ(Offline().m_Income, 900.0F);
 }
 
-TEST_F(OfflineFixture, WithoutAVideoToOfferThePopupWaitsAndTheAbsenceIsKept) {
+// The absence is the player's: with no video to be had the popup opens all the same, a little
+// later, and pays the plain amount; the multiply button is greyed.
+TEST_F(OfflineFixture, WithoutAVideoThePopupStillOpensAndPaysThePlainAmount) {
   WriteSave(Save(Fifty(), kFiveHoursAgo));
   Hold(kNow);
   Boot("never");
   Tap();
-  tw.StepSeconds(15.0);
-  EXPECT_FALSE(Offline().m_isShowed);
-  EXPECT_FLOAT_EQ(Offline().m_Income, 900.0F);
+  tw.StepRealSeconds(Controller::kVideoWaitSeconds - 1.0);
+  EXPECT_FALSE(Offline().m_isShowed) << "it waits a while for a video";
+  ASSERT_TRUE(UntilDealtWith());
+  ASSERT_TRUE(Offline().m_isActive);
+  EXPECT_FALSE(Offline().m_RewardedButton->IsInteractable());
+  EXPECT_FALSE(Press("OfflineMultiplyBtn"));
+  EXPECT_TRUE(ClaimShown()) << "the plain amount at once";
+  const std::int64_t before = Coins();
+  ASSERT_TRUE(Press("OfflineClaimBtn"));
+  EXPECT_EQ(Coins(), before + 900);
+  EXPECT_EQ(OfflinePayments(), (Payments{{900, "offline_earning_no"}}));
   tw.Quit();
-  EXPECT_EQ(SavedTime(), kFiveHoursAgo);
+  EXPECT_NE(SavedTime(), kFiveHoursAgo) << "the absence is settled";
 }
 
-// A video that becomes available during a duel does not open the popup over the match.
-TEST_F(OfflineFixture, APopupWaitingForAVideoStaysClosedDuringADuel) {
+// The popup does not open over a running duel; it waits for the board to come back.
+TEST_F(OfflineFixture, ThePopupStaysClosedDuringADuel) {
   WriteSave(Save(Fifty(), kFiveHoursAgo));
   Hold(kNow);
   Boot("never");
   Tap();
-  tw.StepSeconds(5.0);
+  tw.StepSeconds(3.0);
   ASSERT_FLOAT_EQ(Offline().m_Income, 900.0F);
   auto* level = Managers::LevelManager::Instance();
   ASSERT_NE(level, nullptr);
   level->SetState(Managers::LevelManager::State::Duel);
-  Managers::AdsManager::Instance()->DisableAds();
-  tw.StepSeconds(2.0);
+  tw.StepRealSeconds(Controller::kVideoWaitSeconds + 2.0);
   EXPECT_FALSE(Offline().m_isShowed);
   level->SetState(Managers::LevelManager::State::Clicker);
   tw.StepFrames(2);

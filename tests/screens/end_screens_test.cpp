@@ -131,6 +131,26 @@ TEST_F(EndScreens, TheFailedScreensButtonsComeAfterTwoSeconds) {
   EXPECT_TRUE(RewardBoxShown(Failed()));
 }
 
+// A player tapping on through the end of a lost duel: the tap that reaches the game in the first
+// frame RESTART is there, and every tap that follows while the tapping goes on, press nothing; the
+// first tap after a pause does.
+TEST_F(EndScreens, RestartTakesNoTapAsItAppearsOnlyOneAfterAPause) {
+  Lose();
+  ASSERT_TRUE(tw.StepUntil([&] { return RewardBoxShown(Failed()); }, 300));
+  const glm::vec2 restart = CentreOf("RestartBtn");
+  Touch(restart);
+  EXPECT_EQ(Game().m_State, State::Failed) << "the tap in the frame it appears";
+  for (int tap = 0; tap < 5; ++tap) {
+    tw.StepRealSeconds(0.25);
+    Touch(restart);
+    EXPECT_EQ(Game().m_State, State::Failed) << "tap " << tap << " of a player tapping on";
+  }
+  tw.StepRealSeconds(0.55);
+  Touch(restart);
+  EXPECT_EQ(Game().m_State, State::RestartLevel) << "a tap after a pause is a press";
+  EXPECT_EQ(Transactions("coin", "fail_income"), std::vector<std::int64_t>{120});
+}
+
 TEST_F(EndScreens, RestartBanksTheLevelsCoinsOnceAndReplaysTheSameLevel) {
   Lose();
   ReturnAction().m_ReturnActive = true;

@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/gesture_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "game/core/game_events.h"
 #include "game/core/level_loop_state_db.h"
 #include "game/data/local_publisher.h"
@@ -34,6 +36,22 @@ struct ScreensFixture : BootFixture {
     tw.StepFrames(2);  // the board comes to life
   }
   bool Press(const std::string& _name) { return Engine::UI::Button::PressByName(tw.World(), _name); }
+  // A finger down and up at a window point (canvas pixels), a frame each.
+  void Touch(const glm::vec2& _window) {
+    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Down, 1, _window});
+    tw.StepFrame();
+    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Up, 1, _window});
+    tw.StepFrame();
+  }
+  // The middle of the first button of that name, active or not, in canvas pixels.
+  glm::vec2 CentreOf(const std::string& _name) {
+    for (const auto* button : tw.World().FindAllOfType<Engine::UI::Button>())
+      if (button->GetObject().GetName() == _name) {
+        const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
+        return rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+      }
+    return glm::vec2(-1.0F);
+  }
   // After a level's end screen: the next level is played again as the first, with these balances.
   void PlayAgainAsTheFirstLevel(std::int64_t _coins, std::int64_t _inLevelCoins) {
     ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));

@@ -62,21 +62,6 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     for (const Engine::Component* c : tw.World().FindAllOfType<Zarvo::Game::BoardButton>()) off += c->IsEnabled() ? 0 : 1;
     return off;
   }
-  // A finger down and up at a window point (canvas pixels), a frame each.
-  void Touch(const glm::vec2& _window) {
-    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Down, 1, _window});
-    tw.StepFrame();
-    Engine::GestureInput::Of(tw.World()).Push({Engine::PointerEvent::Kind::Up, 1, _window});
-    tw.StepFrame();
-  }
-  glm::vec2 CentreOf(const std::string& _name) {
-    for (const auto* button : tw.World().FindAllOfType<UI::CoreButton>())
-      if (button->GetObject().GetName() == _name) {
-        const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
-        return rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
-      }
-    return glm::vec2(-1.0F);
-  }
   // The scale of the hint card the running step shows.
   float HintScale() {
     const UI::TutorialController& tutorial = Tutorial();

@@ -1,0 +1,124 @@
+#include "game/ui/pop_up_queue.h"
+
+#include <algorithm>
+
+#include "engine/core/scene_object.h"
+#include "engine/core/world.h"
+#include "engine/input/gesture_input.h"
+#include "game/economy/ads_manager.h"
+#include "game/economy/rewarded_ads.h"
+#include "game/flow/game_manager.h"
+#include "game/flow/level_manager.h"
+#include "game/gearboard/drag_controller.h"
+#include "game/gearboard/gear.h"
+#include "game/ui/edit_name_panel.h"
+#include "game/ui/rank_panel.h"
+#include "game/ui/settings_bar.h"
+#include "game/ui/shop_screen.h"
+#include "game/ui/tutorial_controller.h"
+
+namespace Zarvo::UI {
+
+namespace {
+
+// In play on the gear board, with no ad on screen.
+bool IsInPlay() {
+  const Managers::GameManager* game = Managers::GameManager::Instance();
+  const Managers::LevelManager* level = Managers::LevelManager::Instance();
+  const Managers::AdsManager* ads = Managers::AdsManager::Instance();
+  return game != nullptr && game->m_State == Managers::GameManager::State::Playing &&
+         (level == nullptr || level->m_CurrentState == Managers::LevelManager::State::Clicker) &&
+         (ads == nullptr || !ads->m_isAdShowing);
+}
+
+bool IsPanelOpen(Engine::World& _world) {
+  if (const RankPanel* rank = RankPanel::Instance(); rank != nullptr && rank->IsShown()) return true;
+  if (const ShopScreen* shop = ShopScreen::Instance(); shop != nullptr && shop->m_State == ShopScreen::State::Shown)
+    return true;
+  for (const SettingsBar* settings : _world.FindAllOfType<SettingsBar>())
+    if (settings->IsShown()) return true;
+  for (const EditNamePanel* name : _world.FindAllOfType<EditNamePanel>())
+    if (const Engine::SceneObject* container = name->m_Container.Get(); container != nullptr && container->IsActiveSelf())
+      return true;
+  return false;
+}
+
+bool IsCarrying(Engine::World& _world) {
+  for (const Game::DragController* drag : _world.FindAllOfType<Game::DragController>())
+    if (drag->m_DraggingGear) return true;
+  return false;
+}
+
+bool IsTutorialRunning(Engine::World& _world) {
+  const auto controllers = _world.FindAllOfType<TutorialController>();
+  return std::any_of(controllers.begin(), controllers.end(), [](const TutorialController* _c) { return _c->IsRunning(); });
+}
+
+}  // namespace
+
+PopUpQueue& PopUpQueue::Of(Engine::World& _world) {
+  if (auto* queue = _world.GetService<PopUpQueue>()) return *queue;
+  return _world.AddService<PopUpQueue>(_world);
+}
+
+PopUpQueue::PopUpQueue(Engine::World& _world) : m_World(&_world) {
+  // Both services live as long as the world.
+  auto& gestures = Engine::GestureInput::Of(_world);
+  gestures.FingerDown().Connect(nullptr, [this](const Engine::Finger&) { m_LastTouch = Now(); });
+  gestures.FingerUp().Connect(nullptr, [this](const Engine::Finger&) { m_LastTouch = Now(); });
+}
+
+double PopUpQueue::Now() const { return m_World->GetTime().RealTime(); }
+
+void PopUpQueue::Ask(Request _request) {
+  if (!_request.m_Open || IsWaiting(_request.m_Owner)) return;
+  m_Waiting.push_back(std::move(_request));
+  // On a free board it opens at once, in the moment it was asked for.
+  TryOpenNext();
+}
+
+void PopUpQueue::Withdraw(const void* _owner) {
+  std::erase_if(m_Waiting, [&](const Request& _r) { return _r.m_Owner == _owner; });
+}
+
+bool PopUpQueue::IsWaiting(const void* _owner) const {
+  return std::any_of(m_Waiting.begin(), m_Waiting.end(), [&](const Request& _r) { return _r.m_Owner == _owner; });
+}
+
+bool PopUpQueue::IsCurrentOpen() const { return m_CurrentIsOpen && m_CurrentIsOpen(); }
+
+bool PopUpQueue::IsAnyOpen() const { return IsCurrentOpen(); }
+
+bool PopUpQueue::IsBoardFree() const {
+  Engine::World& world = *m_World;
+  return IsInPlay() && Engine::GestureInput::Of(world).GetFingers().empty() && !IsCarrying(world) &&
+         !IsPanelOpen(world) && !IsTutorialRunning(world);
+}
+
+bool PopUpQueue::IsBoardQuiet() const { return IsBoardFree() && Now() - m_LastTouch >= kAfterTouchSeconds; }
+
+void PopUpQueue::OnAfterUpdate(Engine::World& _world) {
+  if (IsCurrentOpen()) return;
+  if (m_CurrentIsOpen) {
+    m_CurrentIsOpen = nullptr;
+    m_PlaySinceClosed = 0.0;
+  }
+  if (IsInPlay()) m_PlaySinceClosed += _world.GetTime().UnscaledDeltaTime();
+  TryOpenNext();
+}
+
+void PopUpQueue::TryOpenNext() {
+  if (IsCurrentOpen() || m_Waiting.empty() || m_PlaySinceClosed < kBetweenSeconds || !IsBoardQuiet()) return;
+  const double now = Now();
+  const bool video = Managers::RewardedAds::CanShow(*m_World);
+  const auto next = std::find_if(m_Waiting.begin(), m_Waiting.end(), [&](const Request& _r) {
+    return _r.m_NotBefore <= now && (video || (!_r.m_NeedsVideo && now >= _r.m_WaitForVideoUntil));
+  });
+  if (next == m_Waiting.end()) return;
+  Request request = std::move(*next);
+  m_Waiting.erase(next);
+  m_CurrentIsOpen = request.m_IsOpen;
+  request.m_Open();
+}
+
+}  // namespace Zarvo::UI
