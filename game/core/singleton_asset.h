@@ -8,15 +8,16 @@
 
 namespace Zarvo::Core::Utilities {
 
-// Where the settings assets are looked up; it maps to content/assets.
+// Where the settings assets are looked up; it maps to kSettingsDir of the content folder.
 inline constexpr const char* kSettingsFolder = "Programming/Assets";
+inline constexpr const char* kSettingsDir = "assets";
 
 // The store holding the settings folder of the current world, with the folder mapped.
 inline Engine::AssetStore* SettingsStore() {
   Engine::World* world = Engine::World::Current();
   if (world == nullptr) return nullptr;
   Engine::AssetStore& store = world->GetAssets();
-  if (!store.IsLoaded(kSettingsFolder)) store.MapFolder(kSettingsFolder, "assets");
+  if (!store.IsLoaded(kSettingsFolder)) store.MapFolder(kSettingsFolder, kSettingsDir);
   return &store;
 }
 

@@ -35,10 +35,7 @@ LocalPublisher* LocalPublisher::Find() {
 void LocalPublisher::LoadRemoteConfig(const std::filesystem::path& _path, bool _required) {
   std::error_code ec;
   if (!std::filesystem::exists(_path, ec)) {
-    if (_required) {
-      m_RemoteConfigError = "remote configuration file not found: " + _path.string();
-      Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError);
-    }
+    if (_required) m_RemoteConfigError = "remote configuration file not found: " + _path.string();
     return;
   }
   Engine::Json root;
@@ -49,7 +46,10 @@ void LocalPublisher::LoadRemoteConfig(const std::filesystem::path& _path, bool _
     m_RemoteConfigError = _path.string() + ": expected an object of section key to section";
   }
   if (!m_RemoteConfigError.empty()) {
-    Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError + "; every section keeps its defaults");
+    // A file asked for by name stops the start, and whoever asked reports it; the data folder's
+    // own file is only a fallback.
+    if (!_required)
+      Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError + "; every section keeps its defaults");
     return;
   }
   for (auto it = root.begin(); it != root.end(); ++it) {

@@ -89,6 +89,8 @@ void PlayerData::LoadData() {
 }
 
 void PlayerData::SaveData() {
+  // The analytics lines up to this save reach their file with it, whatever becomes of the save.
+  PublisherService::Flush();
   m_Data = m_Data.Clone();
   Engine::Records::Report report;
   const std::string text = SaveFile::Serialise(m_Data, report);

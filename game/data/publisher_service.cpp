@@ -41,4 +41,8 @@ void PublisherService::Transaction(const std::string& _type, int _level, std::in
     service->Transaction(_type, _level, _amount, _finalAmount, _source);
 }
 
+void PublisherService::Flush() {
+  if (LocalPublisher* service = LocalPublisher::Find()) service->GetAnalyticsFile().Flush();
+}
+
 }  // namespace Zarvo::Data

@@ -41,6 +41,9 @@ class PublisherService {
   // A currency change: _type "coin" or "ingame_coin"; _amount is signed (a payout is negative).
   static void Transaction(const std::string& _type, int _level, std::int64_t _amount, std::int64_t _finalAmount,
                           const std::string& _source);
+  // Writes the analytics lines queued so far to their file before returning. Each save does, so
+  // that a killed run loses no more of them than of its progress.
+  static void Flush();
 };
 
 }  // namespace Zarvo::Data

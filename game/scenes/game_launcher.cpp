@@ -22,6 +22,7 @@
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
 #include "game/core/asset_types.h"
+#include "game/core/singleton_asset.h"
 #include "game/data/local_publisher.h"
 #include "game/data/local_services.h"
 #include "game/data/player_data.h"
@@ -37,10 +38,10 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
   if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
   if (const auto* publisher = Data::LocalPublisher::Find(); publisher && !publisher->GetRemoteConfigError().empty()) {
-    _error = publisher->GetRemoteConfigError();
-    if (!_options.m_RemoteConfig.empty()) return false;
-    Engine::Log::Warning("Remote configuration ignored: " + _error);
-    _error.clear();
+    if (!_options.m_RemoteConfig.empty()) {
+      _error = "--remote-config: " + publisher->GetRemoteConfigError();
+      return false;
+    }
   }
   if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
   RegisterGameScenes(_world);
@@ -156,6 +157,14 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     return 2;
   }
   std::error_code ec;
+  // Without its settings assets the game would start, show nothing and end as a good run.
+  if (!std::filesystem::is_directory(*content / Core::Utilities::kSettingsDir, ec)) {
+    std::fprintf(
+        stderr,
+        "zarvo-gears: %s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
+        content->c_str(), Core::Utilities::kSettingsDir);
+    return 2;
+  }
   std::filesystem::create_directories(_options.m_DataDir, ec);
   if (ec || !std::filesystem::is_directory(_options.m_DataDir, ec)) {
     std::fprintf(stderr, "zarvo-gears: cannot use the data folder %s\n", _options.m_DataDir.c_str());

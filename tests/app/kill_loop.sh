@@ -104,6 +104,14 @@ for k in $(seq 1 "$kills"); do
   elif [ -n "$at_kill" ]; then
     measured=$((measured + 1))
   fi
+  # The analytics lines reach their file at each save: the last coin transaction on disk is at
+  # least the balance of the save the next start reads (coins only grow here).
+  if [ -n "$written" ]; then
+    logged=$(cat "$dir/data/analytics.jsonl.1" "$dir/data/analytics.jsonl" 2>/dev/null |
+      sed -n 's/.*"kind":"transaction".*"name":"coin".*"final_amount":\(-\{0,1\}[0-9]*\).*/\1/p' | sort -n | tail -1)
+    [ "${logged:-0}" -ge "${written#* }" ] ||
+      fail "the analytics file's last coin balance is ${logged:-none}, the last written save held ${written#* }"
+  fi
   previous=$coins
   grep -q "Player Data" "$dir/run.txt" && reached=$((reached + 1))
 done

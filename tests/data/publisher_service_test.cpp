@@ -98,7 +98,10 @@ TEST(PublisherService, RemoteFileProblemsAreReportedAndLeaveTheDefaults) {
     Zarvo::Data::InstallLocalServices(tw.World(), c.m_Named ? file : std::filesystem::path());
     const LocalPublisher* publisher = LocalPublisher::Find();
     EXPECT_EQ(!publisher->GetRemoteConfigError().empty(), c.m_Error) << publisher->GetRemoteConfigError();
-    EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), c.m_Error ? 1 : 0) << tw.Log().Dump();
+    // The data folder's file falls back with one error; a named one is left to whoever named it,
+    // which stops the start with the reason (nothing keeps its defaults then).
+    EXPECT_EQ(tw.Log().CountLevel(Engine::Log::Level::Error), c.m_Error && !c.m_Named ? 1 : 0) << tw.Log().Dump();
+    EXPECT_EQ(tw.Log().Count("keeps its defaults"), c.m_Error && !c.m_Named ? 1 : 0) << tw.Log().Dump();
     const bool answered = !c.m_Error && c.m_Text != nullptr;
     EXPECT_EQ(PublisherService::Get("Parameters", "{}"), answered ? R"({"m_SavePeriod":30})" : "{}");
   }

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -113,6 +117,30 @@ TEST(RemoteSection, SafetyTableCoversEveryParameter) {
   std::vector<std::string> rows;
   for (const auto& rule : Zarvo::Data::Remote::ParameterRules()) rows.emplace_back(rule.m_Key);
   EXPECT_EQ(rows, fields);
+}
+
+// The designers' copy of the safety table (content/README.md) gives each key the range the rule
+// applies, in the words of the rule's warning.
+TEST(RemoteSection, TheContentReadmeGivesEachParameterItsRange) {
+  std::ifstream in(std::string(ZARVO_TEST_CONTENT_DIR) + "/README.md");
+  ASSERT_TRUE(in);
+  std::map<std::string, std::string> ranges;  // key -> the "Valid range" cell
+  for (std::string line; std::getline(in, line);) {
+    if (!line.starts_with("| `m_")) continue;
+    std::vector<std::string> cells;
+    std::stringstream row(line.substr(1));
+    for (std::string cell; std::getline(row, cell, '|');) cells.push_back(cell.substr(1, cell.size() - 2));
+    if (cells.size() >= 4) ranges[cells[0].substr(1, cells[0].size() - 2)] = cells[3];
+  }
+  for (const auto& rule : Zarvo::Data::Remote::ParameterRules()) {
+    SCOPED_TRACE(rule.m_Key);
+    ASSERT_TRUE(ranges.contains(rule.m_Key));
+    // Its upper end depends on the level list, which the row says.
+    if (std::string_view(rule.m_Key) == "m_StartLoopLevel") continue;
+    // The warning writes whole numbers as JSON does ("1.0"); the table, as people do ("1").
+    const std::string range = std::regex_replace(rule.RangeText(), std::regex("([0-9])\\.0\\b"), "$1");
+    EXPECT_EQ(ranges[rule.m_Key], rule.m_Why != nullptr ? range : "any");
+  }
 }
 
 TEST(RemoteSection, WrongTypesInsideListsKeepEntryDefaults) {
