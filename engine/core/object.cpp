@@ -6,11 +6,6 @@ namespace {
 std::uint32_t g_NextGeneration = 1;
 }
 
-std::vector<ObjectRegistry::Slot>& ObjectRegistry::Slots() {
-  static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
-  return slots;
-}
-
 std::vector<std::uint32_t>& ObjectRegistry::FreeSlots() {
   static std::vector<std::uint32_t> free;
   return free;

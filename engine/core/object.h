@@ -37,7 +37,11 @@ class ObjectRegistry {
     Object* m_Object = nullptr;
     std::uint32_t m_Generation = 0;
   };
-  static std::vector<Slot>& Slots();
+  // Read by every weak reference: defined here so that the read is inlined.
+  static std::vector<Slot>& Slots() {
+    static std::vector<Slot> slots(1);  // slot 0 stays empty: the null handle
+    return slots;
+  }
   static std::vector<std::uint32_t>& FreeSlots();
 };
 

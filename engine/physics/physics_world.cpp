@@ -95,6 +95,7 @@ PhysicsWorld::~PhysicsWorld() {
     if (Collider* c = ref.Get()) {
       c->m_Fixture = nullptr;
       c->m_OwnBody = nullptr;
+      c->m_IndexLayer = -1;
     }
   for (const auto& ref : m_Bodies)
     if (RigidBody* b = ref.Get()) b->m_Body = nullptr;
@@ -249,7 +250,7 @@ void PhysicsWorld::SyncCollider(Collider& _collider) {
 }
 
 void PhysicsWorld::PlaceInBroadPhase(Collider& _collider) {
-  const bool indexed = m_Index.Contains(_collider);
+  const bool indexed = _collider.m_IndexLayer >= 0;  // the index keeps this exact
   if (_collider.m_OwnBody == nullptr) {
     if (indexed) m_Index.Remove(_collider);
     return;
@@ -257,7 +258,7 @@ void PhysicsWorld::PlaceInBroadPhase(Collider& _collider) {
   const int layer = PhysicsLayers::Effective(_collider.GetObject().GetLayer());
   const bool queryOnly = !m_MovingReach.Contains(layer);
   if (queryOnly && indexed) {
-    m_Index.SetLayer(_collider, layer);
+    if (_collider.m_IndexLayer != layer) m_Index.SetLayer(_collider, layer);
     return;
   }
   if (queryOnly == indexed) return;
@@ -273,7 +274,7 @@ void PhysicsWorld::PlaceInBroadPhase(Collider& _collider) {
 }
 
 void PhysicsWorld::IndexPose(Collider& _collider) {
-  if (!m_Index.Contains(_collider)) return;
+  if (_collider.m_IndexLayer < 0) return;
   b2AABB box;
   _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_Fixture->GetBody()->GetTransform(), 0);
   m_Index.Move(_collider, box);

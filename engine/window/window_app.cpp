@@ -66,10 +66,12 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
-    // A hidden or minimised window keeps the game running but draws nothing (a screenshot's
-    // hidden window still draws: the picture is what it is for).
-    const bool drawn = m_Window->IsVisible() || !_options.m_Screenshot.empty();
+    // A hidden or minimised window keeps the game running but draws nothing. A run that takes a
+    // picture draws only the frame it keeps (hidden or not), the view following the window as ever.
+    const bool picture = !_options.m_Screenshot.empty();
+    const bool drawn = picture ? frames + 1 >= _options.m_ScreenshotFrame : m_Window->IsVisible();
     renderer.SetEnabled(drawn && drawing);
+    if (picture && !drawn) renderer.RefreshView();
     m_World->Step(_options.m_FixedDelta > 0.0F ? _options.m_FixedDelta : measured);
     ++frames;
 

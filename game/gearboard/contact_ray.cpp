@@ -15,19 +15,6 @@ glm::vec3 Normalised(const glm::vec3& _v) {
   return length < 0.00001F ? glm::vec3(0.0F) : _v / length;
 }
 
-// The ball's world position and rotation in one walk up its parents (as TransformPoint and
-// GetRotation compose them); a turning ball is deep in the board's tree and asks every frame.
-void WorldPose(const Engine::SceneObject& _object, glm::vec3& _position, glm::quat& _rotation) {
-  const Engine::Transform& own = _object.GetTransform();
-  _position = own.GetLocalPosition();
-  _rotation = own.GetLocalRotation();
-  for (const Engine::SceneObject* parent = _object.GetParent(); parent != nullptr; parent = parent->GetParent()) {
-    const Engine::Transform& up = parent->GetTransform();
-    _position = up.GetLocalPosition() + up.GetLocalRotation() * (up.GetLocalScale() * _position);
-    _rotation = up.GetLocalRotation() * _rotation;
-  }
-}
-
 // Every ray lies within its length of the ball, so a ball none of them can reach is not in that
 // disc: one overlap query answers for the three casts on the many frames when no other ball is
 // near. The margin covers the cast's own tolerance at the rays' ends.
@@ -41,12 +28,13 @@ bool OtherBallWithin(const Engine::PhysicsWorld& _physics, const Engine::SceneOb
 Gear* ContactRay::Cast(const Engine::SceneObject& _ball, float _distance, Engine::LayerMask _ballLayers,
                        const Gear* _self) {
   const Engine::PhysicsWorld& physics = Engine::PhysicsWorld::Of(_ball.GetWorld());
-  glm::vec3 origin;
-  glm::quat rotation;
-  WorldPose(_ball, origin, rotation);
+  // The ball's world matrix, cached along its chain: the physics step has usually just built it for
+  // the ball's collider, and only the turning part of the chain is built again.
+  const Engine::Transform::Affine& pose = _ball.GetTransform().GetWorldAffine();
+  const glm::vec3 origin = pose.m_Translation;
   if (!OtherBallWithin(physics, _ball, origin, _distance, _ballLayers)) return nullptr;
-  const glm::vec3 up = rotation * glm::vec3(0.0F, 1.0F, 0.0F);
-  const glm::vec3 right = rotation * glm::vec3(1.0F, 0.0F, 0.0F);
+  const glm::vec3 up = Normalised(pose.m_Linear[1]);
+  const glm::vec3 right = Normalised(pose.m_Linear[0]);
   for (const glm::vec3& direction : {Normalised(up + right), Normalised(up), Normalised(up - right)}) {
     const auto hit = physics.Raycast(origin, direction, _distance, _ballLayers);
     if (!hit) continue;

@@ -92,9 +92,17 @@ void Gear::SetColor() {
 
 void Gear::FindState() { m_State = GetTransform().GetLocalPosition().z == 0.0F ? State::Placed : State::Dragging; }
 
+const GridSlot* Gear::PlacedGridSlot() {
+  if (!(m_GridSlotFor == m_PlacedSlot)) {
+    m_GridSlotFor = m_PlacedSlot;
+    m_GridSlot = dynamic_cast<GridSlot*>(m_PlacedSlot.Get());
+  }
+  return m_GridSlot.Get();
+}
+
 void Gear::CalculateIncome() {
   float income = 0.0F;
-  const auto* slot = dynamic_cast<const GridSlot*>(m_PlacedSlot.Get());
+  const GridSlot* slot = PlacedGridSlot();
   if (slot != nullptr && slot->m_PowerState == GridSlot::PowerState::Active) {
     if (m_PropertyIncomeMultiplier_BoostIncome < 1.0F) m_PropertyIncomeMultiplier_BoostIncome = 1.0F;
     float slotMultiplier = 1.0F;

@@ -16,6 +16,7 @@
 namespace Zarvo::Game {
 
 class BaseGridSlot;
+class GridSlot;
 class GearTemplate;
 class Grid;
 class Income;
@@ -87,8 +88,12 @@ class Gear : public Engine::Component {
   void OnBoostActiveIncome(const Managers::EventPayload& _payload);
   void OnBoostDeActiveIncome(const Managers::EventPayload& _payload);
   Map* GetMap() const;
+  // The placed slot as a grid slot, or null; worked out again only when the slot changes.
+  const GridSlot* PlacedGridSlot();
 
   Engine::LayerMask m_BallLayers;  // the "GearBall" layer, found when enabled
+  Engine::Ref<BaseGridSlot> m_GridSlotFor;  // the slot m_GridSlot was worked out for
+  Engine::Ref<GridSlot> m_GridSlot;
   std::uint64_t m_InterstitialSubscription = 0;
   std::uint64_t m_RewardedSubscription = 0;
 };
