@@ -11,6 +11,16 @@ namespace Zarvo::Game {
 
 void Bullet::OnEnable() { StartRoutine(Expire()); }
 
+void Bullet::OnFixedUpdate() {
+  const Engine::SceneObject* field = m_Field.Get();
+  if (field == nullptr || m_Spent) return;
+  const float height = GetTransform().GetPosition().y - field->GetTransform().GetPosition().y;
+  if (height < m_FieldBottom || height > m_FieldTop) {
+    m_Spent = true;
+    DestroyObject();
+  }
+}
+
 Engine::Routine Bullet::Expire() {
   co_await Engine::WaitSeconds{m_LifeTime};
   DestroyObject();

@@ -22,6 +22,11 @@ class Bullet : public Engine::Component, public Engine::TriggerListener {
   Engine::Ref<Engine::RigidBody> m_Rigidbody;
   Engine::Ref<Engine::FeedbackSequence> m_HitFeedbacks;
   glm::vec4 m_FlashColor{1.0F};  // the burst left where it hits
+  // The band a bullet flies in, in heights above m_Field: between the two name plates. One that
+  // leaves it has missed and goes, before it crosses a plate or the bars above.
+  Engine::Ref<Engine::SceneObject> m_Field;
+  float m_FieldBottom = -1e9F;
+  float m_FieldTop = 1e9F;
 
   bool IsSpent() const { return m_Spent; }
 
@@ -29,6 +34,7 @@ class Bullet : public Engine::Component, public Engine::TriggerListener {
 
  protected:
   void OnEnable() override;
+  void OnFixedUpdate() override;
 
  private:
   Engine::Routine Expire();

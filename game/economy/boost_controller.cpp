@@ -37,8 +37,11 @@ bool BoostController::IsActivePopUp() const {
 bool BoostController::IsActiveBoost() const {
   const Engine::SceneObject* placeholder = m_IndicatorsPlaceholder.Get();
   if (placeholder == nullptr) return false;
+  // The countdowns may share their place with the boost buttons.
   for (std::size_t i = 0; i < placeholder->GetChildCount(); ++i)
-    if (!placeholder->GetChild(i).IsPendingDestroy()) return true;
+    if (const Engine::SceneObject& child = placeholder->GetChild(i);
+        !child.IsPendingDestroy() && child.GetComponent<BoostIndicator>() != nullptr)
+      return true;
   return false;
 }
 

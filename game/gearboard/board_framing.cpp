@@ -88,7 +88,33 @@ void BoardFraming::Apply(const View& _view) {
   camera->SetOrthographicSize(_view.m_Size);
 }
 
-void BoardFraming::Snap() { Apply(Target(Aspect())); }
+void BoardFraming::Snap() {
+  Apply(Target(Aspect()));
+  ShowOffersInView();
+}
+
+bool BoardFraming::Shows(float _bottom, float _top) const {
+  const float low = m_Shown.m_Center.y - m_Shown.m_Size * (1.0F - 2.0F * m_BottomShare);
+  const float high = m_Shown.m_Center.y + m_Shown.m_Size * (1.0F - 2.0F * m_TopShare);
+  return _bottom >= low && _top <= high;
+}
+
+void BoardFraming::ShowOffersInView() {
+  const Grid* grid = m_Grid.Get();
+  if (grid == nullptr) return;
+  // The offer's box is drawn a little inside its slots; its edge may touch a bar, its price (in
+  // the middle) may not.
+  const float half = grid->m_SlotSpace * 0.5F - 0.05F;
+  const float slack = grid->m_SlotSpace * 0.25F;
+  for (const auto& ref : grid->m_GroupUnLockers) {
+    GroupUnLocker* group = ref.Get();
+    if (group == nullptr) continue;
+    Bounds bounds;
+    for (const auto& slot : group->m_GridSlots)
+      if (const GridSlot* s = slot.Get()) bounds.Add(LocalOf(*s), half);
+    group->SetInView(bounds.Empty() || Shows(bounds.m_Min.y + slack, bounds.m_Max.y - slack));
+  }
+}
 
 void BoardFraming::OnEnable() { Snap(); }
 
@@ -99,6 +125,7 @@ void BoardFraming::OnLateUpdate() {
   next.m_Center = m_Shown.m_Center + (target.m_Center - m_Shown.m_Center) * step;
   next.m_Size = m_Shown.m_Size + (target.m_Size - m_Shown.m_Size) * step;
   Apply(next);
+  ShowOffersInView();
 }
 
 }  // namespace Zarvo::Game

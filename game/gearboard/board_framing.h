@@ -42,6 +42,8 @@ class BoardFraming : public Engine::Component {
   View Target(float _aspect) const;
   // Jumps to the target at once (the map was just shown).
   void Snap();
+  // Whether the view now shown holds the map-local heights _bottom to _top inside the board area.
+  bool Shows(float _bottom, float _top) const;
 
  protected:
   void OnEnable() override;
@@ -50,6 +52,8 @@ class BoardFraming : public Engine::Component {
  private:
   float Aspect() const;
   void Apply(const View& _view);
+  // Shows the offers the view holds whole, hides the others.
+  void ShowOffersInView();
   View m_Shown;
 };
 

@@ -24,11 +24,22 @@ void GroupUnLocker::SetDatas() {
   if (const Record* record = GetLocalData()) SetState(static_cast<State>(record->m_State));
 }
 
-void GroupUnLocker::SetState(State _state) {
-  m_State = _state;
+void GroupUnLocker::SetInView(bool _inView) {
+  if (_inView == m_InView) return;
+  m_InView = _inView;
+  ShowState();
+}
+
+void GroupUnLocker::ShowState() {
+  const bool shown = m_InView;
   for (std::size_t i = 0; i < m_States.size(); ++i)
     if (Engine::SceneObject* display = m_States[i].Get())
-      display->SetActive(static_cast<std::int64_t>(i) == static_cast<std::int64_t>(_state));
+      display->SetActive(shown && static_cast<std::int64_t>(i) == static_cast<std::int64_t>(m_State));
+}
+
+void GroupUnLocker::SetState(State _state) {
+  m_State = _state;
+  ShowState();
   if (Record* record = GetLocalData()) record->m_State = static_cast<int>(_state);
   if (_state != State::Hide) LockAll();
   BoardContext::Play(m_ChangeStateFeedbacks);

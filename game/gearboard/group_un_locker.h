@@ -44,8 +44,14 @@ class GroupUnLocker : public Engine::Component {
   void OnClickActionFreeBtn_FreeMethod();
   void LockAll();
   void UnlockAll();
+  // An offer only shows while the board's view holds all of it: one further up would sit under
+  // the top bar with its price cut in half.
+  void SetInView(bool _inView);
+  bool IsInView() const { return m_InView; }
 
  protected:
+  void ShowState();
+  bool m_InView = true;
   void OnStart() override;
   void OnUpdate() override;
 };

@@ -40,6 +40,7 @@ constexpr int kTrackSamples = 96;
 constexpr int kTrackOrder = 2;
 constexpr int kPlateOrder = 30;
 constexpr int kBulletOrder = 50;
+constexpr glm::vec2 kPlateSize{4.6F, 0.95F};
 constexpr int kCountdownOrder = 80;
 
 int Layer(Engine::World& _world, const std::string& _name) {
@@ -86,11 +87,17 @@ std::shared_ptr<Engine::Template> ShapeTemplate(const Layout& _layout, const Sid
   });
 }
 
-std::shared_ptr<Engine::Template> BulletTemplate(const Layout& _layout, const Side& _side) {
+std::shared_ptr<Engine::Template> BulletTemplate(const Layout& _layout, const Side& _side,
+                                                Engine::SceneObject& _arena) {
   const float radius = _layout.m_BulletRadius;
   const float life = _layout.m_BulletLifeTime;
   const Side side = _side;
-  return std::make_shared<Engine::Template>("Bullet_" + _side.m_Name, [radius, life, side](Engine::SceneObject& _root) {
+  // Between the plates: the opponent's above the arena, the player's below it.
+  const float bottom = _layout.m_You.m_PlatePosition.y + 0.5F * kPlateSize.y + radius;
+  const float top = _layout.m_AI.m_PlatePosition.y - 0.5F * kPlateSize.y - radius;
+  Engine::Ref<Engine::SceneObject> arena(&_arena);
+  return std::make_shared<Engine::Template>("Bullet_" + _side.m_Name, [radius, life, side, bottom, top,
+                                                                       arena](Engine::SceneObject& _root) {
     _root.SetLayer(Layer(_root.GetWorld(), side.m_BulletLayer));
     auto& trail = _root.AddComponent<Engine::Trail>();
     trail.m_Time = 0.12F;
@@ -113,6 +120,9 @@ std::shared_ptr<Engine::Template> BulletTemplate(const Layout& _layout, const Si
     bullet.m_InteractionTag = side.m_TargetTag;
     bullet.m_Rigidbody = &body;
     bullet.m_FlashColor = side.m_Color;
+    bullet.m_Field = arena;
+    bullet.m_FieldBottom = bottom;
+    bullet.m_FieldTop = top;
   });
 }
 
@@ -156,7 +166,7 @@ void NamePlate(Engine::SceneObject& _side, const Side& _data, BaseDuelPlayer& _p
   auto& plate = _side.CreateChild("NamePlate");
   plate.GetTransform().SetLocalPosition({_data.m_PlatePosition, -0.1F});
   auto& panel = plate.AddComponent<Engine::RoundedRect>();
-  panel.m_Size = {4.6F, 0.95F};
+  panel.m_Size = kPlateSize;
   panel.m_CornerRadius = 0.47F;
   panel.m_Color = Palette::kPanel;
   panel.m_SortingOrder = kPlateOrder;
@@ -196,7 +206,7 @@ PlayerType& BuildSide(Engine::SceneObject& _parent, const Layout& _layout, const
   aim.GetTransform().SetLocalEulerAngles({0.0F, 0.0F, _data.m_ShootAngle});
   player.m_ShootDirection = &aim;
   player.m_RefShapeDuel = ShapeTemplate(_layout, _data);
-  player.m_RefBullet = BulletTemplate(_layout, _data);
+  player.m_RefBullet = BulletTemplate(_layout, _data, _parent);
   NamePlate(object, _data, player);
   return player;
 }

@@ -29,17 +29,15 @@ using Settings = Data::BoostSettings::Button;
 const glm::vec2 kCentre{0.5F, 0.5F};
 const glm::vec2 kTop{0.5F, 1.0F};
 const glm::vec2 kBottom{0.5F, 0.0F};
-const glm::vec2 kRightTop{1.0F, 1.0F};
 // The column left of the board: between the duel button and the starter, 250 wide.
 const glm::vec2 kColumnPosition{150.0F, 95.0F};
 const glm::vec2 kColumnSize{250.0F, 720.0F};
 const glm::vec2 kTimedSize{250.0F, 104.0F};
 const glm::vec2 kAddGearSize{250.0F, 190.0F};
 const glm::vec2 kMergeSize{250.0F, 170.0F};
-// Right of the board, under the settings button: one indicator under the other.
-const glm::vec2 kIndicatorsPosition{-125.0F, -480.0F};
-const glm::vec2 kIndicatorsSize{200.0F, 360.0F};
-const glm::vec2 kIndicatorSize{200.0F, 110.0F};
+// A running boost's countdown takes a card's place at the end of the column (its own card rests
+// meanwhile), clear of the row badges right of the board.
+const glm::vec2 kIndicatorSize = kTimedSize;
 constexpr float kColumnSpacing = 8.0F;
 
 // The object names of a kind's button ("SpeedBoost" + "Btn"); empty for an unknown kind.
@@ -201,9 +199,9 @@ void BuildIndicator(SceneObject& _root) {
   auto& indicator = _root.AddComponent<BoostIndicator>();
   indicator.m_BGImage = &background;
   indicator.m_TitleText =
-      &L::Label(_root, "Title", "", 28.0F, Palette::kBackground, kTop, {0.0F, -28.0F}, {190.0F, 40.0F});
+      &L::Label(_root, "Title", "", 30.0F, Palette::kBackground, kTop, {0.0F, -26.0F}, {230.0F, 40.0F});
   indicator.m_TimerText =
-      &L::Label(_root, "Timer", "", 46.0F, Palette::kBackground, kBottom, {0.0F, 36.0F}, {190.0F, 56.0F});
+      &L::Label(_root, "Timer", "", 46.0F, Palette::kBackground, kBottom, {0.0F, 32.0F}, {230.0F, 56.0F});
 }
 
 // The tapping hint over the board while auto click runs.
@@ -225,11 +223,7 @@ void BoostLayout::Build(SceneObject& _content, GameScreen& _screen) {
   layout.m_ChildAlignment = Engine::UI::LayoutGroup::Alignment::UpperCenter;
   auto& controller = column.AddComponent<BoostController>();
   _screen.m_BoostController = &controller;
-  SceneObject& indicators = L::Place(_content, "BoostIndicators", kRightTop, kIndicatorsPosition, kIndicatorsSize);
-  auto& stack = indicators.AddComponent<Engine::UI::VerticalLayoutGroup>();
-  stack.m_Spacing = 10.0F;
-  stack.m_ChildAlignment = Engine::UI::LayoutGroup::Alignment::UpperCenter;
-  controller.m_IndicatorsPlaceholder = &indicators;
+  controller.m_IndicatorsPlaceholder = &column;
   controller.m_RefBoostIndicator = Engine::Template("BoostIndicator", BuildIndicator);
   AutoClickHint(_content);
 

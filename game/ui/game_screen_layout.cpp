@@ -163,9 +163,10 @@ void Legend(SceneObject& _content) {
   }
 }
 
-// Testers' controls down the left edge, shown in debug mode only.
+// Testers' controls, shown in debug mode only: two rows left of the inventory, under the boost
+// column and over the legend, where no piece of the board or card goes.
 SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
-  SceneObject& column = L::Place(_content, "DebugButtons", {0.0F, 0.5F}, {100.0F, 120.0F}, {170.0F, 560.0F});
+  SceneObject& block = L::Place(_content, "DebugButtons", {0.0F, 0.0F}, {240.0F, 600.0F}, {460.0F, 180.0F});
   struct Entry {
     const char* m_Name;
     const char* m_Label;
@@ -176,14 +177,15 @@ SceneObject& DebugButtons(SceneObject& _content, GameScreen& _screen) {
                            {"DebugCompleteBtn", "WIN", &GameScreen::OnClickCompleteLevel},
                            {"DebugFailBtn", "FAIL", &GameScreen::OnClickFailLevel},
                            {"DebugFinishBtn", "FINISH", &GameScreen::OnClickFinishLevel}};
-  float y = 225.0F;
-  for (const Entry& entry : entries) {
-    L::OnClick(L::Button(column, entry.m_Name, kCentre, {0.0F, y}, {160.0F, 96.0F}, Palette::kPanelLight, entry.m_Label,
-                         36.0F),
+  for (std::size_t i = 0; i < std::size(entries); ++i) {
+    const float x = -155.0F + 155.0F * static_cast<float>(i % 3);
+    const float y = i < 3 ? 45.0F : -45.0F;
+    const Entry& entry = entries[i];
+    L::OnClick(L::Button(block, entry.m_Name, kCentre, {x, y}, {145.0F, 78.0F}, Palette::kPanelLight, entry.m_Label,
+                         32.0F),
                _screen, entry.m_Method);
-    y -= 112.0F;
   }
-  return column;
+  return block;
 }
 
 // Under the level bar, left of the board (clear of the widest framing of a new board's panels):

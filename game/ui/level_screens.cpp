@@ -110,7 +110,8 @@ CurrencyBar& CoinCounter(SceneObject& _card, SceneObject*& _coin) {
   currency.m_CurrencyText = &text;
   currency.m_DataType = Data::PlayerDataType::Specific;
   currency.m_AutoUpdate = false;
-  currency.m_PrettyValue = false;
+  // Abbreviated as in the top bar: a whole number of many digits would run past the counter.
+  currency.m_PrettyValue = true;
   currency.m_IncreaseSpeed = 1.0F;
   return currency;
 }

@@ -86,3 +86,34 @@ TEST_F(DuelArena, AnArenaWithoutOpponentsPlaysEvenAndATrackOfTwoPointsIsReported
   Game::DuelArenaBuilder::Build(tw.Create("BadDuel"), bad);
   EXPECT_TRUE(tw.Log().Contains(Engine::Log::Level::Error, "needs at least three points"));
 }
+
+TEST_F(DuelArena, AMissedBulletGoesBeforeItReachesEitherNamePlate) {
+  Game::DuelController* duel = Game::DuelArenaBuilder::BuildLevelDuel(tw.Create("DuelController"));
+  ASSERT_NE(duel, nullptr);
+  auto plateY = [](const Game::BaseDuelPlayer& _side) {
+    return _side.GetObject().FindChild("NamePlate")->GetTransform().GetPosition().y;
+  };
+  struct Case {
+    const Game::BaseDuelPlayer* m_Side;
+    float m_Heading;  // up or down the arena
+  };
+  for (const Case c : {Case{duel->m_DuelPlayer_You.Get(), 1.0F}, Case{duel->m_DuelPlayer_AI.Get(), -1.0F}}) {
+    SCOPED_TRACE(c.m_Heading);
+    Engine::SceneObject& bullet = c.m_Side->m_RefBullet->Instantiate(tw.World());
+    // Through the middle of the arena, where no track is, towards the other side's plate.
+    bullet.GetTransform().SetPosition({0.0F, 0.0F, 0.0F});
+    bullet.GetComponent<Engine::RigidBody>()->SetVelocity({0.0F, 10.0F * c.m_Heading});
+    const Engine::Ref<Engine::SceneObject> shot(&bullet);
+    const Game::BaseDuelPlayer* you = duel->m_DuelPlayer_You.Get();
+    const Game::BaseDuelPlayer* ai = duel->m_DuelPlayer_AI.Get();
+    const Game::BaseDuelPlayer& other = c.m_Side == you ? *ai : *you;
+    const float plateEdge = plateY(other) - c.m_Heading * 0.475F;
+    float furthest = 0.0F;
+    for (int frame = 0; frame < 120 && shot.Get() != nullptr; ++frame) {
+      furthest = std::max(furthest, c.m_Heading * shot->GetTransform().GetPosition().y);
+      tw.StepFrame();
+    }
+    EXPECT_EQ(shot.Get(), nullptr) << "gone well within its lifetime";
+    EXPECT_LT(furthest, c.m_Heading * plateEdge) << "never over the plate";
+  }
+}

@@ -145,19 +145,22 @@ TEST_F(TapTest, PressingTheBoardsOwnButtonsIsNotATapOnTheBoard) {
   Zarvo::Data::PlayerData::Instance()->IncreaseCoin(1'000'000, "test");  // every price affordable
   tw.StepFrame();
   std::vector<Engine::Ref<Zarvo::Game::BoardButton>> buttons;
-  for (Zarvo::Game::BoardButton* button : tw.World().FindAllOfType<Zarvo::Game::BoardButton>()) buttons.emplace_back(button);
+  // Later groups show their buttons once they are the next offer.
+  for (Zarvo::Game::BoardButton* button : tw.World().FindAllOfType<Zarvo::Game::BoardButton>(true))
+    buttons.emplace_back(button);
   int tried = 0;
   Zarvo::Testing::GestureDriver finger(tw);
   for (const auto& ref : buttons) {
+    tw.StepRealSeconds(1.5);  // an unlock widens the board's view: it glides, then holds still
     Zarvo::Game::BoardButton* button = ref.Get();
-    if (button == nullptr || !button->GetObject().IsActiveInHierarchy()) continue;  // bought meanwhile
+    // Bought meanwhile, or not yet the next offer.
+    if (button == nullptr || !button->GetObject().IsActiveInHierarchy()) continue;
     SCOPED_TRACE(button->GetObject().GetName());
     int presses = 0;
     button->m_OnClick = [&presses, action = button->m_OnClick] {
       ++presses;
       if (action) action();
     };
-    tw.StepRealSeconds(1.5);  // an unlock widens the board's view: it glides, then holds still
     const glm::vec3 at = button->GetTransform().GetPosition();
     // The board frames its open rows and the next offer: a group further up lies under the top bar
     // or off the screen, out of a finger's reach.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/core/utilities.h"
 #include "game/data/local_variables.h"
 #include "game/economy/ads_screen.h"
 #include "game/economy/rewarded_state_pop_up.h"
@@ -56,7 +57,14 @@ struct EndScreens : ScreensFixture {
     Completed().SetEnabled(true);
     return meter;
   }
+  // The counter writes coins abbreviated, as the top bar does.
   std::string BarText(UI::CurrencyBar* _bar) { return _bar->m_CurrencyText->GetText(); }
+  static std::string Pretty(std::int64_t _coins) { return Zarvo::Core::Utilities::Utilities::GetPrettyValue(_coins); }
+  // The number an abbreviated text stands for, to its one decimal.
+  static double Value(const std::string& _text) {
+    const bool thousands = !_text.empty() && _text.back() == 'K';
+    return std::stod(thousands ? _text.substr(0, _text.size() - 1) : _text) * (thousands ? 1000.0 : 1.0);
+  }
   bool BankedAndNext(std::int64_t _coins) {
     return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; },
                         600);
@@ -77,7 +85,7 @@ TEST_F(EndScreens, TheMetersRewardReplacesTheLevelsCoinsAndTheBarCountsItIn) {
     }
     StandInMeter& meter = PlugMeter();
     Win();
-    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), "1000");
+    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), Pretty(1000));
     EXPECT_FALSE(RewardBoxShown(Completed()));
     tw.StepSeconds(0.15);
     EXPECT_EQ(meter.m_Reward, -1) << "set up 0.2 s after the screen shows";
@@ -86,13 +94,13 @@ TEST_F(EndScreens, TheMetersRewardReplacesTheLevelsCoinsAndTheBarCountsItIn) {
     (claimed ? meter.onRewardClaimed : meter.onRewardCollected).Invoke(500);
     EXPECT_EQ(InLevelCoins(), 500) << "replaced as the first coin flies, not added";
     EXPECT_TRUE(tw.Log().Contains("reward: 500 current Coin: 1000"));
-    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), "1000") << "the count starts at the player's coins";
+    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), Pretty(1000)) << "the count starts at the player's coins";
     tw.StepSeconds(0.5);
-    const std::int64_t halfway = std::stoll(BarText(Completed().m_CurrencyBar.Get()));
+    const double halfway = Value(BarText(Completed().m_CurrencyBar.Get()));
     EXPECT_GT(halfway, 1000);
     EXPECT_LT(halfway, 1500);
     tw.StepSeconds(0.6);
-    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), "1500");
+    EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), Pretty(1500));
     ASSERT_TRUE(BankedAndNext(1500)) << "the next level banks the reward once the coins have arrived";
   }
 }
@@ -116,7 +124,7 @@ TEST_F(EndScreens, APrototypeHandsTheCoinsOutAsTheScreenOpensThenOffersNext) {
   Win();
   EXPECT_FALSE(RewardBoxShown(Completed()));
   ASSERT_TRUE(tw.StepUntil([&] { return RewardBoxShown(Completed()); }, 300)) << "once the coins have arrived";
-  EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), "1120");
+  EXPECT_EQ(BarText(Completed().m_CurrencyBar.Get()), Pretty(1120));
   EXPECT_EQ(Coins(), 1000) << "nothing banked before the next level";
   ASSERT_TRUE(Press("NextBtn"));
   EXPECT_TRUE(BankedAndNext(1120));
@@ -124,7 +132,7 @@ TEST_F(EndScreens, APrototypeHandsTheCoinsOutAsTheScreenOpensThenOffersNext) {
 
 TEST_F(EndScreens, TheFailedScreensButtonsComeAfterTwoSeconds) {
   Lose();
-  EXPECT_EQ(BarText(Failed().m_CurrencyBar.Get()), "1000");
+  EXPECT_EQ(BarText(Failed().m_CurrencyBar.Get()), Pretty(1000));
   tw.StepSeconds(1.9);
   EXPECT_FALSE(Press("RestartBtn"));
   tw.StepSeconds(0.2);
@@ -251,5 +259,5 @@ TEST_F(EndScreens, EachEndScreenIsFilledWithItsOwnLevelsValuesFromItsFirstFrame)
   Game().FailLevel();
   ASSERT_TRUE(tw.StepUntil([&] { return Shown(Failed()); }, 200));
   EXPECT_EQ(Failed().m_RewardAnimator->m_CurrencyAmountText->GetText(), "0") << "no coins earned reads as 0";
-  EXPECT_EQ(BarText(Failed().m_CurrencyBar.Get()), std::to_string(Coins()));
+  EXPECT_EQ(BarText(Failed().m_CurrencyBar.Get()), Pretty(Coins()));
 }
