@@ -350,6 +350,24 @@ TEST_F(ShapeBoardFixture, ALiftedShapeOfWorldScaleTwoHalvesAndComesBackToOne) {
   EXPECT_TRUE(shape->m_Collider->IsEnabled());
 }
 
+// The pop of a placement or a merge swells the slot for a moment; a shape lifted then keeps its
+// own size while carried instead of being halved for the pop's scale.
+TEST_F(ShapeBoardFixture, AShapeLiftedDuringItsSlotsPopKeepsItsSize) {
+  Build();
+  for (const bool merged : {false, true}) {
+    SCOPED_TRACE(merged ? "merge pop" : "place pop");
+    Game::BaseSlot* slot = Slot("Slot_V1");
+    Game::Shape_Main* shape = ShapeOn("Slot_V1");
+    Game::BoardContext::Play(merged ? slot->m_MergedFeedbacks : slot->m_PlaceFeedbacks);
+    tw.StepFrame();
+    ASSERT_GT(shape->GetTransform().GetLossyScale().x, 1.05F) << "the pop is under way";
+    shape->SetState(Game::Shape_Main::State::Dragging);
+    tw.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(shape->GetTransform().GetLossyScale().x, 1.0F);
+    shape->SetState(Game::Shape_Main::State::Placed);
+  }
+}
+
 }  // namespace
 }  // namespace Zarvo::Testing
 
