@@ -7,6 +7,7 @@
 #include <SDL2/SDL_filesystem.h>
 #include <SDL2/SDL_stdinc.h>
 
+#include "game/scenes/content_check.h"
 #include "game/scenes/flag_values.h"
 #include "game/scenes/game_launcher.h"
 #include "game/scenes/launch_options.h"
@@ -54,6 +55,10 @@ int main(int argc, char** argv) {
       ->check(Checked([](const std::string& _text) { return CheckOutputFile(_text); }));
   cli.add_option("--at-frame", options.m_AtFrame, "the frame the screenshot shows (default 60)")
       ->check(Checked([](const std::string& _text) { return CheckCount(_text, 1); }));
+  bool check = false;
+  cli.add_flag("--check", check,
+               "read all the content (and --remote-config) as a run would, print every problem, exit 0 only when "
+               "there is none");
   cli.add_flag("--verbose", options.m_Verbose, "info lines on standard error too, not only in the log file");
   cli.set_version_flag("--version", std::string("zarvo-gears ") + ZARVO_VERSION);
   std::string now;
@@ -84,6 +89,7 @@ int main(int argc, char** argv) {
     std::string error;
     options.m_Now = Engine::WallTime::Parse(now, error);
   }
+  if (check) return Zarvo::Game::CheckContent(options, argc > 0 ? argv[0] : "");
   if (options.m_DataDir.empty()) options.m_DataDir = DefaultDataDir();
   return Zarvo::Game::Launch(options, argc > 0 ? argv[0] : "");
 }

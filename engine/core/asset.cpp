@@ -91,6 +91,7 @@ const std::vector<std::shared_ptr<Asset>>& AssetStore::LoadFolder(const std::str
   for (const PendingAsset& p : pending) {
     AssetReader reader(assets, p.m_File);
     p.m_Asset->Read(*p.m_Json, reader);
+    reader.CheckUnknownKeys(*p.m_Json);
     for (const std::string& problem : reader.GetReport().m_Problems)
       Log::Warning(p.m_File + " (" + p.m_Asset->GetName() + "): " + problem);
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -12,6 +13,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/json.h"
+#include "engine/core/nearest_name.h"
 #include "engine/core/record_fields.h"
 
 namespace Engine::Records {
@@ -35,6 +37,9 @@ struct Path {
 // What went wrong while reading or writing: one line per problem, naming the key path.
 struct Report {
   std::vector<std::string> m_Problems;
+  // Keys of an object that no field of its record has are problems too (a typo in a content file);
+  // off for files the game writes itself, which may carry keys of other versions.
+  bool m_UnknownKeys = false;
   void Add(std::string_view _path, std::string_view _what) {
     m_Problems.push_back(std::string(_path.empty() ? "(root)" : _path) + ": " + std::string(_what));
   }
@@ -58,6 +63,19 @@ template <class T>
 Json Write(const T& _value, Report* _report, const Path* _path);
 template <class T>
 void Read(const Json& _json, T& _out, Report& _report, const Path* _path);
+
+// A value that could not be read: what was expected, what was given, and what is used instead.
+template <class T>
+void Kept(const Json& _given, const T& _kept, std::string_view _expected, Report& _report, const Path* _path) {
+  std::string given = DumpJson(_given);
+  if (given.size() > 40) given = given.substr(0, 37) + "...";
+  std::string line = std::string(_expected) + ", not " + given + "; using ";
+  if constexpr (IsVector<T>::value || IsStringMap<T>::value || Record<T>)
+    line += "the default";
+  else
+    line += DumpJson(Write(_kept, nullptr, nullptr));
+  _report.Add(_path, line);
+}
 
 template <class T>
 Json Write(const T& _value, Report* _report) {
@@ -151,7 +169,7 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
     if (_json.is_boolean())
       _out = _json.get<bool>();
     else
-      _report.Add(_path, "expected true or false");
+      Kept(_json, _out, "expected true or false", _report, _path);
   } else if constexpr (std::is_enum_v<T>) {
     using U = std::underlying_type_t<T>;
     U raw{};
@@ -160,7 +178,7 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
     if (inner.Ok())
       _out = static_cast<T>(raw);
     else
-      _report.Add(_path, "expected an enumeration number");
+      Kept(_json, static_cast<std::int64_t>(_out), "expected an enumeration number", _report, _path);
   } else if constexpr (std::is_integral_v<T>) {
     if (_json.is_number_integer()) {
       if (_json.is_number_unsigned()) {
@@ -168,17 +186,17 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
         if (v <= static_cast<std::uint64_t>(std::numeric_limits<T>::max()))
           _out = static_cast<T>(v);
         else
-          _report.Add(_path, "number out of range");
+          Kept(_json, _out, "number out of range", _report, _path);
       } else {
         const auto v = _json.get<std::int64_t>();
         if (v >= static_cast<std::int64_t>(std::numeric_limits<T>::min()) &&
             (v < 0 || static_cast<std::uint64_t>(v) <= static_cast<std::uint64_t>(std::numeric_limits<T>::max())))
           _out = static_cast<T>(v);
         else
-          _report.Add(_path, "number out of range");
+          Kept(_json, _out, "number out of range", _report, _path);
       }
     } else {
-      _report.Add(_path, "expected a whole number");
+      Kept(_json, _out, "expected a whole number", _report, _path);
     }
   } else if constexpr (std::is_floating_point_v<T>) {
     if (_json.is_number()) {
@@ -186,20 +204,20 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
       if (std::isfinite(static_cast<T>(v)))
         _out = static_cast<T>(v);
       else
-        _report.Add(_path, "number out of range");
+        Kept(_json, _out, "number out of range", _report, _path);
     } else {
-      _report.Add(_path, "expected a number");
+      Kept(_json, _out, "expected a number", _report, _path);
     }
   } else if constexpr (std::is_same_v<T, std::string>) {
     if (_json.is_string())
       _out = _json.get<std::string>();
     else
-      _report.Add(_path, "expected a string");
+      Kept(_json, _out, "expected a string", _report, _path);
   } else if constexpr (std::is_same_v<T, glm::vec2> || std::is_same_v<T, glm::vec3> || std::is_same_v<T, glm::vec4>) {
     ReadVec(_json, _out, _report, _path);
   } else if constexpr (IsVector<T>::value) {
     if (!_json.is_array()) {
-      _report.Add(_path, "expected a list");
+      Kept(_json, _out, "expected a list", _report, _path);
       return;
     }
     T items;
@@ -212,7 +230,7 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
     _out = std::move(items);
   } else if constexpr (IsStringMap<T>::value) {
     if (!_json.is_object()) {
-      _report.Add(_path, "expected an object");
+      Kept(_json, _out, "expected an object", _report, _path);
       return;
     }
     T items;
@@ -223,13 +241,22 @@ void Read(const Json& _json, T& _out, Report& _report, const Path* _path) {
     _out = std::move(items);
   } else if constexpr (Record<T>) {
     if (!_json.is_object()) {
-      _report.Add(_path, "expected an object");
+      Kept(_json, _out, "expected an object", _report, _path);
       return;
     }
     _out.VisitFields([&](const char* _key, auto& _field) {
       const Path here{_path, _key};
       if (auto it = _json.find(_key); it != _json.end()) Read(*it, _field, _report, &here);
     });
+    if (_report.m_UnknownKeys) {
+      std::vector<std::string_view> names;
+      _out.VisitFields([&](const char* _key, auto&) { names.emplace_back(_key); });
+      for (auto it = _json.begin(); it != _json.end(); ++it) {
+        if (std::find(names.begin(), names.end(), it.key()) != names.end()) continue;
+        const Path here{_path, it.key()};
+        _report.Add(&here, "unknown key, ignored" + DidYouMean(it.key(), names));
+      }
+    }
   } else {
     static_assert(sizeof(T) == 0, "type has no JSON form");
   }

@@ -29,8 +29,8 @@ class Database : public Utilities::SingletonAsset<T> {
   }
 
   void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override {
-    auto items = _json.find("m_Items");
-    if (items == _json.end()) return;
+    const Engine::Json* items = _reader.Key(_json, "m_Items");
+    if (items == nullptr) return;
     if (!items->is_array()) {
       _reader.GetReport().Add("m_Items", "expected a list of asset names");
       return;

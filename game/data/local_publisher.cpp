@@ -1,12 +1,17 @@
 #include "game/data/local_publisher.h"
 
+#include <algorithm>
+#include <string_view>
 #include <system_error>
+#include <vector>
 #include <utility>
 
 #include "engine/core/json.h"
 #include "engine/core/log.h"
+#include "engine/core/nearest_name.h"
 #include "engine/core/world.h"
 #include "game/data/analytics_line.h"
+#include "game/data/remote_variables.h"
 
 namespace Zarvo::Data {
 
@@ -52,7 +57,11 @@ void LocalPublisher::LoadRemoteConfig(const std::filesystem::path& _path, bool _
       Engine::Log::Error("[LocalPublisher] " + m_RemoteConfigError + "; every section keeps its defaults");
     return;
   }
+  const std::vector<std::string_view> sections(RemoteVariables::SectionKeys.begin(), RemoteVariables::SectionKeys.end());
   for (auto it = root.begin(); it != root.end(); ++it) {
+    if (std::find(sections.begin(), sections.end(), it.key()) == sections.end())
+      Engine::Log::Warning("[LocalPublisher] " + _path.string() + ": unknown section \"" + it.key() + "\", ignored" +
+                           Engine::DidYouMean(it.key(), sections));
     if (it->is_null()) continue;
     // A string is the section's text as a remote store holds it; anything else is the section itself.
     m_Remote[it.key()] = it->is_string() ? it->get<std::string>() : Engine::DumpJson(*it);

@@ -23,9 +23,9 @@ bool Parse(std::string_view _key, std::string_view _text, T& _out) {
     return false;
   }
   Engine::Records::Report report;
+  report.m_UnknownKeys = true;
   Engine::Records::Read(json, _out, report);
-  for (const std::string& problem : report.m_Problems)
-    RemoteSection::Warn(_key, std::string(_key) + "." + problem + "; using the default");
+  for (const std::string& problem : report.m_Problems) RemoteSection::Warn(_key, std::string(_key) + "." + problem);
   return true;
 }
 

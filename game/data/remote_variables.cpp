@@ -14,10 +14,7 @@ namespace Zarvo::Data {
 
 namespace {
 
-constexpr std::array kSectionKeys = {RemoteVariables::ParametersKey, RemoteVariables::IncrementalKey,
-                                     RemoteVariables::LevelOrderKey, RemoteVariables::BoostKey,
-                                     RemoteVariables::SlotKey,       RemoteVariables::ColumnMultiplierKey,
-                                     RemoteVariables::DuelAIKey};
+constexpr const auto& kSectionKeys = RemoteVariables::SectionKeys;
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ class RemoteVariables : public Core::Utilities::SingletonAsset<RemoteVariables> 
   static constexpr const char* ColumnMultiplierKey = "ColumnMultiplier";
   static constexpr const char* DuelAIKey = "DuelAI";
   static constexpr const char* CurveKey = "Curve";  // no section uses it
+  // The seven section keys, in conversion order.
+  static constexpr std::array<const char*, 7> SectionKeys = {ParametersKey, IncrementalKey,      LevelOrderKey, BoostKey,
+                                                             SlotKey,       ColumnMultiplierKey, DuelAIKey};
 
   bool m_IsReady = false;
   Remote::Parameters m_Parameters;

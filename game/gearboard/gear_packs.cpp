@@ -8,9 +8,23 @@
 
 namespace Zarvo::Game {
 
-std::shared_ptr<Data::GearPackList> GearPacks::Find(Engine::AssetStore& _store, const std::string& _name) {
+namespace {
+
+const std::vector<std::shared_ptr<Engine::Asset>>& LoadPacks(Engine::AssetStore& _store) {
   RegisterBoardAssetTypes();
-  if (!_store.IsLoaded(kFolder)) _store.MapFolder(kFolder, "gearpacks");
+  if (!_store.IsLoaded(GearPacks::kFolder)) _store.MapFolder(GearPacks::kFolder, "gearpacks");
+  return _store.LoadFolder(GearPacks::kFolder);
+}
+
+}  // namespace
+
+void GearPacks::ResolveAll(Engine::AssetStore& _store) {
+  for (const auto& asset : LoadPacks(_store))
+    if (auto pack = std::dynamic_pointer_cast<Data::GearPackList>(asset)) Resolve(_store, *pack);
+}
+
+std::shared_ptr<Data::GearPackList> GearPacks::Find(Engine::AssetStore& _store, const std::string& _name) {
+  LoadPacks(_store);
   auto pack = _store.Find<Data::GearPackList>(kFolder, _name);
   if (!pack) {
     Engine::Log::Error("Gear pack \"" + _name + "\" not found in content/gearpacks");

@@ -26,6 +26,8 @@ class GearPacks {
 
   // The pack of that name with its templates built; null (with an error line) when there is none.
   static std::shared_ptr<Data::GearPackList> Find(Engine::AssetStore& _store, const std::string& _name);
+  // Reads the whole folder and builds the templates of every pack in it.
+  static void ResolveAll(Engine::AssetStore& _store);
   // Builds the templates of a pack once, from the definitions of the same folder.
   static void Resolve(Engine::AssetStore& _store, Data::GearPackList& _pack);
   // A pack made in code from (template name, gear data) pairs in level order.

@@ -28,12 +28,19 @@
 #include "game/data/player_data.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
+#include "game/scenes/content_check.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
+  // A file that does not parse would leave its part of the game at defaults, or the screen black.
+  if (const auto unreadable = UnreadableContentFiles(_world.GetSettings().m_ContentDir); !unreadable.empty()) {
+    _error = unreadable.front();
+    if (unreadable.size() > 1) _error += " (and " + std::to_string(unreadable.size() - 1) + " more files)";
+    return false;
+  }
   RegisterGameAssetTypes();
   if (_options.m_Now) Engine::WallClock::Of(_world).Set(*_options.m_Now);
   Data::InstallLocalServices(_world, _options.m_RemoteConfig);
@@ -211,8 +218,11 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
     if (status == 0) {
       // One line at the end of a run: how long it played and where the player stands.
       bool saved = true;
-      std::printf("%s\n", RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved).c_str());
-      std::fflush(stdout);
+      const std::string summary = RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved);
+      if (_options.m_PrintSummary) {
+        std::printf("%s\n", summary.c_str());
+        std::fflush(stdout);
+      }
       if (!saved) status = 1;
     }
   }

@@ -53,7 +53,7 @@ TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
       {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 60.0F, 135.0F, {"m_SavePeriod", "m_IsDebug"}},
       {R"({"m_SavePeriod": 0.001})", 60.0F, 135.0F, {"m_SavePeriod"}},  // a save nearly every frame
       {R"({"m_SavePeriod": 0.999})", 60.0F, 135.0F, {"m_SavePeriod"}},
-      {R"({"m_SavePeriod": 1, "m_Unknown": {"deep": [1]}})", 1.0F, 135.0F, {}},
+      {R"({"m_SavePeriod": 1, "m_Unknown": {"deep": [1]}})", 1.0F, 135.0F, {"m_Unknown"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Text);

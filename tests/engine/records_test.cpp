@@ -101,3 +101,35 @@ TEST(Records, RoundTripKeepsFloatsExact) {
     EXPECT_EQ(back.m_Ratio, f);
   }
 }
+
+// Content files ask for unknown keys to be named (with the nearest field) and for every value that
+// could not be read to say what is used instead; the game's own files keep the quiet read.
+TEST(Records, ProblemsNameUnknownKeysAndTheValueUsedInstead) {
+  struct Case {
+    const char* m_Text;
+    bool m_UnknownKeys;
+    std::vector<std::string> m_Problems;
+  };
+  const Case cases[] = {
+      {R"({"m_Coin": 5, "m_Items": [{"m_Cuont": 2, "zzz": 1}]})", true,
+       {"m_Items[0].m_Cuont: unknown key, ignored; did you mean m_Count?", "m_Items[0].zzz: unknown key, ignored",
+        "m_Coin: unknown key, ignored; did you mean m_Coins?"}},
+      {R"({"m_Coin": 5, "m_Items": [{"m_Cuont": 2}]})", false, {}},
+      {R"({"m_Ratio": "fast", "m_On": 1, "m_Kind": "B", "m_Coins": 1e30})", false,
+       {R"(m_Coins: expected a whole number, not 1e+30; using 0)", R"(m_Ratio: expected a number, not "fast"; using 0.1)",
+        "m_On: expected true or false, not 1; using true", R"(m_Kind: expected an enumeration number, not "B"; using 1)"}},
+      {R"({"m_Items": {"m_Count": 3}, "m_Coins": 18446744073709551615})", false,
+       {"m_Coins: number out of range, not 18446744073709551615; using 0",
+        R"(m_Items: expected a list, not {"m_Count":3}; using the default)"}},
+      {R"({"m_Items": [{"m_Id": "a very long text that goes on and on and on and on"}, 7]})", false,
+       {"m_Items[1]: expected an object, not 7; using the default"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.m_Text);
+    Outer o;
+    Engine::Records::Report report;
+    report.m_UnknownKeys = c.m_UnknownKeys;
+    Engine::Records::Read(Engine::Json::parse(c.m_Text), o, report);
+    EXPECT_EQ(report.m_Problems, c.m_Problems);
+  }
+}

@@ -15,6 +15,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "engine/io/temporary_folder.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/incremental_manager.h"
@@ -144,11 +145,6 @@ class RunObserver final : public Engine::PointerSource {
   std::map<std::string, bool> m_Groups;
 };
 
-std::optional<std::filesystem::path> MakeTemporaryFolder() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "zarvo-sim-XXXXXX").string();
-  if (mkdtemp(pattern.data()) == nullptr) return std::nullopt;
-  return std::filesystem::path(pattern);
-}
 
 }  // namespace
 
@@ -161,7 +157,7 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   std::filesystem::path dataDir = _options.m_DataDir;
   const bool temporary = dataDir.empty();
   if (temporary) {
-    const auto made = MakeTemporaryFolder();
+    const auto made = Engine::IO::MakeTemporaryFolder("zarvo-sim-");
     if (!made) {
       std::fprintf(stderr, "zarvo-sim: cannot make a temporary data folder\n");
       return 2;
