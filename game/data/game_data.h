@@ -16,6 +16,11 @@ namespace Zarvo::Data::Local {
 
 // All saved progress: the root of "data.json", written with its keys in this order.
 struct GameData : Core::Data::Local::LocalData<GameData> {
+  // How the level whose end screen is up ended. Its coins (the in-level balance) are the player's
+  // but not yet banked: the next start banks them, and moves past a completed level, when a quit
+  // came first. Saved as its number; 0 after the coins are banked.
+  enum class LevelResult { None = 0, Completed = 1, Failed = 2 };
+
   int m_CurrentLevelIndex = 0;
   bool m_isTutorialCompleted = false;
   int m_CurrentAIIndex = 0;
@@ -33,10 +38,12 @@ struct GameData : Core::Data::Local::LocalData<GameData> {
   BoostData m_BoostData;
   BoostMergeData m_BoostMergeData;
   ColumnMultiplierData m_ColumnMultiplierData;
+  int m_LevelResult = static_cast<int>(LevelResult::None);
 
   ENGINE_FIELDS(m_CurrentLevelIndex, m_isTutorialCompleted, m_CurrentAIIndex, m_CurrentAILevel, m_LastLoginTime,
                 m_CurrentRankTime, m_YouName, m_DuelStartCount, m_Settings, m_Currencies, m_InGameCurrencies,
-                m_IncrementalData, m_MapLocalData, m_SlotData, m_BoostData, m_BoostMergeData, m_ColumnMultiplierData)
+                m_IncrementalData, m_MapLocalData, m_SlotData, m_BoostData, m_BoostMergeData, m_ColumnMultiplierData,
+                m_LevelResult)
 };
 
 }  // namespace Zarvo::Data::Local

@@ -10,8 +10,7 @@
 
 namespace Zarvo::Data::Local {
 
-// A coin balance. Balances are not bounded below: a payout the caller did not check leaves a
-// negative balance.
+// A coin balance, from 0 to the 64-bit maximum (PlayerData keeps it there).
 struct Currency : Core::Data::Local::LocalData<Currency> {
   std::int64_t m_Value = 0;
   std::int64_t m_MaxValue = 0;      // kept in the file, used by nothing

@@ -40,15 +40,19 @@ void IncrementalManager::Init() {
         break;
       }
     if (property == nullptr) continue;
-    // The save may come from a build with a longer ladder (or be edited): keep the step on it.
+    // The save may come from a build with a longer ladder: the step is the player's and stays (a
+    // purchase must not write it down for good); it reads as the ladder's top. A negative step
+    // was never earned and starts at 0.
     const int last = static_cast<int>(property->m_Values.size()) - 1;
     int step = entry.m_LevelIndex;
-    if (step > last || step < 0) {
-      const int clamped = step < 0 || last < 0 ? 0 : last;
+    if (step < 0) {
       Core::Logger::LogWarning(Tag(), "Saved step " + std::to_string(step) + " of \"" + entry.m_Id +
-                                          "\" is outside its ladder of " + std::to_string(last + 1) +
-                                          " levels; using step " + std::to_string(clamped));
-      step = clamped;
+                                          "\" is negative; using step 0");
+      step = 0;
+    } else if (step > last) {
+      Core::Logger::LogWarning(Tag(), "Saved step " + std::to_string(step) + " of \"" + entry.m_Id +
+                                          "\" is past its ladder of " + std::to_string(last + 1) +
+                                          " levels; it reads as the top and is kept");
     }
     property->m_CurrentValueIndex = step;
   }

@@ -29,7 +29,11 @@ struct IncrementalProperty {
 
   // The entry at _index, or nothing outside the ladder.
   const IncrementalValue* GetValue(int _index) const;
-  const IncrementalValue* GetCurrentValue() const { return GetValue(m_CurrentValueIndex); }
+  // The step as read: a saved step past a shorter ladder reads as the ladder's top, without
+  // changing the step itself (it is the player's, and a longer ladder may come back).
+  int GetCurrentStep() const;
+  const IncrementalValue* GetCurrentValue() const { return GetValue(GetCurrentStep()); }
+  // Nothing at or past the top.
   const IncrementalValue* GetNextValue() const { return GetValue(Core::NextIndex(m_CurrentValueIndex)); }
   // One step up when a next entry exists; otherwise logs "Value has reached max value" and refuses.
   bool IncrementValue();

@@ -22,6 +22,20 @@ using Core::SaturatingNegate;
 using Core::SaturatingSub;
 constexpr const char* kTag = "PlayerData";
 
+// A balance stays within 0 and the 64-bit maximum whatever is added: an amount from a bad number
+// (a negative income, a price nobody checked) must neither wrap nor leave a debt in the save.
+std::int64_t Bounded(std::int64_t _balance, std::int64_t _change) {
+  const std::int64_t sum = SaturatingAdd(_balance, _change);
+  return sum < 0 ? 0 : sum;
+}
+
+// Applies _change to _balance; returns the change made, which is what a transaction reports.
+std::int64_t Apply(std::int64_t& _balance, std::int64_t _change) {
+  const std::int64_t before = _balance;
+  _balance = Bounded(_balance, _change);
+  return SaturatingSub(_balance, before);
+}
+
 // Nothing the game does makes a saved balance negative: an edited or damaged save did, and every
 // price and upgrade check downstream assumes coins >= 0.
 void RepairBalances(Local::GameData& _data) {
@@ -79,9 +93,10 @@ void PlayerData::LoadData() {
   m_Data = std::move(loaded);
   Logger::Log(kTag, " Player Data Loaded " + result.m_Path.string());
   RepairBalances(m_Data);
+  TakeUnbankedLevelResult();
   // A save that got this far (a periodic save during the tutorial, then no orderly quit) belongs to
   // a returning player: the tutorial would start over from a reset game and take the board away.
-  m_LoadedNewGame = !HasProgress(m_Data);
+  m_LoadedNewGame = !HasProgress(m_Data, m_NewGameGears);
   if (!m_Data.m_isTutorialCompleted && !m_LoadedNewGame) {
     m_Data.m_isTutorialCompleted = true;
     Logger::Log(kTag, " The save has progress: the tutorial counts as done");
@@ -151,31 +166,74 @@ int PlayerData::LevelNumber() const { return Core::NextIndex(m_Data.m_CurrentLev
 
 void PlayerData::IncreaseCoin(std::int64_t _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
-  balance = SaturatingAdd(balance, _amount);
-  PublisherService::Transaction("coin", LevelNumber(), _amount, balance, _source);
+  const std::int64_t change = Apply(balance, _amount);
+  PublisherService::Transaction("coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::DecreaseCoin(std::int64_t _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_Currencies.m_Coin.m_Value;
-  balance = SaturatingSub(balance, _amount);
-  PublisherService::Transaction("coin", LevelNumber(), SaturatingNegate(_amount), balance, _source);
+  const std::int64_t change = Apply(balance, SaturatingNegate(_amount));
+  PublisherService::Transaction("coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::IncreaseInGameCoin(int _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
-  balance = SaturatingAdd(balance, _amount);
-  PublisherService::Transaction("ingame_coin", LevelNumber(), _amount, balance, _source);
+  const std::int64_t change = Apply(balance, _amount);
+  PublisherService::Transaction("ingame_coin", LevelNumber(), change, balance, _source);
 }
 
 void PlayerData::DecreaseInGameCoin(int _amount, const std::string& _source) {
   std::int64_t& balance = m_Data.m_InGameCurrencies.m_Coin.m_Value;
-  balance = SaturatingSub(balance, _amount);
-  PublisherService::Transaction("ingame_coin", LevelNumber(), -static_cast<std::int64_t>(_amount), balance, _source);
+  const std::int64_t change = Apply(balance, -static_cast<std::int64_t>(_amount));
+  PublisherService::Transaction("ingame_coin", LevelNumber(), change, balance, _source);
 }
 
-void PlayerData::CreateInGameCurrencies() { m_Data.m_InGameCurrencies.m_Coin = Local::Currency(); }
+void PlayerData::CreateInGameCurrencies() {
+  if (GetLevelResult() != Local::GameData::LevelResult::None) {
+    Logger::Log(kTag, " The ended level's coins were not banked; banking them now");
+    SaveInGameCurrencies();
+  }
+  m_Data.m_InGameCurrencies.m_Coin = Local::Currency();
+}
 
-void PlayerData::SaveInGameCurrencies() { IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, "ingame_coin_save"); }
+void PlayerData::SaveInGameCurrencies(const std::string& _source) {
+  IncreaseCoin(m_Data.m_InGameCurrencies.m_Coin.m_Value, _source);
+  SetLevelResult(Local::GameData::LevelResult::None);
+}
+
+Local::GameData::LevelResult PlayerData::GetLevelResult() const {
+  using Result = Local::GameData::LevelResult;
+  switch (m_Data.m_LevelResult) {
+    case static_cast<int>(Result::Completed):
+      return Result::Completed;
+    case static_cast<int>(Result::Failed):
+      return Result::Failed;
+    default:
+      return Result::None;
+  }
+}
+
+void PlayerData::TakeUnbankedLevelResult() {
+  using Result = Local::GameData::LevelResult;
+  const Result result = GetLevelResult();
+  if (result == Result::None) {
+    if (m_Data.m_LevelResult != 0) {
+      Logger::LogWarning(kTag, "Saved m_LevelResult " + std::to_string(m_Data.m_LevelResult) + " is not a result; using 0");
+      m_Data.m_LevelResult = 0;
+    }
+    return;
+  }
+  const std::int64_t coins = m_Data.m_InGameCurrencies.m_Coin.m_Value;
+  if (result == Result::Completed) {
+    m_Data.m_CurrentLevelIndex = Core::NextIndex(m_Data.m_CurrentLevelIndex);
+    SaveInGameCurrencies();
+  } else {
+    SaveInGameCurrencies("fail_income");
+  }
+  Logger::Log(kTag, std::string(" The last run quit on the ") + (result == Result::Completed ? "completed" : "failed") +
+                        " screen: its " + std::to_string(coins) + " coins are banked" +
+                        (result == Result::Completed ? " and the next level is played" : ""));
+}
 
 Local::IncrementalProperty* PlayerData::FindIncrementalLevel(const std::string& _propertyId) {
   for (Local::IncrementalProperty& entry : GetIncrementalLevels())

@@ -10,6 +10,7 @@
 #include "engine/io/file_system.h"
 #include "game/core/singleton_asset.h"
 #include "game/data/game_data.h"
+#include "game/data/game_progress.h"
 
 namespace Zarvo::Data {
 
@@ -31,6 +32,9 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   bool m_LoadedNewGame = true;
   // The coins a new game starts with (authored in the asset), so the first gear is soon bought.
   std::int64_t m_NewGameCoins = 0;
+  // The gears a new game's maps put on their slots (from the maps' layouts, set before the load):
+  // a save holding only those is still a new game's.
+  std::vector<GivenGear> m_NewGameGears;
 
   void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
 
@@ -53,16 +57,23 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
   // A new game's tree, saved at once.
   void ResetData();
 
-  // Balances saturate at the 64-bit limits instead of wrapping.
+  // Balances stay within 0 and the 64-bit maximum: a change past either stops there, and the
+  // transaction reports the change made.
   void IncreaseCoin(std::int64_t _amount, const std::string& _source);
-  // No affordability check: callers test it first; the balance may go below zero.
+  // No affordability check: callers test it first; a balance that would go below zero stays at 0.
   void DecreaseCoin(std::int64_t _amount, const std::string& _source);
   void IncreaseInGameCoin(int _amount, const std::string& _source);
   void DecreaseInGameCoin(int _amount, const std::string& _source);
-  // A new in-level balance of 0 (a level starts playing).
+  // A new in-level balance of 0 (a level starts playing). Coins of an ended level that no path
+  // banked are banked first: they are the player's.
   void CreateInGameCurrencies();
-  // Banks the in-level balance into the player's coins; the in-level balance stays as it is.
-  void SaveInGameCurrencies();
+  // Banks the in-level balance into the player's coins and clears the level's result; the
+  // in-level balance stays as it is.
+  void SaveInGameCurrencies(const std::string& _source = "ingame_coin_save");
+  // The level ended (its coins are in the in-level balance). Set in the same frame as the rest of
+  // the end's consequences, so that a save holds all of them or none.
+  void SetLevelResult(Local::GameData::LevelResult _result) { m_Data.m_LevelResult = static_cast<int>(_result); }
+  Local::GameData::LevelResult GetLevelResult() const;
 
   // The saved upgrade steps, one entry per property in the remote list's order (read and
   // rebuilt by the incremental manager).
@@ -78,6 +89,9 @@ class PlayerData : public Core::Utilities::SingletonAsset<PlayerData> {
  private:
   // The level number analytics report: the current level index plus 1.
   int LevelNumber() const;
+  // A loaded save whose level ended but whose end screen was quit: banks the coins, and moves
+  // past a completed level, as its button would have.
+  void TakeUnbankedLevelResult();
 
   // Logs a save's problems unless some were logged less than kProblemLogPeriod ago (and the app is
   // not quitting); notes the failure for LastSaveFailed.

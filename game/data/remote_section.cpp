@@ -1,6 +1,7 @@
 #include "game/data/remote_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/core/json.h"
@@ -60,6 +61,14 @@ void ReplaceUnusable(std::string_view _key, const char* _listName, List& _list, 
   _list = std::move(kept);
 }
 
+// A level's price is paid and its value read as an amount (a gear level, a percentage of income,
+// a speed): a negative one would pay for a purchase or take coins with every turn, a huge one
+// make a turn pay past what a balance holds.
+bool SaneLevel(const IncrementalIdle::IncrementalValue& _level) {
+  return _level.m_Cost >= 0 && std::isfinite(_level.m_Value) && _level.m_Value >= 0.0F &&
+         _level.m_Value <= RemoteSection::kMaxLevelValue;
+}
+
 }  // namespace
 
 void RemoteSection::ExpandFormulas(std::string_view _where, IncrementalData& _data,
@@ -99,6 +108,13 @@ IncrementalData RemoteSection::Load(std::string_view _key, std::string_view _tex
       _key, "m_List", out.m_List, _offered.m_List,
       [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
       [](const Property& _p) { return !_p.m_Values.empty(); }, "an upgrade needs at least one level");
+  ReplaceUnusable<std::vector<Property>, Property>(
+      _key, "m_List", out.m_List, _offered.m_List,
+      [](const Property& _a, const Property& _b) { return _a.m_Id == _b.m_Id; },
+      [](const Property& _p) {
+        return !_p.m_Values.empty() && std::all_of(_p.m_Values.begin(), _p.m_Values.end(), SaneLevel);
+      },
+      "each level needs an m_Cost of 0 or more and an m_Value of 0 to 1e9");
   // An upgrade the answer leaves out keeps its authored ladder: the game asks for every one of them.
   for (const Property& offered : _offered.m_List) {
     const bool given = std::any_of(out.m_List.begin(), out.m_List.end(),
@@ -132,7 +148,13 @@ BoostRemoteData RemoteSection::Load(std::string_view _key, std::string_view _tex
   ReplaceUnusable<std::vector<Entry>, Entry>(
       _key, "m_Data", out.m_Data, _offered.m_Data,
       [](const Entry& _a, const Entry& _b) { return _a.m_BoostId == _b.m_BoostId; },
-      [](const Entry& _e) { return !_e.m_ActiveTimers.empty(); }, "a boost needs at least one active time");
+      [](const Entry& _e) {
+        return !_e.m_ActiveTimers.empty() && std::all_of(_e.m_ActiveTimers.begin(), _e.m_ActiveTimers.end(), [](float _s) {
+                 return _s > 0.0F && _s <= kMaxBoostSeconds;
+               });
+      },
+      "a boost needs at least one active time, each above 0 and at most 600 s (a speed boost hides the duel "
+      "button while it lasts)");
   return out;
 }
 

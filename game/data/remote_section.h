@@ -22,11 +22,13 @@ class RemoteSection {
 
   // Parameters: out-of-range values take their defaults.
   static Parameters Load(std::string_view _key, std::string_view _text, const Parameters& _offered);
-  // A property with an empty ladder takes the offered property of the same id, or is left out.
+  // A property with an empty ladder, or a level outside the sane range (m_Cost below 0, m_Value
+  // outside 0 to kMaxLevelValue), takes the offered property of the same id, or is left out.
   static IncrementalData Load(std::string_view _key, std::string_view _text, const IncrementalData& _offered);
   // An empty level list takes the offered one; a list longer than kMaxLevels is cut there.
   static LevelOrderData Load(std::string_view _key, std::string_view _text, const LevelOrderData& _offered);
-  // A boost without active times takes the offered record of the same id, or is left out.
+  // A boost without active times, or with one outside above 0 to kMaxBoostSeconds, takes the
+  // offered record of the same id, or is left out.
   static BoostRemoteData Load(std::string_view _key, std::string_view _text, const BoostRemoteData& _offered);
   // A slot with a negative price or a start state outside 0 to kMaxSlotState takes the offered
   // entry of the same id, or is left out (the slot then starts locked, with its own warning).
@@ -39,6 +41,8 @@ class RemoteSection {
 
   // The game repeats the list's tail many times: a huge list would take memory without end.
   static constexpr std::size_t kMaxLevels = 1000;
+  static constexpr float kMaxLevelValue = 1.0e9F;
+  static constexpr float kMaxBoostSeconds = 600.0F;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
   // The last slot state of the save file (Unlocked).

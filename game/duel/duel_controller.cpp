@@ -208,8 +208,8 @@ void DuelController::OnUpdate() {
   }
 }
 
-void DuelController::DuelEnd() {
-  if (!Managers::LevelManager::InDuel()) return;
+bool DuelController::DuelEnd() {
+  if (!Managers::LevelManager::InDuel()) return false;
   m_inMatch = false;
   StopRoutine(m_Countdown);
   if (Engine::SceneObject* canvas = m_Canvas.Get()) canvas->SetActive(false);
@@ -217,6 +217,7 @@ void DuelController::DuelEnd() {
   if (DuelPlayer_AI* ai = m_DuelPlayer_AI.Get()) ai->DeActive();
   BoardContext::Play(m_DuelEndFeedbacks);
   Raise(Events::DuelEnd);
+  return true;
 }
 
 void DuelController::Win() { End(true); }
@@ -224,7 +225,8 @@ void DuelController::Win() { End(true); }
 void DuelController::Fail() { End(false); }
 
 void DuelController::End(bool _won) {
-  DuelEnd();
+  // A match that cannot end (the board is not in the duel) has no result either.
+  if (!DuelEnd()) return;
   Data::PlayerData* save = BoardContext::Save();
   const Data::Remote::Parameters& parameters = BoardContext::Parameters();
   if (save != nullptr) {
@@ -238,6 +240,7 @@ void DuelController::End(bool _won) {
     const float multiplier = _won ? parameters.m_DuelWinIncomeMultiplier : parameters.m_DuelFailIncomeMultiplier;
     const std::int64_t reward = DuelRules::Reward(m_Timer, multiplier, m_TotalIncomeYou);
     save->m_Data.m_InGameCurrencies.m_Coin.m_Value = reward;
+    save->SetLevelResult(_won ? Data::Local::GameData::LevelResult::Completed : Data::Local::GameData::LevelResult::Failed);
     char line[128];
     std::snprintf(line, sizeof(line), "%s after %.1f s; the level's coins are %lld", _won ? "Won" : "Lost",
                   static_cast<double>(m_Timer), static_cast<long long>(reward));

@@ -42,7 +42,8 @@ class DuelController : public UI::BaseDuelController {
 
   // A new match; nothing while one runs.
   void DuelStart() override;
-  void DuelEnd();
+  // Ends the match; false, changing nothing, unless the board is in the duel.
+  bool DuelEnd();
   // Resumes a lost duel after a revive; nothing unless a lost duel is pending in the duel state.
   void DuelReturn() override;
   void Win();

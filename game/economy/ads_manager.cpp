@@ -141,6 +141,7 @@ void AdsManager::OnAdsLoaded() {
 }
 
 void AdsManager::OnLateUpdate() {
+  if (m_isAdShowing) m_AdSeconds += GetWorld().GetTime().UnscaledDeltaTime();
   const GameManager* game = GameManager::Instance();
   const LevelManager* level = LevelManager::Instance();
   if (game == nullptr || game->m_State != GameManager::State::Playing || level == nullptr ||

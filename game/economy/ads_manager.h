@@ -23,6 +23,9 @@ class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
 
   // True while a rewarded video or an interstitial is on screen; other timers pause on it.
   bool m_isAdShowing = false;
+  // Seconds of real time ads have been on screen since the start: timers that stand still under an
+  // ad count the real time less these, whether or not their screen was shown meanwhile.
+  double m_AdSeconds = 0.0;
   // Master switch of all ads; not saved.
   bool m_IsAdsActive = true;
   float m_InterstitialTimer = 0.0F;

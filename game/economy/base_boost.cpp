@@ -113,8 +113,9 @@ void BaseBoost::Setup() {
 }
 
 void BaseBoost::CoolDownCycle() {
+  const float elapsed = m_CoolDownClock.Step();
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
-  if (!IsAdShowing() && m_isCoolDownActive && !IsPopUpOpen()) m_Timer += GetWorld().GetTime().UnscaledDeltaTime();
+  if (m_isCoolDownActive && !IsPopUpOpen()) m_Timer += elapsed;
   // Without a video to be had the offer is not made: the button waits, hidden.
   if (m_Timer >= m_Cooldown && CanOfferVideo())
     Show();
@@ -187,7 +188,9 @@ void BaseBoost::RunActivation() {
 }
 
 void BaseBoost::BoostDeActive() {
+  // The cooldown counts from now, also when the end comes while the button's screen is hidden.
   m_isCoolDownActive = true;
+  m_CoolDownClock.Restart();
   Managers::EventManager::TriggerEvent(Events::BoostDeActive,
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id}}));
 }

@@ -11,6 +11,7 @@
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/game_data_boost.h"
 #include "game/data/remote_sections.h"
+#include "game/economy/counted_clock.h"
 
 namespace Zarvo::UI {
 
@@ -72,12 +73,14 @@ class BaseBoost : public Engine::Component {
   // Whether a video could be had now: an offer only a video answers is not made without one.
   bool CanOfferVideo() const;
 
+
  protected:
   void OnStart() override;
   void OnUpdate() override;
 
-  // Hidden after the cooldown, shown when it is over; stands still during ads and popups, and
-  // does nothing before the tutorial is completed.
+  // Hidden after the cooldown, shown when it is over. The cooldown counts real time (also behind
+  // the duel and the end screens), standing still during ads and popups, and does nothing before
+  // the tutorial is completed.
   void CoolDownCycle();
   // The rewarded video of this boost; on success _granted runs, then the click feedback.
   void RequestRewarded(void (BaseBoost::*_granted)());
@@ -87,6 +90,9 @@ class BaseBoost : public Engine::Component {
   // Asks the popup queue to open the offer popup when the board is free (and a video can be had).
   void AskForPopUp(double _notBefore = 0.0);
   static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
+
+ private:
+  CountedClock m_CoolDownClock;
 };
 
 }  // namespace Zarvo::UI

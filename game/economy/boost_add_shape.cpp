@@ -51,9 +51,8 @@ void Boost_AddShape::OnUpdate() {
 }
 
 void Boost_AddShape::CheckTimer() {
-  if (IsAdShowing()) return;
   const float rate = Data::RemoteVariables::ParametersOrDefaults().m_BoostAddShapeRepeatRate;
-  m_BoostTimer += GetWorld().GetTime().UnscaledDeltaTime();
+  m_BoostTimer += m_RerollClock.Step();
   if (m_BoostTimer > rate) Customize();
   const float left = rate - m_BoostTimer;
   if (Engine::UI::Text* text = m_TimerText.Get()) text->SetText(std::to_string(static_cast<int>(std::lround(left))));

@@ -28,6 +28,7 @@ class Boost_AddShape : public BaseBoost {
   Engine::Ref<Engine::FeedbackSequence> m_SkinChangeFeedbacks;
   Engine::Ref<Game::GearTemplate> m_CurrentShape;
   float m_BoostTimer = 0.0F;
+  CountedClock m_RerollClock;
 
   void Setup() override;
   void Show() override;

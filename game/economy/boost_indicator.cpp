@@ -15,6 +15,7 @@ std::string BoostIndicator::TimerText(float _seconds) {
 
 void BoostIndicator::Setup(const BaseBoost::IndicatorProperty& _property) {
   m_Timer = _property.GetActiveTimer();
+  m_Clock.Restart();
   if (Engine::UI::Image* background = m_BGImage.Get()) background->SetColor(_property.m_BGColor);
   if (Engine::UI::Text* title = m_TitleText.Get()) title->SetText(_property.m_Title);
   if (Engine::UI::Text* timer = m_TimerText.Get()) timer->SetText(TimerText(m_Timer));
@@ -23,7 +24,7 @@ void BoostIndicator::Setup(const BaseBoost::IndicatorProperty& _property) {
 
 void BoostIndicator::OnUpdate() {
   if (!m_isActive) return;
-  if (!BaseBoost::IsAdShowing()) m_Timer -= GetWorld().GetTime().UnscaledDeltaTime();
+  m_Timer -= m_Clock.Step();
   if (Engine::UI::Text* timer = m_TimerText.Get()) timer->SetText(TimerText(m_Timer > 0.0F ? m_Timer : 0.0F));
   if (m_Timer <= 0.0F) Finish();
 }

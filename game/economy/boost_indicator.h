@@ -8,12 +8,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/economy/base_boost.h"
+#include "game/economy/counted_clock.h"
 
 namespace Zarvo::UI {
 
 // The countdown of one active boost: its title, its colour and the real seconds left with one
-// decimal. The count stands still while an ad shows. When it runs out the indicator plays its hide
-// feedback and removes itself, so that a finished boost leaves no indicator behind.
+// decimal. The count runs on real time, also while its screen is hidden, and stands still while an
+// ad shows. When it runs out the indicator plays its hide feedback and removes itself, so that a
+// finished boost leaves no indicator behind.
 class BoostIndicator : public Engine::Component {
  public:
   Engine::Ref<Engine::UI::Text> m_TitleText;
@@ -34,6 +36,8 @@ class BoostIndicator : public Engine::Component {
 
  private:
   void Finish();
+
+  CountedClock m_Clock;
 };
 
 }  // namespace Zarvo::UI

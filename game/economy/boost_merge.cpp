@@ -146,8 +146,9 @@ void Boost_Merge::OnUpdate() {
 }
 
 void Boost_Merge::ReloadOffer() {
+  const float elapsed = m_ReloadClock.Step();
   if (m_State != State::Hide || !m_CurrentGiftGear || IsPopUpOpen(m_BoostPopUp)) return;
-  m_ReloadTimer += GetWorld().GetTime().UnscaledDeltaTime();
+  m_ReloadTimer += elapsed;
   if (m_ReloadTimer < Data::RemoteVariables::ParametersOrDefaults().m_BoostMergeOfferReloadTimer) return;
   m_ReloadTimer = 0.0F;
   Show();

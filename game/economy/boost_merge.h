@@ -33,6 +33,7 @@ class Boost_Merge : public BaseBoost {
   Engine::Ref<Game::GearTemplate> m_CurrentMergedGear;
   Engine::Ref<Game::GearTemplate> m_CurrentGiftGear;
   float m_ReloadTimer = 0.0F;
+  CountedClock m_ReloadClock;
 
   void Setup() override;
   void Show() override;

@@ -66,6 +66,13 @@ bool LevelManager::InDuel() {
   return level != nullptr && level->m_CurrentState == State::Duel;
 }
 
+bool LevelManager::IsBoardPlayed() {
+  const GameManager* game = GameManager::Instance();
+  if (game == nullptr || game->m_State != GameManager::State::Playing) return false;
+  const LevelManager* level = Instance();
+  return level == nullptr || level->m_CurrentState == State::Clicker;
+}
+
 void LevelManager::StartDuel() {
   const Engine::SceneObject* object = m_DuelControllerObject.Get();
   DuelEntry* duel = object != nullptr ? object->GetComponent<DuelEntry>() : nullptr;

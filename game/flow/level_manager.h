@@ -44,6 +44,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void StartClicker() { SetState(State::Clicker); }
   // The level's board state is the duel (false without a level manager).
   static bool InDuel();
+  // The idle board is being played: the game is playing and the board is neither in a duel nor
+  // showing a rival's.
+  static bool IsBoardPlayed();
   // Switches to the duel and starts its match; nothing while a match runs or without a duel.
   void StartDuel();
   // After _delay seconds of game time (the next frame at the earliest), _cam gets priority 1 and

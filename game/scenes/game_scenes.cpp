@@ -11,6 +11,7 @@
 #include "game/core/event_manager.h"
 #include "game/data/asset_types.h"
 #include "game/data/incremental_manager.h"
+#include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_setup.h"
 #include "game/economy/offline_earning_setup.h"
@@ -42,6 +43,8 @@ void RegisterGameAssetTypes() {
 namespace {
 
 void BuildBootScene(Engine::Scene& _scene) {
+  // Before the game manager loads the save, which tells a new game from a player's by them.
+  if (auto* save = Data::PlayerData::Instance()) save->m_NewGameGears = GearBoardBuilder::StartGears(_scene.GetWorld().GetAssets());
   _scene.CreateObject("EventManager").AddComponent<Managers::EventManager>();
   auto& game = _scene.CreateObject("GameManager").AddComponent<Managers::GameManager>();
   game.m_MainCam = &_scene.CreateObject("Main Camera").AddComponent<Engine::Camera>(Engine::Camera::Kind::World);

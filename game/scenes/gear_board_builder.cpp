@@ -304,10 +304,27 @@ void GearBoardBuilder::BuildControls(Engine::SceneObject& _parent) {
   drag.m_InteractionLayers = BoardLayers::InteractionMask(_parent.GetWorld());
 }
 
-void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::SceneObject& _mapController) {
+namespace {
+void MapMapsFolder(Engine::AssetStore& _store) {
   RegisterLayoutTypes();
+  if (!_store.IsLoaded(GearBoardBuilder::kMapsFolder)) _store.MapFolder(GearBoardBuilder::kMapsFolder, "levels/maps");
+}
+}  // namespace
+
+std::vector<Data::GivenGear> GearBoardBuilder::StartGears(Engine::AssetStore& _store) {
+  MapMapsFolder(_store);
+  std::vector<Data::GivenGear> gears;
+  const auto list = _store.FindFirst<MapList>(kMapsFolder);
+  for (const std::string& name : list ? list->m_Maps : std::vector<std::string>{})
+    if (const auto layout = _store.Find<MapLayout>(kMapsFolder, name))
+      for (const MapLayout::StartGear& start : layout->m_Data.m_StartGears)
+        gears.push_back({layout->m_Data.m_Id, start.m_Slot, start.m_Gear});
+  return gears;
+}
+
+void GearBoardBuilder::BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::SceneObject& _mapController) {
   Engine::AssetStore& store = _levelRoot.GetWorld().GetAssets();
-  if (!store.IsLoaded(kMapsFolder)) store.MapFolder(kMapsFolder, "levels/maps");
+  MapMapsFolder(store);
   auto& controller = _mapController.AddComponent<MapController>();
   const auto list = store.FindFirst<MapList>(kMapsFolder);
   if (!list) Engine::Log::Error("No map list in content/levels/maps: the level has no gear board");

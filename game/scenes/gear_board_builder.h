@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
+#include "game/data/game_progress.h"
 #include "game/scenes/map_layout.h"
 
 namespace Engine {
@@ -25,6 +27,8 @@ class GearBoardBuilder {
   // The whole board of a level scene below its root; the map controller goes on _mapController.
   // Missing or broken content leaves fewer maps, with an error line each.
   static void BuildLevelBoard(Engine::SceneObject& _levelRoot, Engine::SceneObject& _mapController);
+  // The start gears of every map of the map list, as a new game is given them.
+  static std::vector<Data::GivenGear> StartGears(Engine::AssetStore& _store);
   // One map below _parent, hidden until it is activated.
   static Map& BuildMap(Engine::SceneObject& _parent, const MapLayout::Data& _layout,
                        std::shared_ptr<Data::GearPackList> _pack);

@@ -1,9 +1,12 @@
 #include "game/ui/duel_button.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/scene_object.h"
 #include "game/core/game_events.h"
+#include "game/core/logger.h"
+#include "game/data/gear_pack_list.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid.h"
@@ -15,13 +18,32 @@ namespace Zarvo::UI {
 namespace {
 constexpr int kUnlocked = 1;
 
-int HighestGearLevel() {
+const Game::Map* ActiveMap() {
   const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-  const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+  return controller != nullptr ? controller->GetActiveMap() : nullptr;
+}
+
+int HighestGearLevel(const Game::Map* _map) {
+  const Game::Grid* grid = _map != nullptr ? _map->m_Grid.Get() : nullptr;
   return grid != nullptr ? grid->GetLastUnlockGearLevel() : 0;
 }
 }  // namespace
+
+int DuelButton::UnlockLevel(const Game::Map* _map) {
+  const int given = Game::BoardContext::Parameters().m_DuelBtnMinUnlockIndex;
+  const int top = _map != nullptr && _map->m_GearPackList ? _map->m_GearPackList->Count() : 0;
+  if (top <= 0 || given <= top) return given;
+  // No board of this pack can hold a gear above its top level: the button would never open.
+  const int used = std::min(Data::Remote::Parameters{}.m_DuelBtnMinUnlockIndex, top);
+  if (m_WarnedUnlockLevel != given) {
+    m_WarnedUnlockLevel = given;
+    Core::Logger::LogWarning("RemoteVariables", "Parameters.m_DuelBtnMinUnlockIndex: " + std::to_string(given) +
+                                                    " is above " + std::to_string(top) +
+                                                    ", the top gear level of this board's pack (no level could "
+                                                    "end); using " + std::to_string(used));
+  }
+  return used;
+}
 
 DuelButton::DuelButton() {
   m_Events.Add(Events::BoostActive_Speed, this, &DuelButton::OnBoostActiveSpeed);
@@ -34,12 +56,13 @@ void DuelButton::OnDisable() { m_Events.StopListening(); }
 
 void DuelButton::OnUpdate() {
   if (!Game::BoardContext::IsPlaying()) return;
-  const int unlockLevel = Game::BoardContext::Parameters().m_DuelBtnMinUnlockIndex;
+  const Game::Map* map = ActiveMap();
+  const int unlockLevel = UnlockLevel(map);
   if (Engine::UI::Text* text = m_LevelText.Get()) {
     std::string label = "LEVEL " + std::to_string(unlockLevel);
     if (text->GetText() != label) text->SetText(std::move(label));
   }
-  SetState(HighestGearLevel() >= unlockLevel ? kUnlocked : 0);
+  SetState(HighestGearLevel(map) >= unlockLevel ? kUnlocked : 0);
 }
 
 void DuelButton::SetState(int _state) {

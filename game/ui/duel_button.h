@@ -9,6 +9,10 @@
 #include "game/ui/core_button.h"
 #include "game/ui/screen_events.h"
 
+namespace Zarvo::Game {
+class Map;
+}
+
 namespace Zarvo::UI {
 
 // The game screen's way into the duel: locked, showing the gear level that opens it, until the
@@ -33,8 +37,12 @@ class DuelButton : public Engine::Component {
  private:
   void OnBoostActiveSpeed(const Managers::EventPayload& _payload);
   void OnBoostDeActiveSpeed(const Managers::EventPayload& _payload);
+  // The remote unlock level, or the default (within the pack) when the board's pack has no gear
+  // that high; one warning per value.
+  int UnlockLevel(const Game::Map* _map);
 
   ScreenEvents m_Events;
+  int m_WarnedUnlockLevel = 0;
 };
 
 }  // namespace Zarvo::UI

@@ -78,6 +78,8 @@ void FailedScreen::OnClickReturnBtn() {
 void FailedScreen::Revive() {
   if (!IsFailed()) return;
   if (LevelLoop::ActionReturnDuel* action = ReturnAction()) action->m_ReturnActive = true;
+  // The level is played on: the match's end pays for both its parts.
+  if (Data::PlayerData* data = Data::PlayerData::Instance()) data->SetLevelResult(Data::Local::GameData::LevelResult::None);
   if (Managers::GameManager* game = Managers::GameManager::Instance())
     game->m_State = Managers::GameManager::State::Playing;
   Core::Utilities::Utilities::DelayedCall(kDuelReturnDelay, [] {
@@ -89,7 +91,7 @@ void FailedScreen::OnClickRestartBtn() {
   if (!IsFailed()) return;
   if (LevelLoop::ActionReturnDuel* action = ReturnAction()) action->m_ReturnActive = false;
   if (Data::PlayerData* data = Data::PlayerData::Instance())
-    data->IncreaseCoin(data->m_Data.m_InGameCurrencies.m_Coin.m_Value, "fail_income");
+    data->SaveInGameCurrencies("fail_income");
   EndScreenReward::RestartLevel();
 }
 

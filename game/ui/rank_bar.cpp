@@ -65,9 +65,7 @@ void RankBar::OnEnable() {
 void RankBar::OnDisable() { Engine::GestureInput::Of(GetWorld()).FingerDown().Disconnect(m_TouchId); }
 
 void RankBar::OnTouchStart(const Engine::Finger& /*_finger*/) {
-  if (!Game::BoardContext::IsPlaying() || !Game::BoardContext::IsTutorialCompleted()) return;
-  const Managers::LevelManager* level = Managers::LevelManager::Instance();
-  if (level != nullptr && level->m_CurrentState != Managers::LevelManager::State::Clicker) return;
+  if (!Managers::LevelManager::IsBoardPlayed() || !Game::BoardContext::IsTutorialCompleted()) return;
   m_TapTimer = kTapBurstSeconds;
 }
 

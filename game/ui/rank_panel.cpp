@@ -6,6 +6,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/player_data.h"
+#include "game/flow/level_manager.h"
 #include "game/ui/game_screen.h"
 
 namespace Zarvo::UI {
@@ -36,7 +37,9 @@ void RankPanel::Setup() {
 }
 
 void RankPanel::Show() {
-  if (IsBoostIndicatorLive()) return;
+  // A rival's view replaces the board: opened from a duel or an end screen, it would leave them
+  // with the board in the wrong state.
+  if (!Managers::LevelManager::IsBoardPlayed() || IsBoostIndicatorLive()) return;
   CustomizeItems();
   m_IsShown = true;
   if (Engine::FeedbackSequence* feedback = m_ShowFeedbacks.Get()) feedback->Play();

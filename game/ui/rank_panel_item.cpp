@@ -7,6 +7,7 @@
 #include "engine/tween/tween_service.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/flow/level_manager.h"
 #include "game/ui/end_screen_reward.h"
 #include "game/ui/rank_panel.h"
 
@@ -69,6 +70,8 @@ void RankPanelItem::OnClickView() {
       .DelayedCall(
           kViewDelay,
           [rank = *m_Rank, money = m_CurrentMoney, offset = m_IncomeOffset] {
+            // A duel started in the moment since the tap keeps the board.
+            if (!Managers::LevelManager::IsBoardPlayed()) return;
             namespace Keys = Events::Keys;
             Managers::EventManager::TriggerEvent(
                 Events::ViewModeActive, Managers::MakePayload({{std::string(Keys::Rank), Managers::BoxRecord(rank)},

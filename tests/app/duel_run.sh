@@ -23,4 +23,43 @@ for event in '"name":"duel_start","parameters":{"entries_count":1}' '"name":"due
 done
 grep -q '"m_CurrentLevelIndex":1' "$dir/data/data.json" || grep -q '"m_CurrentLevelIndex": 1' "$dir/data/data.json" ||
   fail "the save is not on level 2"
-echo "duel run: 1 passed, 0 failed"
+
+# The level's result and its coins survive a quit on its end screen: the same duel won (then one
+# lost), the app quit while the completed (failed) screen is up, then two launches without a tap.
+# The first banks the coins once, on the next level after a win; the second changes nothing.
+# The value of a top-level number key of the save.
+saved() { grep -o "\"$1\":-\?[0-9]*" "$dir/data/data.json" | head -1 | cut -d: -f2; }
+coins() { grep -o '"m_Currencies":{"m_Coin":{"m_Value":[0-9]*' "$dir/data/data.json" | grep -o '[0-9]*$'; }
+
+# The duel of duel.txt, without its COLLECT and PLAY: the run ends on the end screen.
+head -n -2 "$docs/duel.txt" >"$dir/duel.txt"
+# Every opponent four times the player's army: the duel is lost.
+printf '{"DuelAI": {"m_Data": [{"m_Difficulty":0,"m_Percent":400},{"m_Difficulty":1,"m_Percent":400},{"m_Difficulty":2,"m_Percent":400},{"m_Difficulty":3,"m_Percent":400}]}}\n' >"$dir/strong.json"
+printf '{}\n' >"$dir/none.json"
+
+for outcome in Won Lost; do
+  remote="$dir/none.json"
+  [ "$outcome" = Lost ] && remote="$dir/strong.json"
+  rm -rf "$dir/data" && mkdir -p "$dir/data"
+  cp "$docs/duel-board.json" "$dir/data/data.json"
+  "$exe" --headless --seconds 30 --seed 1 --data-dir "$dir/data" --remote-config "$remote" --input "$dir/duel.txt" \
+    >"$dir/run.txt" 2>&1 || fail "$outcome: the run exited $?"
+  line=$(grep -o "\[Duel\] $outcome after [0-9.]* s; the level's coins are [0-9]*" "$dir/data/zarvo-gears.log") ||
+    fail "$outcome: the duel did not end so"
+  reward=${line##* }
+  [ "$reward" -gt 0 ] || fail "$outcome: the duel paid nothing"
+  before=$(coins)
+  opponent=$(saved m_CurrentAIIndex)
+  level=0 && [ "$outcome" = Won ] && level=1
+  for launch in first second; do
+    "$exe" --headless --seconds 3 --data-dir "$dir/data" --remote-config "$remote" >"$dir/run.txt" 2>&1 ||
+      fail "$outcome, $launch launch: exited $?"
+    [ "$(coins)" = "$((before + reward))" ] ||
+      fail "$outcome, $launch launch: $(coins) coins saved, $((before + reward)) expected"
+    [ "$(saved m_CurrentLevelIndex)" = "$level" ] ||
+      fail "$outcome, $launch launch: level index $(saved m_CurrentLevelIndex), $level expected"
+    [ "$(saved m_CurrentAIIndex)" = "$opponent" ] || fail "$outcome, $launch launch: the opponent ladder moved again"
+    [ "$(saved m_LevelResult)" = 0 ] || fail "$outcome, $launch launch: the result is still pending"
+  done
+done
+echo "duel run: 3 passed, 0 failed"

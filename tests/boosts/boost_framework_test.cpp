@@ -3,7 +3,11 @@
 #include "game/economy/boost_auto_click.h"
 #include "game/economy/boost_income.h"
 #include "game/economy/boost_speed.h"
+#include "game/duel/duel_controller.h"
+#include "game/duel/duel_player_ai.h"
+#include "game/duel/shape_duel.h"
 #include "game/flow/level_manager.h"
+#include "game/ui/rank_panel.h"
 #include "tests/boosts/boosts_fixture.h"
 
 namespace {
@@ -181,6 +185,45 @@ TEST_F(BoostsFixture, AnAdInsideABoostStopsTheIndicatorButNotTheBoost) {
   EXPECT_NEAR(Indicators()[0]->m_Timer, 10.0F, 0.3F) << "the countdown stood still during the video";
   tw.StepRealSeconds(10.2);
   EXPECT_TRUE(Indicators().empty());
+}
+
+// The game screen, with the boost buttons and their countdowns, is hidden through a duel and its
+// end screen; the boost's countdown and the cooldown after it keep real time meanwhile, so the
+// board comes back with the boost over, no indicator left to lock the rank panel, and the button
+// due when its cooldown says.
+TEST_F(BoostsFixture, CountdownsAndCooldownsRunOnRealTimeBehindTheDuelAndTheEndScreens) {
+  Play();
+  auto& income = Boost<Boost_Income>();
+  Due(income);
+  income.m_Cooldown = 20.0F;
+  ASSERT_TRUE(Press("IncomeBoostBtn"));
+  const double taken = tw.Time().RealTime();
+  tw.StepRealSeconds(10.0);
+  ASSERT_EQ(Indicators().size(), 1U);
+  EXPECT_NEAR(Indicators()[0]->m_Timer, 20.0F, 0.1F);
+
+  auto& level = *Zarvo::Managers::LevelManager::Instance();
+  level.StartDuel();
+  tw.StepRealSeconds(25.0);  // the boost ends behind the duel, at 30 s
+  auto& duel = *level.m_DuelControllerObject->GetComponent<Zarvo::Game::DuelController>();
+  for (const auto& shape : duel.m_DuelPlayer_AI->m_DuelShapes)
+    if (shape) shape->SetShapeLevel(0);
+  ASSERT_TRUE(tw.StepUntil([&] { return Press("RewardCollectBtn"); }, 900));
+  ASSERT_TRUE(InState(State::WaitingPlayerAct, 1200));
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(InState(State::Playing));
+  tw.StepFrames(2);
+  const double back = tw.Time().RealTime() - taken;
+  ASSERT_LT(back, 49.0) << "back before the cooldown is over";
+
+  EXPECT_TRUE(Indicators().empty()) << "the countdown ran out behind the screens";
+  EXPECT_FALSE(Controller().HasActiveIndicator());
+  Zarvo::UI::RankPanel::Instance()->Show();
+  EXPECT_TRUE(Zarvo::UI::RankPanel::Instance()->GetObject().GetChild(0).IsActiveSelf()) << "the rank panel opens";
+  Zarvo::UI::RankPanel::Instance()->Hide();
+  EXPECT_FALSE(Visible("IncomeBoostBtn"));
+  ASSERT_TRUE(tw.StepUntil([&] { return Visible("IncomeBoostBtn"); }, 1200));
+  EXPECT_NEAR(tw.Time().RealTime() - taken, 50.0, 0.2) << "the cooldown counted from the boost's end";
 }
 
 TEST_F(BoostsFixture, SpeedAndAutoClickMultiplyTheTimeScaleOnTheBoardButNotInADuel) {

@@ -18,6 +18,15 @@ struct Case {
   bool m_Progress;
 };
 
+// What a new game's map is given, as its layout says.
+const Zarvo::Data::GivenGear kGiven[] = {{"Map_1", "Slot_1", "Gear_1"}};
+
+void PutGear(GameData& _data, const char* _map, const char* _slot, const char* _gear) {
+  auto& map = _data.m_MapLocalData.m_Data.emplace_back();
+  map.m_Id = _map;
+  map.m_SlotData.push_back({.m_Id = _slot, .m_State = 3, .m_PlacementItemId = _gear});
+}
+
 const Case kCases[] = {
     {"a new game", [](GameData&) {}, false},
     {"a level passed", [](GameData& _d) { _d.m_CurrentLevelIndex = 1; }, true},
@@ -33,6 +42,10 @@ const Case kCases[] = {
        map.m_SlotData.push_back({.m_Id = "Slot_1", .m_State = 3, .m_PlacementItemId = "Gear_1"});
      },
      true},
+    {"the start gear the game gave, on its slot", [](GameData& _d) { PutGear(_d, "Map_1", "Slot_1", "Gear_1"); }, false},
+    {"the start gear moved to another slot", [](GameData& _d) { PutGear(_d, "Map_1", "Slot_2", "Gear_1"); }, true},
+    {"a merged gear on the start slot", [](GameData& _d) { PutGear(_d, "Map_1", "Slot_1", "Gear_2"); }, true},
+    {"the start gear on another map's slot", [](GameData& _d) { PutGear(_d, "Map_2", "Slot_1", "Gear_1"); }, true},
     {"slot records without gears",
      [](GameData& _d) {
        auto& map = _d.m_MapLocalData.m_Data.emplace_back();
@@ -49,7 +62,7 @@ TEST(GameProgress, ASaveHasProgressWhenAPlayerEarnedSomething) {
   for (const Case& c : kCases) {
     GameData data;
     c.m_Change(data);
-    EXPECT_EQ(Zarvo::Data::HasProgress(data), c.m_Progress) << c.m_What;
+    EXPECT_EQ(Zarvo::Data::HasProgress(data, kGiven), c.m_Progress) << c.m_What;
   }
 }
 
@@ -60,6 +73,7 @@ TEST(GameProgress, ALoadedSaveWithProgressCountsAsPastTheTutorial) {
     c.m_Change(saved.m_Data);
     saved.SaveData();
     PlayerData loaded;
+    loaded.m_NewGameGears.assign(std::begin(kGiven), std::end(kGiven));
     loaded.LoadData();
     EXPECT_EQ(loaded.m_Data.m_isTutorialCompleted, c.m_Progress) << c.m_What;
     EXPECT_EQ(tw.Log().Contains("the tutorial counts as done"), c.m_Progress) << c.m_What;

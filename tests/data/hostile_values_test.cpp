@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/data/incremental_manager.h"
+#include "game/data/remote_section.h"
 #include "game/economy/base_boost.h"
 #include "game/economy/boost_merge.h"
 #include "game/economy/boost_pop_up.h"
@@ -22,8 +23,10 @@
 #include "game/scenes/flag_values.h"
 #include "game/ui/chance_meter.h"
 #include "game/ui/completed_screen.h"
+#include "game/ui/duel_button.h"
 #include "game/ui/property_btn_add.h"
 #include "tests/economy/offline_fixture.h"
+#include "tests/support/log_capture.h"
 
 namespace Zarvo::Testing {
 
@@ -211,7 +214,81 @@ void BoardOfAMapTheContentLacks(HostileGame& _game) {
   EXPECT_TRUE(std::any_of(maps.begin(), maps.end(), [](const auto& _map) { return _map.m_Id == "Map_404"; }));
 }
 
+// A remote answer written into the data folder, where the publisher's stand-in reads it at boot.
+void Answer(HostileGame& _game, const std::string& _sections) {
+  std::ofstream(_game.tw.DataDir() / "remote-config.json") << _sections;
+}
+
+// Remote Income levels below 0 or far past any ladder (-200 % drained a balance of 18,640 coins,
+// 1e30 % paid past the 64-bit limit): the authored ladder is used, with one warning, and the board
+// pays as it should. Prices below 0 are refused the same way, and no coin change leaves a balance
+// below 0 or past the limit.
+void LadderValuesOutsideTheirRange(HostileGame& /*_game*/) {
+  for (const char* value : {"-200", "-1e30", "1e30"}) {
+    SCOPED_TRACE(value);
+    HostileGame game;
+    Answer(game, std::string(R"({"Incremental": {"m_List": [{"m_Id": "Income", "m_Values": [{"m_Cost": 0, "m_Value": )") +
+                     value + R"(}, {"m_Cost": 25, "m_Value": 10}]}]}})");
+    game.PlayTheBoard();
+    if (::testing::Test::HasFatalFailure()) return;
+    EXPECT_EQ(game.tw.Log().Count("Incremental.m_List[0]"), 1) << game.tw.Log().Dump();
+    const IncrementalIdle::IncrementalProperty* income = IncrementalIdle::IncrementalManager::Instance()->GetProperty("Income");
+    ASSERT_NE(income, nullptr);
+    EXPECT_EQ(income->GetCurrentValue()->m_Value, 0.0F) << "the authored first level";
+    const std::int64_t before = game.Coins();
+    game.tw.StepSeconds(20.0);
+    EXPECT_GT(game.Coins(), before);
+    EXPECT_LT(game.Coins(), before + 100000) << "a level-5 gear's pay";
+  }
+  for (const char* cost : {"-5", "-9223372036854775808"}) {
+    SCOPED_TRACE(cost);
+    LogCapture log;
+    Data::Remote::IncrementalData offered;
+    offered.m_List.push_back({.m_Id = "Add", .m_Values = {{0, 1.0F}, {25, 1.0F}}});
+    const auto loaded = Data::Remote::RemoteSection::Load(
+        "Incremental", std::string(R"({"m_List": [{"m_Id": "Add", "m_Values": [{"m_Cost": 0, "m_Value": 1}, {"m_Cost": )") + cost + R"(, "m_Value": 1}]}]})",
+        offered);
+    ASSERT_EQ(loaded.m_List.size(), 1U);
+    EXPECT_EQ(loaded.m_List[0].m_Values[1].m_Cost, 25) << "a purchase never pays the player";
+    EXPECT_EQ(log.Count("Incremental.m_List[0]"), 1) << log.Dump();
+  }
+  Data::PlayerData coins;
+  for (const std::int64_t amount : {std::numeric_limits<std::int64_t>::min(), std::int64_t{-18641}}) {
+    coins.m_Data.m_Currencies.m_Coin.m_Value = 18640;
+    coins.IncreaseCoin(amount, "Gear");
+    EXPECT_EQ(coins.m_Data.m_Currencies.m_Coin.m_Value, 0);
+  }
+  coins.IncreaseCoin(kCoinsMax, "Gear");
+  coins.IncreaseCoin(kCoinsMax, "Gear");
+  EXPECT_EQ(coins.m_Data.m_Currencies.m_Coin.m_Value, kCoinsMax);
+}
+
+// Remote values that would trap the player, in one answer with no videos at all: a collect button
+// a billion seconds late (the completed screen could not be left), an unlock level above the pack's
+// top gear (no level could end) and a speed boost of a billion seconds (DUEL hidden as long). Each
+// falls back with one warning, and the level is won and left.
+void ValuesThatWouldTrapThePlayer(HostileGame& _game) {
+  Answer(_game, R"({"Parameters": {"m_BtnCollectShowDelay": 1e9, "m_DuelBtnMinUnlockIndex": 21},
+                    "Boost": {"m_Data": [{"m_BoostId": "Boost_Speed", "m_ButtonCoolDown": 30, "m_ActiveTimers": [1e9]}]}})");
+  _game.Play(OfflineGame::Save(OfflineGame::Fifty(), kNow), kNow, "never");
+  if (::testing::Test::HasFatalFailure()) return;
+  for (const char* key : {"m_BtnCollectShowDelay", "m_DuelBtnMinUnlockIndex", "Boost.m_Data[0]"})
+    EXPECT_EQ(_game.tw.Log().Count(key), 1) << key << "\n" << _game.tw.Log().Dump();
+  const UI::BaseBoost& speed = _game.Find<UI::Boost_Speed>();
+  EXPECT_EQ(speed.m_IndicatorProperty.m_ActiveTimers, (std::vector<float>{30.0F, 45.0F, 60.0F})) << "the authored times";
+  _game.tw.StepFrames(2);
+  const UI::DuelButton& duel = _game.Find<UI::DuelButton>();
+  EXPECT_EQ(duel.m_LevelText->GetText(), "LEVEL 5");
+  EXPECT_TRUE(duel.m_Button->IsInteractable()) << "the board's level-5 gear opens it";
+  _game.Manager().FinishLevel();
+  _game.Manager().CompleteLevel();
+  ASSERT_TRUE(_game.tw.StepUntil([&] { return _game.Press("RewardCollectBtn"); }, 600)) << "collect within seconds";
+  EXPECT_TRUE(_game.InState(Managers::GameManager::State::WaitingPlayerAct, 1200));
+}
+
 const HostileValue kRows[] = {
+    {"LadderValuesOutsideTheirRange", LadderValuesOutsideTheirRange},
+    {"ValuesThatWouldTrapThePlayer", ValuesThatWouldTrapThePlayer},
     {"BoostCountersAtTheIntLimit", BoostCountersAtTheIntLimit},
     {"LevelWonAtTheLimits", LevelWonAtTheLimits},
     {"AddValueAtTheLowestInt", AddValueAtTheLowestInt},

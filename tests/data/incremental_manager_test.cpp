@@ -145,15 +145,34 @@ TEST_F(Upgrades, SavedStepsReturnAndIdsTheRemoteLacksAreKeptAcrossPurchases) {
       << "the ladders' steps in remote order, then the others as they were";
 }
 
-TEST_F(Upgrades, AStepBeyondAShortenedLadderGoesToItsTopWithAWarning) {
+// A ladder shorter than the saved step (a remote answer) reads as its top; the step stays the
+// player's through purchases of any upgrade, and a longer ladder later gives it back.
+TEST_F(Upgrades, AStepBeyondAShortenedLadderReadsAsItsTopAndIsKept) {
   m_Player->GetIncrementalLevels() = {{{}, "Add", 9}, {{}, "Speed", -3}};
   m_Manager->Init();
-  EXPECT_EQ(Remote(0).m_CurrentValueIndex, 2);
-  EXPECT_EQ(Remote(1).m_CurrentValueIndex, 0);
+  EXPECT_EQ(Remote(0).m_CurrentValueIndex, 9);
+  EXPECT_EQ(Remote(0).GetCurrentStep(), 2);
+  EXPECT_EQ(Remote(1).m_CurrentValueIndex, 0) << "a negative step was never earned";
   EXPECT_EQ(m_World.Log().CountLevel(Engine::Log::Level::Warning), 2) << m_World.Log().Dump();
   EXPECT_TRUE(m_World.Log().Contains("Saved step 9 of \"Add\""));
   ASSERT_NE(Remote(0).GetCurrentValue(), nullptr);
   EXPECT_EQ(Remote(0).GetCurrentValue()->m_Value, 3.0F);
+  EXPECT_EQ(Remote(0).GetNextValue(), nullptr);
+
+  Coins() = 1000;
+  EXPECT_FALSE(m_Manager->IncrementValue("Add")) << "at the top";
+  ASSERT_TRUE(m_Manager->IncrementValue("Speed"));
+  std::vector<std::pair<std::string, int>> saved;
+  for (const auto& entry : Saved()) saved.emplace_back(entry.m_Id, entry.m_LevelIndex);
+  EXPECT_EQ(saved, (std::vector<std::pair<std::string, int>>{{"Add", 9}, {"Speed", 1}}));
+
+  // The next start without the short answer: the authored ladder is long enough again.
+  std::vector<IncrementalValue> longer(12, IncrementalValue{10, 1.0F});
+  longer[9].m_Value = 10.0F;
+  Remote(0) = Ladder("Add", longer);
+  m_Manager->Init();
+  EXPECT_EQ(Remote(0).GetCurrentStep(), 9);
+  EXPECT_EQ(Remote(0).GetCurrentValue()->m_Value, 10.0F);
 }
 
 // Balances beyond 2^24 compare as floats: a cost one coin above the balance still buys.
@@ -163,7 +182,7 @@ TEST_F(Upgrades, CostsAndCoinsCloserThanAFloatCountAsAffordable) {
   m_Manager->Init();
   Coins() = big;
   EXPECT_TRUE(m_Manager->IncrementValue("Add"));
-  EXPECT_EQ(Coins(), -1);
+  EXPECT_EQ(Coins(), 0) << "one coin short: the balance stops at 0";
 }
 
 TEST_F(Upgrades, AListenerWhoseObjectIsGoneIsNotCalled) {

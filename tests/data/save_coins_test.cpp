@@ -63,11 +63,11 @@ TEST_F(Coins, EachOperationReportsItsTransaction) {
   m_Data.IncreaseInGameCoin(10, "debug_console");
   m_Data.DecreaseInGameCoin(4, "debug_console");
 
-  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, -150);  // no affordability check here
+  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, 0);  // no affordability check here, and no debt
   EXPECT_EQ(m_Data.m_Data.m_InGameCurrencies.m_Coin.m_Value, 6);
   EXPECT_EQ(Recorded(), (std::vector<Transaction>{
                             {"coin", 5, 100, 100, "Gear"},
-                            {"coin", 5, -250, -150, "group_unlocker"},
+                            {"coin", 5, -100, 0, "group_unlocker"},
                             {"ingame_coin", 5, 10, 10, "debug_console"},
                             {"ingame_coin", 5, -4, 6, "debug_console"},
                         }));
@@ -85,23 +85,97 @@ TEST_F(Coins, TheLevelsCoinsAreBankedThenStartAgainAtZero) {
   EXPECT_EQ(Recorded().back(), (Transaction{"coin", 1, 250, 1250, "ingame_coin_save"}));
 }
 
-TEST_F(Coins, BalancesClampAtTheLimitsInsteadOfWrapping) {
+// Whatever a caller adds or takes (a negative income, an unchecked price, a sum past the limit),
+// a balance stays within 0 and the 64-bit maximum, and the transaction reports the change made.
+TEST_F(Coins, BalancesStayWithinZeroAndTheLimit) {
   constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
   constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t m_Balance;
+    bool m_Increase;
+    std::int64_t m_Amount;
+    std::int64_t m_After;
+    std::int64_t m_Reported;
+  };
+  const Case cases[] = {
+      {kMax - 5, true, 10, kMax, 5},  {100, true, -200, 0, -100},      {100, true, kMin, 0, -100},
+      {100, false, 250, 0, -100},     {0, false, kMin, kMax, kMax},     {5, false, -10, 15, 10},
+      {18640, true, -1'000'000, 0, -18640}, {kMax, true, kMax, kMax, 0},
+  };
   m_Data.m_Data.m_CurrentLevelIndex = std::numeric_limits<int>::max();  // from an edited file
-  m_Data.m_Data.m_Currencies.m_Coin.m_Value = kMax - 5;
-  m_Data.IncreaseCoin(10, "Gear");
-  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, kMax);
-  m_Data.m_Data.m_Currencies.m_Coin.m_Value = kMin + 5;
-  m_Data.DecreaseCoin(10, "group_unlocker");
-  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, kMin);
-  m_Data.m_Data.m_Currencies.m_Coin.m_Value = 0;
-  m_Data.DecreaseCoin(kMin, "group_unlocker");
-  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, kMax);
-  const auto recorded = Recorded();
-  ASSERT_EQ(recorded.size(), 3U);
-  EXPECT_EQ(recorded[0].m_Level, std::numeric_limits<int>::max());
-  EXPECT_EQ(recorded[2].m_Amount, kMax);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.m_Balance) + (c.m_Increase ? " + " : " - ") + std::to_string(c.m_Amount));
+    for (const bool inLevel : {false, true}) {
+      if (inLevel && (c.m_Amount < std::numeric_limits<int>::min() || c.m_Amount > std::numeric_limits<int>::max()))
+        continue;
+      std::int64_t& balance = (inLevel ? m_Data.m_Data.m_InGameCurrencies : m_Data.m_Data.m_Currencies).m_Coin.m_Value;
+      balance = c.m_Balance;
+      if (inLevel)
+        c.m_Increase ? m_Data.IncreaseInGameCoin(static_cast<int>(c.m_Amount), "test")
+                     : m_Data.DecreaseInGameCoin(static_cast<int>(c.m_Amount), "test");
+      else
+        c.m_Increase ? m_Data.IncreaseCoin(c.m_Amount, "test") : m_Data.DecreaseCoin(c.m_Amount, "test");
+      EXPECT_EQ(balance, c.m_After) << (inLevel ? "in-level" : "coins");
+      const Transaction last = Recorded().back();
+      EXPECT_EQ(last.m_Amount, c.m_Reported);
+      EXPECT_EQ(last.m_Final, c.m_After);
+      EXPECT_EQ(last.m_Level, std::numeric_limits<int>::max());
+    }
+  }
+}
+
+// A level that ended (its coins in the in-level balance) is banked at the next load when the run
+// quit on its end screen, once: the load after that changes nothing.
+TEST_F(Coins, AnEndedLevelsCoinsAreBankedAtTheNextLoadOnce) {
+  using Result = Zarvo::Data::Local::GameData::LevelResult;
+  struct Case {
+    int m_Result;
+    int m_Level;  // index after the load
+    std::int64_t m_Coins;
+    const char* m_Source;  // of the banking transaction; null: none
+    int m_Warnings;
+  };
+  const Case cases[] = {
+      {static_cast<int>(Result::Completed), 4, 1275, "ingame_coin_save", 0},
+      {static_cast<int>(Result::Failed), 3, 1275, "fail_income", 0},
+      {static_cast<int>(Result::None), 3, 1000, nullptr, 0},
+      {9, 3, 1000, nullptr, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("result " + std::to_string(c.m_Result));
+    {
+      PlayerData written;
+      written.m_Data.m_isTutorialCompleted = true;
+      written.m_Data.m_CurrentLevelIndex = 3;
+      written.m_Data.m_Currencies.m_Coin.m_Value = 1000;
+      written.m_Data.m_InGameCurrencies.m_Coin.m_Value = 275;
+      written.m_Data.m_LevelResult = c.m_Result;
+      written.SaveData();
+    }
+    m_World.Log().Clear();
+    const std::size_t before = Recorded().size();
+    for (int load = 0; load < 2; ++load) {
+      PlayerData loaded;
+      loaded.LoadData();
+      EXPECT_EQ(loaded.m_Data.m_CurrentLevelIndex, c.m_Level) << "load " << load;
+      EXPECT_EQ(loaded.m_Data.m_Currencies.m_Coin.m_Value, c.m_Coins) << "load " << load;
+      EXPECT_EQ(loaded.m_Data.m_LevelResult, 0) << "load " << load;
+      loaded.SaveData();
+    }
+    const auto recorded = Recorded();
+    ASSERT_EQ(recorded.size() - before, c.m_Source != nullptr ? 1U : 0U);
+    if (c.m_Source != nullptr) EXPECT_EQ(recorded.back(), (Transaction{"coin", c.m_Level + 1, 275, 1275, c.m_Source}));
+    EXPECT_EQ(m_World.Log().CountLevel(Engine::Log::Level::Warning), c.m_Warnings) << m_World.Log().Dump();
+  }
+  // A level started with its ended level's coins still unbanked (no path banked them) banks them
+  // before the new level's balance starts at 0.
+  m_Data.m_Data.m_Currencies.m_Coin.m_Value = 10;
+  m_Data.m_Data.m_InGameCurrencies.m_Coin.m_Value = 40;
+  m_Data.SetLevelResult(Result::Failed);
+  m_Data.CreateInGameCurrencies();
+  EXPECT_EQ(m_Data.m_Data.m_Currencies.m_Coin.m_Value, 50);
+  EXPECT_EQ(m_Data.m_Data.m_InGameCurrencies.m_Coin.m_Value, 0);
+  EXPECT_EQ(m_Data.GetLevelResult(), Result::None);
 }
 
 // A save edited or damaged into a negative balance loads as 0 coins with a warning; any other

@@ -129,6 +129,32 @@ TEST_F(DuelMatch, WinAndLossPayTheTimeTimesTheMultiplierTimesATenthOfTheIncome) 
   }
 }
 
+// A match whose board has left the duel (a rival's view, the idle board) cannot end: its result
+// has none of the end's consequences either, not half of them.
+TEST_F(DuelMatch, AnEndTheBoardStateRefusesChangesNothing) {
+  for (const bool won : {true, false}) {
+    SCOPED_TRACE(won ? "won" : "lost");
+    SetBoard({5});
+    StartDuel();
+    Data().m_Data.m_CurrentAILevel = 4;
+    InLevelCoins() = 7;
+    Duel().m_Timer = 60.0F;
+    Duel().m_TotalIncomeYou = 50.0F;
+    Level().SetState(BoardState::View);
+    won ? Duel().Win() : Duel().Fail();
+    EXPECT_EQ(Data().m_Data.m_CurrentAIIndex, 0);
+    EXPECT_EQ(Data().m_Data.m_CurrentAILevel, 4);
+    EXPECT_EQ(InLevelCoins(), 7);
+    EXPECT_EQ(Data().GetLevelResult(), Zarvo::Data::Local::GameData::LevelResult::None);
+    EXPECT_EQ(Game().m_State, State::Playing);
+    EXPECT_TRUE(Analytics("event", won ? "duel_win" : "duel_fail").empty());
+    EXPECT_TRUE(Duel().m_inMatch) << "still the match to end";
+    Level().SetState(BoardState::Duel);
+    Duel().DuelEnd();
+    Level().StartClicker();
+  }
+}
+
 TEST_F(DuelMatch, ALevelThreeShapeFiresThreeBulletsAPassAndIsGoneAfterThreeHits) {
   SetBoard({3});
   StartDuel();

@@ -101,7 +101,7 @@ TEST_F(FlowFixture, ARestartReplaysTheSameLevelAndPaysTheCoinsOnce) {
   const std::int64_t coins = Coins();
   // The failed screen's restart: no revive, the in-level coins handed over, then restart.
   ReturnAction().m_ReturnActive = false;
-  Data().IncreaseCoin(InLevelCoins(), "fail_income");
+  Data().SaveInGameCurrencies("fail_income");
   Game().RestartLevel();
   ASSERT_TRUE(InState(State::Playing));
   EXPECT_EQ(Coins(), coins + 30);

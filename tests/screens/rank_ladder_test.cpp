@@ -83,6 +83,25 @@ struct RankLadder : ScreensFixture {
     return count;
   }
   std::deque<int> m_Counts;
+
+  // Where the board is not being played, each entered and left again; outside play comes last, as
+  // it ends the level.
+  struct Away {
+    const char* m_Name;
+    std::function<void()> m_Enter;
+    std::function<void()> m_Leave;
+  };
+  std::vector<Away> AwayFromTheBoard(bool _beforeTheTutorial) {
+    std::vector<Away> away = {
+        {"duel", [&] { Level().SetState(BoardState::Duel); }, [&] { Level().SetState(BoardState::Clicker); }},
+        {"view", [&] { Level().SetState(BoardState::View); }, [&] { Level().SetState(BoardState::Clicker); }},
+    };
+    if (_beforeTheTutorial)
+      away.push_back({"tutorial", [&] { Data().m_Data.m_isTutorialCompleted = false; },
+                      [&] { Data().m_Data.m_isTutorialCompleted = true; }});
+    away.push_back({"finishing", [&] { Game().FinishLevel(); }, [] {}});
+    return away;
+  }
 };
 
 TEST_F(RankLadder, TappingRaisesTheScoreAndIdlingLowersItUntilItRestsAtZero) {
@@ -104,20 +123,7 @@ TEST_F(RankLadder, TappingRaisesTheScoreAndIdlingLowersItUntilItRestsAtZero) {
 }
 
 TEST_F(RankLadder, TouchesDuringADuelAViewBeforeTheTutorialOrOutsidePlayDoNotCount) {
-  struct Case {
-    const char* m_Name;
-    std::function<void()> m_Enter;
-    std::function<void()> m_Leave;
-  };
-  // Outside play comes last: it ends the level.
-  const Case cases[] = {
-      {"duel", [&] { Level().SetState(BoardState::Duel); }, [&] { Level().SetState(BoardState::Clicker); }},
-      {"view", [&] { Level().SetState(BoardState::View); }, [&] { Level().SetState(BoardState::Clicker); }},
-      {"tutorial", [&] { Data().m_Data.m_isTutorialCompleted = false; },
-       [&] { Data().m_Data.m_isTutorialCompleted = true; }},
-      {"finishing", [&] { Game().FinishLevel(); }, [] {}},
-  };
-  for (const Case& c : cases) {
+  for (const Away& c : AwayFromTheBoard(true)) {
     SCOPED_TRACE(c.m_Name);
     Bar().m_CurrentTime = 0.0F;
     c.m_Enter();
@@ -393,6 +399,33 @@ TEST_F(RankLadder, ViewingARivalClosesThePanelAndOpensTheViewWithTheRowsRankAndC
   EXPECT_NE(UI::GameScreen::Instance()->m_State, UI::GameScreen::State::Shown);
   ASSERT_TRUE(Press("CloseBtn"));
   EXPECT_EQ(Level().m_CurrentState, BoardState::Clicker);
+}
+
+// A rival's view takes the board's place: the panel opens only while the board itself is played
+// (not in a duel, a view or an end screen), and a view asked for just before a duel started is
+// not opened over it, so the duel is neither left running nor its DUEL button dead.
+TEST_F(RankLadder, ThePanelAndTheViewOpenOnlyWhileTheBoardIsPlayed) {
+  int& shown = Count(Zarvo::Events::RankPanelShow);
+  int& viewed = Count(Zarvo::Events::ViewModeActive);
+  Data().m_Data.m_CurrentAILevel = 10;  // an opponent that does not fall at once
+  OpenAt(20);
+  ASSERT_TRUE(PanelOpen());
+  ASSERT_TRUE(Press("RankRow3ViewBtn"));
+  Level().StartDuel();  // within the moment before the view opens
+  tw.StepRealSeconds(0.5);
+  EXPECT_EQ(viewed, 0);
+  EXPECT_EQ(Level().m_CurrentState, BoardState::Duel);
+  EXPECT_NE(UI::ViewScreen::Instance()->m_State, UI::ViewScreen::State::Shown);
+  Level().SetState(BoardState::Clicker);  // the match set aside
+  shown = 0;
+  for (const Away& c : AwayFromTheBoard(false)) {
+    SCOPED_TRACE(c.m_Name);
+    c.m_Enter();
+    ASSERT_TRUE(Press("RankBtn"));
+    EXPECT_FALSE(PanelOpen());
+    EXPECT_EQ(shown, 0);
+    c.m_Leave();
+  }
 }
 
 TEST_F(RankLadder, AViewEventWithoutARivalsRankLeavesTheBoardAsItIs) {

@@ -69,6 +69,17 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     return hint.m_HintsPlaceholder->GetChild(static_cast<std::size_t>(hint.m_HintIndex)).GetTransform().GetLocalScale().x;
   }
   // A new game's board comes with a gear on the head slot; these plays start from an empty one.
+  // The next start over the given save, up to the wait for the player.
+  static void Relaunch(Zarvo::Testing::TestWorld& _next, const std::string& _saved) {
+    std::ofstream(_next.DataDir() / "data.json") << _saved;
+    Zarvo::Game::LaunchOptions options;
+    std::string error;
+    ASSERT_TRUE(Zarvo::Game::SetUpGame(_next.World(), options, error)) << error;
+    ASSERT_TRUE(_next.StepUntil([] {
+      const auto* game = Zarvo::Managers::GameManager::Instance();
+      return game != nullptr && game->m_State == State::WaitingPlayerAct;
+    }));
+  }
   void TakeTheStartGearOff() {
     if (Gear* start = Head().m_PlacedGear.Get()) Grid().RemoveGear(start);
     tw.StepFrames(2);
@@ -214,18 +225,33 @@ TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   EXPECT_EQ(saved.find("Gear_1"), std::string::npos) << "no gear kept";
 
   Zarvo::Testing::TestWorld next(Bare());
-  std::ofstream(next.DataDir() / "data.json") << saved;
-  Zarvo::Game::LaunchOptions options;
-  std::string error;
-  ASSERT_TRUE(Zarvo::Game::SetUpGame(next.World(), options, error)) << error;
-  ASSERT_TRUE(next.StepUntil([] {
-    const auto* game = Zarvo::Managers::GameManager::Instance();
-    return game != nullptr && game->m_State == State::WaitingPlayerAct;
-  }));
+  Relaunch(next, saved);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(Engine::UI::Button::PressByName(next.World(), "PlayBtn"));
   next.StepSeconds(1.5);
   EXPECT_EQ(Tutorial().m_Index, 0) << "the tutorial from its first step";
   EXPECT_LT(Coins(), 100) << "a new game's coins, not the ones earned";
+}
+
+// A new game killed after the offline earnings' 10 s save: that save holds only what the game
+// gave (the start gear, the new game's coins), so the next start is still a new game with its
+// tutorial.
+TEST_F(TutorialTest, ANewGameKilledAfterItsFirstSaveStartsWithTheTutorialAgain) {
+  BootAndPlay();
+  tw.StepRealSeconds(11.0);
+  const std::string saved = ReadData("data.json");  // what a kill leaves: no quit save
+  ASSERT_NE(saved.find("\"m_PlacementItemId\":\"Gear_1\""), std::string::npos) << "the start gear is saved";
+  ASSERT_NE(saved.find("\"m_isTutorialCompleted\":false"), std::string::npos);
+  tw.Quit();
+
+  Zarvo::Testing::TestWorld next(Bare());
+  Relaunch(next, saved);
+  if (HasFatalFailure()) return;
+  EXPECT_FALSE(Data().m_Data.m_isTutorialCompleted);
+  EXPECT_FALSE(next.Log().Contains("the tutorial counts as done"));
+  ASSERT_TRUE(Engine::UI::Button::PressByName(next.World(), "PlayBtn"));
+  next.StepSeconds(1.5);
+  EXPECT_EQ(Tutorial().m_Index, 0) << "the tutorial from its first step";
 }
 
 TEST_F(TutorialTest, TheTapReminderShowsAfterThreeSecondsWithoutABoardTouchAndFreezesDuringAnAd) {

@@ -45,6 +45,12 @@ Engine::Routine WhileStateIs(GameState _state) {
   while (GameManager::Instance() && GameManager::Instance()->m_State == _state) co_await Engine::NextFrame{};
 }
 
+// The level's result is saved with its coins from here on (the duel's end already did so): a quit
+// on the end screen must not lose them.
+void SetLevelResult(Data::Local::GameData::LevelResult _result) {
+  if (auto* data = Data::PlayerData::Instance()) data->SetLevelResult(_result);
+}
+
 }  // namespace
 
 // ActionLevelClear
@@ -180,6 +186,7 @@ void ActionLevelFinish::Read(const Engine::Json& _json, Engine::AssetReader& _re
 
 Engine::Routine ActionLevelComplete::Action() {
   Game().m_State = GameState::Completed;
+  SetLevelResult(Data::Local::GameData::LevelResult::Completed);
   Data::PublisherService::LevelCompleted(LevelNumber());
   co_await WhileStateIs(GameState::Completed);
 }
@@ -188,16 +195,19 @@ Engine::Routine ActionLevelComplete::Action() {
 
 Engine::Routine ActionLevelFail::Action() {
   Game().m_State = GameState::Failed;
+  SetLevelResult(Data::Local::GameData::LevelResult::Failed);
   Data::PublisherService::LevelFailed(LevelNumber());
   co_await WhileStateIs(GameState::Failed);
 }
 
 // ActionNextLevel
 
+// The index and the coins move in one frame: a save between them would lose the coins or, at the
+// next start, pay them twice.
 Engine::Routine ActionNextLevel::Action() {
   GameManager::SetCurrentLevelIndex(Core::NextIndex(GameManager::m_CurrentLevelIndex()));
-  co_await Engine::NextFrame{};
   if (auto* data = Data::PlayerData::Instance()) data->SaveInGameCurrencies();
+  co_await Engine::NextFrame{};
 }
 
 // ActionReturnDuel
