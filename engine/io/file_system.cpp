@@ -142,11 +142,48 @@ class NativeFileSystem final : public FileSystem {
   }
 };
 
+// The native files, with the flushes to the device left out.
+class UnflushedFileSystem final : public FileSystem {
+ public:
+  std::unique_ptr<WritableFile> Create(const std::filesystem::path& _path, std::error_code& _error) override {
+    auto file = m_Native->Create(_path, _error);
+    return file ? std::make_unique<UnflushedFile>(std::move(file)) : nullptr;
+  }
+  std::error_code Read(const std::filesystem::path& _path, std::string& _out, std::size_t _maxBytes) override {
+    return m_Native->Read(_path, _out, _maxBytes);
+  }
+  std::error_code Rename(const std::filesystem::path& _from, const std::filesystem::path& _to) override {
+    return m_Native->Rename(_from, _to);
+  }
+  std::error_code Remove(const std::filesystem::path& _path) override { return m_Native->Remove(_path); }
+  std::error_code SyncFolder(const std::filesystem::path& /*_folder*/) override { return {}; }
+  bool Exists(const std::filesystem::path& _path) override { return m_Native->Exists(_path); }
+
+ private:
+  class UnflushedFile final : public WritableFile {
+   public:
+    explicit UnflushedFile(std::unique_ptr<WritableFile> _file) : m_File(std::move(_file)) {}
+    std::error_code Write(std::string_view _bytes) override { return m_File->Write(_bytes); }
+    std::error_code Sync() override { return {}; }
+    std::error_code Close() override { return m_File->Close(); }
+
+   private:
+    std::unique_ptr<WritableFile> m_File;
+  };
+
+  std::shared_ptr<FileSystem> m_Native = FileSystem::Native();
+};
+
 }  // namespace
 
 std::shared_ptr<FileSystem> FileSystem::Native() {
   static const std::shared_ptr<FileSystem> native = std::make_shared<NativeFileSystem>();
   return native;
+}
+
+std::shared_ptr<FileSystem> FileSystem::NativeUnflushed() {
+  static const std::shared_ptr<FileSystem> unflushed = std::make_shared<UnflushedFileSystem>();
+  return unflushed;
 }
 
 std::string Describe(std::string_view _what, const std::filesystem::path& _path, const std::error_code& _error) {

@@ -40,6 +40,10 @@ class FileSystem {
 
   // The operating system's files.
   static std::shared_ptr<FileSystem> Native();
+  // The same files without the flushes to the device: a write still replaces a file whole by
+  // renaming, so a crash of the program loses nothing, but a crash of the machine may. For tools
+  // that write many saves quickly (the balance simulator); the game always flushes.
+  static std::shared_ptr<FileSystem> NativeUnflushed();
 };
 
 // "what path: reason" for a failed operation.

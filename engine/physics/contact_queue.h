@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include <box2d/b2_world_callbacks.h>
@@ -18,12 +19,17 @@ class ContactQueue final : public b2ContactListener {
     Ref<Collider> m_A;
     Ref<Collider> m_B;
     bool m_Enter = false;
+    std::uint64_t m_SerialA = 0;  // the colliders' creation order, kept for the sort after the step
+    std::uint64_t m_SerialB = 0;
   };
 
   void BeginContact(b2Contact* _contact) override { Record(_contact, true); }
   void EndContact(b2Contact* _contact) override { Record(_contact, false); }
 
   bool IsEmpty() const { return m_Events.empty(); }
+  // The step's events, in the order of their colliders' creation (the pair of the oldest first,
+  // then by the younger of each pair; one pair's events as they happened): which of two bullets
+  // that hit in one step counts first must not depend on Box2D's broad-phase bookkeeping.
   std::vector<Event> Take();
 
  private:

@@ -20,7 +20,11 @@ bool Button::Press() {
 }
 
 Button* Button::FindByName(World& _world, std::string_view _name) {
-  for (Button* button : _world.FindAllOfType<Button>())
+  return FindByName(_world.FindAllOfType<Button>(), _name);
+}
+
+Button* Button::FindByName(const std::vector<Button*>& _buttons, std::string_view _name) {
+  for (Button* button : _buttons)
     if (button->GetObject().GetName() == _name && button->IsActiveAndEnabled() && button->IsInteractable())
       return button;
   return nullptr;

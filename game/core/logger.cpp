@@ -28,6 +28,7 @@ void Logger::LogError(const std::string& _tag, const std::string& _message) {
 
 Logger* Logger::Instance() {
   if (Logger* registered = instance.Get()) return registered;
+  if (s_Alive == 0) return nullptr;
   Engine::World* world = Engine::World::Current();
   Logger* found = world ? world->FindFirstOfType<Logger>() : nullptr;
   if (found != nullptr) {

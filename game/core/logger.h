@@ -32,6 +32,11 @@ class Logger : public Engine::Component {
   void SetWarningColor(const glm::vec4& _color) { warningColor = _color; }
   void SetErrorColor(const glm::vec4& _color) { errorColor = _color; }
 
+  Logger() { ++s_Alive; }
+  ~Logger() override { --s_Alive; }
+  Logger(const Logger&) = delete;
+  Logger& operator=(const Logger&) = delete;
+
  protected:
   void OnCreate() override;
   void OnDestroy() override;
@@ -47,6 +52,8 @@ class Logger : public Engine::Component {
   Engine::Log::SubscriptionId m_Subscription = 0;
 
   static inline Engine::Ref<Logger> instance;
+  // Loggers alive: with none (a headless run has none), a line searches no scene for one.
+  static inline int s_Alive = 0;
 };
 
 }  // namespace Zarvo::Core

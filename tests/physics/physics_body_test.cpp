@@ -83,6 +83,32 @@ TEST_F(Sensors, StaticCollidersAloneRaiseNoEvents) {
   EXPECT_TRUE(m_Journal.empty()) << "as in Box2D, one side needs a dynamic body";
 }
 
+// Two bullets that reach the gate in the same step are reported in the order their colliders were
+// made, whatever order the broad phase finds their contacts in (it follows the bodies' order).
+TEST(SensorOrder, EventsOfOneStepComeInTheOrderTheCollidersWereMade) {
+  for (const bool leftColliderFirst : {true, false}) {
+    PhysicsFixture f;
+    std::vector<std::string> journal;
+    auto body = [&](const std::string& _name, float _x) -> Engine::SceneObject& {
+      auto& object = f.Object(_name, {_x, 0.0F, 0.0F});
+      object.AddComponent<RigidBody>().SetVelocity({-_x * 5.0F, 0.0F});
+      object.AddComponent<TriggerJournal>(journal);
+      return object;
+    };
+    auto& left = body("Left", -1.0F);
+    auto& right = body("Right", 1.0F);
+    (leftColliderFirst ? left : right).AddComponent<Engine::CircleCollider>(0.1F);
+    (leftColliderFirst ? right : left).AddComponent<Engine::CircleCollider>(0.1F);
+    auto& gate = f.Circle("Gate", glm::vec3(0.0F), 0.5F);
+    gate.SetSensor(true);
+    f.StepPhysics(10);
+    const std::vector<std::string> expected =
+        leftColliderFirst ? std::vector<std::string>{"Left enter Gate", "Right enter Gate"}
+                          : std::vector<std::string>{"Right enter Gate", "Left enter Gate"};
+    EXPECT_EQ(journal, expected) << (leftColliderFirst ? "left's collider made first" : "right's collider made first");
+  }
+}
+
 TEST(RigidBodies, BulletGivenAnImpulseBouncesOffAStaticWall) {
   PhysicsFixture f;
   f.Box("Wall", {2.0F, 0.0F, 0.0F}, {0.2F, 10.0F});

@@ -95,7 +95,7 @@ bool BalanceBot::InDuel() const {
 }
 
 bool BalanceBot::PressIfThere(std::string_view _name) {
-  Engine::UI::Button* button = Engine::UI::Button::FindByName(*m_World, _name);
+  Engine::UI::Button* button = Engine::UI::Button::FindByName(m_Buttons, _name);
   if (button == nullptr) return false;
   // As a finger would: what covers the whole screen (a full-screen ad) takes the press.
   Engine::GestureInput& input = Engine::GestureInput::Of(*m_World);
@@ -199,7 +199,7 @@ bool BalanceBot::Buy(double _now, Engine::GestureInput& _input) {
   Game::GroupUnLocker* group = nullptr;
   for (const UI::PropertyBtn* button : m_World->FindAllOfType<UI::PropertyBtn>()) {
     const std::string& name = button->GetObject().GetName();
-    const Engine::UI::Button* pressable = Engine::UI::Button::FindByName(*m_World, name);
+    const Engine::UI::Button* pressable = Engine::UI::Button::FindByName(m_Buttons, name);
     if (pressable == nullptr || !pressable->IsActiveAndEnabled() || !pressable->IsInteractable()) continue;
     const bool gear = button->m_PropertyId == kGearProperty;
     if (gear && grid->GetEmptyMergeSlotCount() == 0) continue;
@@ -261,6 +261,7 @@ bool BalanceBot::CloseAd(double _now, Engine::GestureInput& _input) {
 }
 
 void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
+  m_Buttons = m_World->FindAllOfType<Engine::UI::Button>();
   if (CloseAd(_now, _input) || AnswerScreen()) return;
   Game::Grid* grid = ActiveGrid();
   glm::vec2 board = 0.5F * _input.ScreenSize();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -10,6 +11,9 @@
 
 namespace Engine {
 class World;
+}
+namespace Engine::UI {
+class Button;
 }
 
 namespace Zarvo::Sim {
@@ -61,6 +65,9 @@ class BalanceBot final : public Engine::PointerSource {
   bool InDuel() const;
 
   Engine::World* m_World;
+  // The buttons of the scenes, listed once a think: a think asks for up to a score of names and
+  // presses at most one (then it ends), so the list holds for the whole think.
+  std::vector<Engine::UI::Button*> m_Buttons;
   Stroke m_Stroke;
   bool m_Down = false;
   double m_NextThink = 0.0;

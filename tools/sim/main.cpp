@@ -95,6 +95,9 @@ int main(int argc, char** argv) {
       ->check(Checked([](const std::string& _text) { return CheckHours(_text); }));
   cli.add_flag("--no-progress", noProgress, "no progress bar on standard error");
   cli.add_flag("--no-charts", noCharts, "write the timeline only");
+  bool noFlush = false;
+  cli.add_flag("--no-flush", noFlush,
+               "saves skip the flush to the disk: faster runs; a crash of the machine may lose the data folder");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -114,6 +117,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   run.m_Progress = !noProgress && isatty(STDERR_FILENO) != 0;
+  run.m_FlushSaves = !noFlush;
 
   std::vector<std::filesystem::path> timelines;
   int status = 0;

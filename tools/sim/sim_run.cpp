@@ -15,11 +15,13 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "engine/io/file_system.h"
 #include "engine/io/temporary_folder.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/incremental_property.h"
+#include "game/data/player_data.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/group_un_locker.h"
@@ -180,6 +182,8 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   // later, also keeps the headless run unpaced.
   launch.m_Seconds = seconds + 1.0;
   launch.m_OnSetUp = [&](Engine::World& _world) {
+    if (!_options.m_FlushSaves)
+      if (Data::PlayerData* save = Data::PlayerData::Instance()) save->SetFileSystem(Engine::IO::FileSystem::NativeUnflushed());
     auto& input = Engine::GestureInput::Of(_world);
     input.AddSource(std::make_unique<BalanceBot>(_world));
     input.AddSource(std::make_unique<RunObserver>(_world, timeline, seconds, _options.m_Progress));

@@ -17,6 +17,7 @@ struct RunOptions {
   std::filesystem::path m_Csv;      // the timeline
   double m_RowSeconds = 10.0;       // of game time between rows
   bool m_Progress = true;           // the bar on standard error
+  bool m_FlushSaves = true;         // false: saves skip the flush to the disk
 };
 
 // Plays one run of the game with the bot and writes its timeline. 0 when it ran cleanly; 1 when the
