@@ -29,10 +29,22 @@
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/content_check.h"
+#include "game/scenes/content_reload.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
+
+void LoadBootScenes(Engine::World& _world, const std::string& _scene) {
+  Engine::SceneManager& scenes = _world.GetScenes();
+  scenes.LoadNow(SceneNames::Boot);
+  if (!_scene.empty()) {
+    // Opened as an editor would: boot, interface, then the level, which becomes the debug scene.
+    scenes.LoadNow(SceneNames::UI);
+    scenes.LoadNow(_scene);
+    if (auto* game = Managers::GameManager::Instance()) game->m_DebugSceneAsked = true;
+  }
+}
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
   // A file that does not parse would leave its part of the game at defaults, or the screen black.
@@ -70,13 +82,9 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
   }
-  scenes.LoadNow(SceneNames::Boot);
-  if (!_options.m_Scene.empty()) {
-    // Opened as an editor would: boot, interface, then the level, which becomes the debug scene.
-    scenes.LoadNow(SceneNames::UI);
-    scenes.LoadNow(_options.m_Scene);
-    if (auto* game = Managers::GameManager::Instance()) game->m_DebugSceneAsked = true;
-  }
+  LoadBootScenes(_world, _options.m_Scene);
+  // A designer's window watches the content for changes; every run reloads on F5 in debug mode.
+  ContentReload::Install(_world, _options.m_Scene, _options.m_WatchContent);
   if (_options.m_OnSetUp) _options.m_OnSetUp(_world);
   return true;
 }
@@ -195,6 +203,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   Engine::QuitSignal::Install();
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
 
+  LaunchOptions options = _options;
+  options.m_WatchContent = windowed && options.m_Screenshot.empty();
   Engine::World::Settings settings;
   settings.m_ContentDir = *content;
   settings.m_DataDir = _options.m_DataDir;
@@ -202,7 +212,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   {
     Engine::World world(settings);
     if (silent) Engine::AudioService::InstallSilent(world);
-    if (!SetUpGame(world, _options, error)) {
+    if (!SetUpGame(world, options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
     } else if (windowed) {

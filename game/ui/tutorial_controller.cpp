@@ -155,6 +155,8 @@ void TutorialController::OnUpdate() {
 
 void TutorialController::OnQuit() {
   if (!m_Began || Game::BoardContext::IsTutorialCompleted() || !m_ResetOnQuit) return;
+  // A designer's reload saves as a quit does, but the player has not left: the game goes on.
+  if (!GetWorld().IsQuitting()) return;
   Data::PlayerData* data = Data::PlayerData::Instance();
   if (data == nullptr) return;
   Core::Logger::Log(kTutorialTag, "Quit before the end of the tutorial: the new game starts over");
