@@ -51,6 +51,8 @@ void GameScreen::FitToLevel() {
   for (const auto& card : m_UpgradeCards)
     if (PropertyBtn* property = card.Get())
       property->GetObject().SetActive(Core::LevelKind::UpgradeOffered(property->m_PropertyId));
+  for (const auto& piece : m_LevelCoinPieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(!board && !upgrades);
 }
 
 void GameScreen::FitToLevel(const Managers::EventPayload& /*_payload*/) { FitToLevel(); }

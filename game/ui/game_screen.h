@@ -32,6 +32,8 @@ class GameScreen : public Screen<GameScreen> {
   std::vector<Engine::Ref<Engine::SceneObject>> m_UpgradePieces;
   // The upgrade cards: each shown where the level offers its property (LevelKind::UpgradeOffered).
   std::vector<Engine::Ref<PropertyBtn>> m_UpgradeCards;
+  // The coins picked up in this level, shown where the level has no board (the runner).
+  std::vector<Engine::Ref<Engine::SceneObject>> m_LevelCoinPieces;
 
   GameScreen();
 
