@@ -62,11 +62,14 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
       return false;
     }
   }
-  if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
+  if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) {
+    _error = "--ads: " + _error;
+    return false;
+  }
   RegisterGameScenes(_world);
   Engine::SceneManager& scenes = _world.GetScenes();
   if (!_options.m_Scene.empty() && !scenes.IsRegistered(_options.m_Scene)) {
-    _error = "no scene named \"" + _options.m_Scene + "\"";
+    _error = "--scene: no scene named \"" + _options.m_Scene + "\" (there are " + PlayableSceneNames(_world) + ")";
     return false;
   }
   if (!_options.m_Input.empty()) {
@@ -75,9 +78,13 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
-      _error = !player->Refusal().empty()
-                   ? player->Refusal()
-                   : "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      if (!player->Refusal().empty()) {
+        _error = "--input: " + player->Refusal();
+      } else {
+        const auto& bad = player->BadLines();
+        _error = "--input: " + bad.front();
+        if (bad.size() > 1) _error += " (and " + std::to_string(bad.size() - 1) + " more bad lines, in the log)";
+      }
       return false;
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
@@ -97,12 +104,13 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-// The headless flags to suggest, with the script that taps to play named by a path that works from
-// any folder (the docs beside the content, when they are there).
+// The headless flags to suggest, with the script that plays the tutorial (a run that quits inside
+// it starts the new game over) named by a path that works from any folder (the docs beside the
+// content, when they are there).
 std::string HeadlessHint(const std::filesystem::path& _content) {
   std::error_code ec;
-  const auto script = std::filesystem::weakly_canonical(_content / ".." / "docs" / "press-play.txt", ec);
-  std::string hint = "--headless --seconds 30";
+  const auto script = std::filesystem::weakly_canonical(_content / ".." / "docs" / "follow-the-hand.txt", ec);
+  std::string hint = "--headless --seconds 60";
   if (!ec && std::filesystem::is_regular_file(script, ec)) hint += " --input " + script.string();
   return hint;
 }
@@ -176,8 +184,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   if (!std::filesystem::is_directory(*content / Core::Utilities::kSettingsDir, ec)) {
     std::fprintf(
         stderr,
-        "zarvo-gears: %s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
-        content->c_str(), Core::Utilities::kSettingsDir);
+        "zarvo-gears: %s%s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
+        _options.m_ContentDir.empty() ? "" : "--content-dir: ", content->c_str(), Core::Utilities::kSettingsDir);
     return 2;
   }
   std::filesystem::create_directories(_options.m_DataDir, ec);
@@ -202,6 +210,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Engine::QuitSignal::Install();
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
+  Engine::Log::Info("Content from " + content->string() + ", data in " + _options.m_DataDir.string());
 
   LaunchOptions options = _options;
   options.m_WatchContent = windowed && options.m_Screenshot.empty();
