@@ -8,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/tutorial_screen.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -17,7 +18,7 @@ namespace UI = Zarvo::UI;
 namespace {
 
 constexpr const char* kBoardHint = "Merge gears, power the chain, earn coins";
-const std::vector<std::string> kAllCards = {"AddBtn", "IncomeBtn", "SpeedBtn", "OfflineBtn"};
+const std::vector<std::string> kAllCards = {"Add", "Income", "Speed", "OfflineEarning"};
 
 // A level scene named at launch is played without debug mode; the board's pieces of the game
 // screen (legend, boosts) and the tutorial show only over a level with the board, the upgrade cards
@@ -57,10 +58,11 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
   ASSERT_EQ(screen.m_BoardPieces.size(), 1U) << "the screen's board pieces";
   for (const auto& piece : screen.m_BoardPieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Board);
   for (const auto& piece : screen.m_UpgradePieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Upgrades);
-  for (const char* card : {"AddBtn", "IncomeBtn", "SpeedBtn", "OfflineBtn"})
-    EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), card) != nullptr,
-              std::find(c.m_Cards.begin(), c.m_Cards.end(), card) != c.m_Cards.end())
-        << card;
+  const auto cards = tw.World().FindAllOfType<UI::PropertyBtn>();
+  for (const char* id : {"Add", "Income", "Speed", "OfflineEarning"})
+    EXPECT_EQ(std::any_of(cards.begin(), cards.end(), [&](const UI::PropertyBtn* _card) { return _card->m_PropertyId == id; }),
+              std::find(c.m_Cards.begin(), c.m_Cards.end(), id) != c.m_Cards.end())
+        << id;
   const UI::TutorialScreen& tutorial = *UI::TutorialScreen::Instance();
   EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
 }
@@ -71,6 +73,6 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelKindCase{"TestLevelScene", true, true, kBoardHint, kAllCards},
                       LevelKindCase{"RunnerLevel_1", false, false, "Drag sideways to steer, reach the finish", {}},
                       // Its shapes turn at their slots' speed and the time away pays from the gear board.
-                      LevelKindCase{"ShapeBoard_1", false, true, "Merge equal shapes on the edges", {"AddBtn", "IncomeBtn"}}));
+                      LevelKindCase{"ShapeBoard_1", false, true, "Merge equal shapes on the edges", {"Add", "Income"}}));
 
 }  // namespace
