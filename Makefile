@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build play test bench clean tidy fuzz soak kill-loop
+.PHONY: deps configure build game play install package docs test bench clean tidy fuzz soak kill-loop
 
 deps:
 	@scripts/install-deps
@@ -17,8 +17,27 @@ configure: deps $(BUILD)/CMakeCache.txt
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-play: build
+# The game alone: not the suite, the simulator or the benchmarks.
+game: configure
+	cmake --build $(BUILD) -j $(JOBS) --target zarvo-gears
+
+play: game
 	$(BUILD)/app/zarvo-gears $(ARGS)
+
+# The executable, its content, the desktop entry, icon and metainfo under PREFIX (inside DESTDIR
+# when given, for a staged install).
+PREFIX ?= /usr/local
+install: game
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# A Debian package of the same files under /usr, in $(BUILD)/package/.
+package: game
+	cd $(BUILD) && cpack --config CPackConfig.cmake -B "$(CURDIR)/$(BUILD)/package"
+
+# Every picture of docs/ again, from the commands in docs/README.md.
+docs: game
+	cmake --build $(BUILD) -j $(JOBS) --target zarvo-sim
+	scripts/make-docs
 
 # Builds what the suite runs (everything but the benchmarks), then runs it.
 test: configure

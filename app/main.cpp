@@ -1,7 +1,9 @@
 // zarvo-gears: the game's executable. Parses the command line and hands over to the launcher.
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include <CLI/CLI.hpp>
 #include <SDL2/SDL_filesystem.h>
@@ -20,6 +22,16 @@ std::filesystem::path DefaultDataDir() {
   std::filesystem::path dir(path);
   SDL_free(path);
   return dir;
+}
+
+// The executable's own path, for the content beside it or installed with it. argv[0] is only a
+// name when the game is started through PATH; SDL reads the real location.
+std::string ExecutablePath(const char* _argv0) {
+  char* base = SDL_GetBasePath();
+  if (base == nullptr) return _argv0 != nullptr ? _argv0 : "";
+  std::filesystem::path path = std::filesystem::path(base) / "zarvo-gears";
+  SDL_free(base);
+  return path.string();
 }
 
 using Zarvo::Game::FlagValues::CheckCount;
@@ -76,6 +88,11 @@ int main(int argc, char** argv) {
     return cli.exit(e);
   } catch (const CLI::CallForVersion& e) {
     return cli.exit(e);
+  } catch (const CLI::ExtrasError& e) {
+    const std::vector<std::string> extras = cli.remaining();
+    std::fprintf(stderr, "zarvo-gears: %s: not a flag of the game (zarvo-gears --help lists them)\n",
+                 extras.empty() ? "?" : extras.front().c_str());
+    return 2;
   } catch (const CLI::ParseError& e) {
     std::fprintf(stderr, "zarvo-gears: %s\n", e.what());
     return 2;
@@ -89,7 +106,8 @@ int main(int argc, char** argv) {
     std::string error;
     options.m_Now = Engine::WallTime::Parse(now, error);
   }
-  if (check) return Zarvo::Game::CheckContent(options, argc > 0 ? argv[0] : "");
+  const std::string executable = ExecutablePath(argc > 0 ? argv[0] : nullptr);
+  if (check) return Zarvo::Game::CheckContent(options, executable.c_str());
   if (options.m_DataDir.empty()) options.m_DataDir = DefaultDataDir();
-  return Zarvo::Game::Launch(options, argc > 0 ? argv[0] : "");
+  return Zarvo::Game::Launch(options, executable.c_str());
 }

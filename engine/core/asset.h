@@ -52,6 +52,9 @@ class AssetStore {
   bool IsLoaded(const std::string& _resourceFolder) const { return m_Folders.contains(_resourceFolder); }
   // Adds an asset made in code (tests, generated content) to a folder, loading the folder first.
   void Add(const std::string& _resourceFolder, std::shared_ptr<Asset> _asset);
+  // Forgets every loaded folder (the mappings stay): the next lookup reads the files again. Assets
+  // still held elsewhere live on as they were.
+  void Forget() { m_Folders.clear(); }
   // Marks a folder as loaded with exactly these assets (test fixtures).
   void SetFolder(const std::string& _resourceFolder, std::vector<std::shared_ptr<Asset>> _assets);
 

@@ -17,6 +17,10 @@ std::optional<std::filesystem::path> FindContentDir(const std::filesystem::path&
     const std::filesystem::path dir = std::filesystem::absolute(_executable, ec).parent_path();
     candidates.push_back(dir / "content");
     candidates.push_back(dir.parent_path() / "content");
+#ifdef ENGINE_INSTALLED_CONTENT_DIR
+    // An installed game: the executable in bin/, its content under share/.
+    candidates.push_back((dir / ENGINE_INSTALLED_CONTENT_DIR).lexically_normal());
+#endif
   }
 #ifdef ENGINE_SOURCE_CONTENT_DIR
   candidates.emplace_back(ENGINE_SOURCE_CONTENT_DIR);

@@ -53,6 +53,8 @@ class SceneManager {
   void AdvanceOperations();
   // Tears every scene down (world shutdown).
   void UnloadAllNow();
+  // Drops the loads and unloads not yet done; their operations never finish.
+  void CancelOperations() { m_Pending.clear(); }
 
  private:
   enum class OpKind { LoadAdditive, LoadAlone, Unload };

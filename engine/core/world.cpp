@@ -181,6 +181,22 @@ void World::Step(float _realDelta) {
 void World::Quit() {
   if (m_Quitting) return;
   m_Quitting = true;
+  RunQuitHooks();
+  m_Scenes.UnloadAllNow();
+  FlushDestroyed();
+}
+
+void World::Restart() {
+  if (m_Quitting) return;
+  RunQuitHooks();
+  m_Scenes.CancelOperations();
+  m_Scenes.UnloadAllNow();
+  FlushDestroyed();
+  m_Routines.StopOrphans();
+  m_Assets->Forget();
+}
+
+void World::RunQuitHooks() {
   std::vector<Ref<Component>> components;
   for (std::size_t i = 0; i < m_Scenes.LoadedCount(); ++i)
     for (const auto& root : m_Scenes.GetLoaded(i).GetRoots()) {
@@ -190,8 +206,6 @@ void World::Quit() {
     }
   for (const auto& ref : components)
     if (Component* c = ref.Get(); c != nullptr && c->m_Created) c->OnQuit();
-  m_Scenes.UnloadAllNow();
-  FlushDestroyed();
 }
 
 void World::Destroy(SceneObject& _object) {

@@ -45,6 +45,10 @@ class World {
   void Step(float _realDelta);
   // Runs the quit hooks of every component, then tears every scene down.
   void Quit();
+  // As a quit does (every component's quit hook, then every scene torn down), but the world stays:
+  // pending scene loads are dropped and loaded assets forgotten, so the next scene built reads its
+  // content files again. Called between frames.
+  void Restart();
   bool IsQuitting() const { return m_Quitting; }
   bool QuitRequested() const { return m_QuitRequested; }
   // Asks the application loop to quit after this frame.
@@ -94,6 +98,7 @@ class World {
   void RunFixedSteps();
   void RunPendingStarts();
   void FlushDestroyed();
+  void RunQuitHooks();
   void DestroyNow(SceneObject& _object);
   void CallHook(Component& _c, FrameList& _list, std::uint8_t _bit, void (Component::*_hook)());
 

@@ -48,10 +48,14 @@ void InputScriptPlayer::RegisterCommand(InputScript::CommandForm _form, CommandH
   m_Entries.push_back({std::move(_form), std::move(_handler)});
 }
 
-bool InputScriptPlayer::Accept(InputScript::Result _result) {
+bool InputScriptPlayer::Accept(InputScript::Result _result, bool _logAsErrors) {
   const bool ok = _result.IsOk();
   m_Refusal = std::move(_result.m_Refusal);
-  for (const std::string& error : _result.m_Errors) Log::Error(error);
+  for (const std::string& error : _result.m_Errors) {
+    if (_logAsErrors) Log::Error(error);
+    else Log::Info(error);
+  }
+  m_BadLines = std::move(_result.m_Errors);
   // Later loads join the queue in time order with what is still to come.
   std::vector<InputScript::Command> pending(m_Commands.begin() + static_cast<std::ptrdiff_t>(m_Next), m_Commands.end());
   pending.insert(pending.end(), _result.m_Commands.begin(), _result.m_Commands.end());
@@ -65,13 +69,13 @@ bool InputScriptPlayer::Accept(InputScript::Result _result) {
 bool InputScriptPlayer::Load(std::string_view _text, std::string_view _source) {
   std::vector<InputScript::CommandForm> forms;
   for (const Entry& e : m_Entries) forms.push_back(e.m_Form);
-  return Accept(InputScript::Parse(_text, forms, _source));
+  return Accept(InputScript::Parse(_text, forms, _source), true);
 }
 
 bool InputScriptPlayer::LoadFile(const std::filesystem::path& _path) {
   std::vector<InputScript::CommandForm> forms;
   for (const Entry& e : m_Entries) forms.push_back(e.m_Form);
-  return Accept(InputScript::ParseFile(_path, forms));
+  return Accept(InputScript::ParseFile(_path, forms), false);
 }
 
 bool InputScriptPlayer::IsFinished() const { return m_Next >= m_Commands.size() && m_Strokes.empty(); }

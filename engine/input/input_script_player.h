@@ -35,8 +35,11 @@ class InputScriptPlayer final : public PointerSource {
   // A script refused whole (unreadable, too large, a line too long) adds nothing and logs nothing:
   // Refusal() says why, for the caller's one-line error.
   bool Load(std::string_view _text, std::string_view _source = "input");
+  // The same for a file given on the command line, whose caller reports the bad lines in one line
+  // (BadLines()); they go to the log file only.
   bool LoadFile(const std::filesystem::path& _path);
   const std::string& Refusal() const { return m_Refusal; }
+  const std::vector<std::string>& BadLines() const { return m_BadLines; }
   // Every command has run and every tap and drag has ended.
   bool IsFinished() const;
 
@@ -56,7 +59,7 @@ class InputScriptPlayer final : public PointerSource {
     double m_End = 0.0;
   };
 
-  bool Accept(InputScript::Result _result);
+  bool Accept(InputScript::Result _result, bool _logAsErrors);
   static glm::vec2 ToWindow(const glm::vec2& _script, const GestureInput& _input);
   void Run(const InputScript::Command& _command, double _at, GestureInput& _input);
   void StartStroke(const glm::vec2& _from, const glm::vec2& _to, double _start, double _seconds, GestureInput& _input);
@@ -65,6 +68,7 @@ class InputScriptPlayer final : public PointerSource {
   std::vector<InputScript::Command> m_Commands;
   std::size_t m_Next = 0;
   std::string m_Refusal;
+  std::vector<std::string> m_BadLines;
   std::vector<Stroke> m_Strokes;
   std::int64_t m_NextStrokePointer = 1000;  // apart from the script's fingers 0 to 9
   double m_StartTime = -1.0;

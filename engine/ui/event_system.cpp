@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera_system.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
@@ -64,6 +65,7 @@ void EventSystem::PointerDown(int _finger, const glm::vec2& _canvasPoint) {
   const double now = m_World->GetTime().RealTime();
   if (!control->IsArmed(now)) {
     control->RefusePress(now);
+    Log::Info("A press on '" + control->GetObject().GetName() + "' came before it was fully shown: no press");
     return;
   }
   m_Presses.push_back({_finger, Ref<Selectable>(control)});

@@ -38,6 +38,10 @@ LocalPublisher* LocalPublisher::Find() {
 }
 
 void LocalPublisher::LoadRemoteConfig(const std::filesystem::path& _path, bool _required) {
+  m_RemoteConfigPath = _path;
+  m_RemoteConfigRequired = _required;
+  m_Remote.clear();
+  m_RemoteConfigError.clear();
   std::error_code ec;
   if (!std::filesystem::exists(_path, ec)) {
     if (_required) m_RemoteConfigError = "remote configuration file not found: " + _path.string();

@@ -38,10 +38,17 @@ class LocalPublisher : public Engine::Service {
 
   void OnEndOfFrame(Engine::World& _world) override;
 
+  // Reads the remote file again (a designer changed it while the game runs); the same rules as at
+  // start, and an unusable file leaves no remote values.
+  void ReloadRemoteConfig() { LoadRemoteConfig(m_RemoteConfigPath, m_RemoteConfigRequired); }
+  const std::filesystem::path& GetRemoteConfigPath() const { return m_RemoteConfigPath; }
+
  private:
   void LoadRemoteConfig(const std::filesystem::path& _path, bool _required);
 
   std::shared_ptr<AnalyticsFile> m_File;
+  std::filesystem::path m_RemoteConfigPath;
+  bool m_RemoteConfigRequired = false;
   std::map<std::string, std::string> m_Remote;  // section key -> JSON text
   std::string m_RemoteConfigError;
   std::string m_Line;  // the line being written, kept for its room

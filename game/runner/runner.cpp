@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/scene_object.h"
+#include "engine/camera/camera_system.h"
+#include "engine/input/gesture_input.h"
 #include "engine/input/keyboard_input.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
@@ -32,6 +35,8 @@ bool Runner::IsAirborne(AnimationState _state) {
 }
 
 void Runner::OnEnable() {
+  m_SwipeConnection = Engine::GestureInput::Of(GetWorld()).FingersMoved().Connect(
+      this, [this](const std::vector<Engine::Finger>& _fingers) { OnFingersMoved(_fingers); });
   // Without a bus the runner never starts on its own; it is driven by hand then.
   if (!Managers::EventManager::Exists()) return;
   Managers::EventManager::StartListening(Events::PlayStart, Managers::EventListener::Of(this, &Runner::OnPlayStart));
@@ -40,6 +45,8 @@ void Runner::OnEnable() {
 }
 
 void Runner::OnDisable() {
+  Engine::GestureInput::Of(GetWorld()).FingersMoved().Disconnect(m_SwipeConnection);
+  m_SwipeConnection = 0;
   if (!m_Listening) return;
   m_Listening = false;
   if (!Managers::EventManager::Exists()) return;
@@ -49,6 +56,19 @@ void Runner::OnDisable() {
 
 void Runner::OnPlayStart(const Managers::EventPayload& /*_payload*/) { StartMove(); }
 void Runner::OnPlayEnd(const Managers::EventPayload& /*_payload*/) { StopIdle(); }
+
+void Runner::OnFingersMoved(const std::vector<Engine::Finger>& _fingers) {
+  if (_fingers.empty() || !IsMoving()) return;
+  const Engine::Finger& finger = _fingers.front();
+  if (finger.m_StartTime == m_LastSwipeStart || finger.m_Age > kSwipeSeconds) return;
+  const float height = Engine::GestureInput::Of(GetWorld()).ScreenSize().y;
+  if (height <= 0.0F) return;
+  const glm::vec2 moved =
+      (finger.m_ScreenPosition - finger.m_StartScreenPosition) * (Engine::CameraSystem::kDefaultScreenSize.y / height);
+  if (moved.y < kSwipeUpPixels || moved.y < 2.0F * std::abs(moved.x)) return;
+  m_LastSwipeStart = finger.m_StartTime;
+  if (auto* jump = m_JumpSystem.Get()) jump->Jump();
+}
 
 void Runner::OnUpdate() {
   // Development keys: jump, fly, land.

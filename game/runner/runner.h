@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/core/object.h"
+#include "engine/input/finger.h"
 #include "engine/render/drawable.h"
 #include "engine/spline/spline_follower.h"
 #include "game/core/event_payload.h"
@@ -53,6 +55,12 @@ class Runner : public Engine::Component {
   // airborne one.
   AnimationState GroundState(AnimationState _remembered) const;
 
+  // A touch that moves up this far (in pixels of a screen of the reference height), mostly
+  // upwards, within kSwipeSeconds of its start, jumps: the phone's jump. Once per touch.
+  static constexpr float kSwipeUpPixels = 120.0F;
+  static constexpr float kSwipeSeconds = 0.5F;
+  void OnFingersMoved(const std::vector<Engine::Finger>& _fingers);
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -63,6 +71,8 @@ class Runner : public Engine::Component {
   void OnPlayEnd(const Managers::EventPayload& _payload);
   bool m_Listening = false;
   AnimationState m_StopState = AnimationState::Idle;
+  std::uint64_t m_SwipeConnection = 0;
+  double m_LastSwipeStart = -1.0;  // start time of the touch that jumped last
 };
 
 }  // namespace Zarvo::RunnerGenerator

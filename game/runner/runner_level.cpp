@@ -17,7 +17,7 @@ void RunnerLevel::Watch(Interactable& _object) {
     RunnerLevel* level = self.Get();
     if (level == nullptr) return;
     if (dynamic_cast<FinishLine*>(&_what) != nullptr) level->Finish(true);
-    else if (dynamic_cast<Obstacle*>(&_what) != nullptr) level->Finish(false);
+    else if (dynamic_cast<Obstacle*>(&_what) != nullptr) level->HitObstacle();
     else if (dynamic_cast<Collectible*>(&_what) != nullptr) level->Collect();
     else if (auto* gate = dynamic_cast<NumericGate*>(&_what))
       Core::Logger::Log("Runner", "Through the gate " + gate->m_GateType + " " + gate->GetOperation() +
@@ -38,7 +38,18 @@ void RunnerLevel::OnDisable() {
     Managers::EventManager::StopListening(Events::PlayStart, Managers::EventListener::Of(this, &RunnerLevel::OnPlayStart));
 }
 
-void RunnerLevel::OnPlayStart(const Managers::EventPayload& /*_payload*/) { m_Ended = false; }
+void RunnerLevel::OnPlayStart(const Managers::EventPayload& /*_payload*/) {
+  // Back from a crash (a revive): the runner goes on from where it hit, through what it hit.
+  if (m_Ended && !m_Won) m_GraceUntil = GetWorld().GetTime().GameTime() + m_ReviveGrace;
+  m_Ended = false;
+}
+
+bool RunnerLevel::InGrace() const { return GetWorld().GetTime().GameTime() < m_GraceUntil; }
+
+void RunnerLevel::HitObstacle() {
+  if (InGrace()) return;
+  Finish(false);
+}
 
 void RunnerLevel::Collect() {
   ++m_Collected;
@@ -55,6 +66,7 @@ void RunnerLevel::Finish(bool _won) {
   // Only a level in play ends; a runner driven by hand (tests, a scene opened alone) just stops.
   const bool playing = game != nullptr && game->m_State == Managers::GameManager::State::Playing;
   m_Ended = true;
+  m_Won = _won;
   if (Runner* runner = m_Runner.Get()) {
     if (_won) runner->Win();
     else runner->Die();

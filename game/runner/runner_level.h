@@ -21,6 +21,12 @@ class RunnerLevel : public Engine::Component {
   void Watch(Interactable& _object);
   void Finish(bool _won);
   void Collect();
+  // An obstacle ends the level, except for a moment after a revive: the runner comes back where
+  // it hit and would hit again at once.
+  void HitObstacle();
+  bool InGrace() const;
+
+  float m_ReviveGrace = 1.5F;  // game seconds
 
  protected:
   void OnEnable() override;
@@ -36,6 +42,8 @@ class RunnerLevel : public Engine::Component {
   void OnPlayStart(const Managers::EventPayload& _payload);
 
   bool m_Ended = false;
+  bool m_Won = false;
+  double m_GraceUntil = -1.0;
   bool m_Listening = false;
 };
 

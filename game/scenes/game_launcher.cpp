@@ -29,10 +29,22 @@
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/content_check.h"
+#include "game/scenes/content_reload.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
+
+void LoadBootScenes(Engine::World& _world, const std::string& _scene) {
+  Engine::SceneManager& scenes = _world.GetScenes();
+  scenes.LoadNow(SceneNames::Boot);
+  if (!_scene.empty()) {
+    // Opened as an editor would: boot, interface, then the level, which becomes the debug scene.
+    scenes.LoadNow(SceneNames::UI);
+    scenes.LoadNow(_scene);
+    if (auto* game = Managers::GameManager::Instance()) game->m_DebugSceneAsked = true;
+  }
+}
 
 bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string& _error) {
   // A file that does not parse would leave its part of the game at defaults, or the screen black.
@@ -50,11 +62,14 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
       return false;
     }
   }
-  if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) return false;
+  if (!Economy::InstallAdNetwork(_world, _options.m_Ads, _error)) {
+    _error = "--ads: " + _error;
+    return false;
+  }
   RegisterGameScenes(_world);
   Engine::SceneManager& scenes = _world.GetScenes();
   if (!_options.m_Scene.empty() && !scenes.IsRegistered(_options.m_Scene)) {
-    _error = "no scene named \"" + _options.m_Scene + "\"";
+    _error = "--scene: no scene named \"" + _options.m_Scene + "\" (there are " + PlayableSceneNames(_world) + ")";
     return false;
   }
   if (!_options.m_Input.empty()) {
@@ -63,20 +78,20 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
-      _error = !player->Refusal().empty()
-                   ? player->Refusal()
-                   : "the input script " + _options.m_Input.string() + " has bad lines (see the log above)";
+      if (!player->Refusal().empty()) {
+        _error = "--input: " + player->Refusal();
+      } else {
+        const auto& bad = player->BadLines();
+        _error = "--input: " + bad.front();
+        if (bad.size() > 1) _error += " (and " + std::to_string(bad.size() - 1) + " more bad lines, in the log)";
+      }
       return false;
     }
     Engine::GestureInput::Of(_world).AddSource(std::move(player));
   }
-  scenes.LoadNow(SceneNames::Boot);
-  if (!_options.m_Scene.empty()) {
-    // Opened as an editor would: boot, interface, then the level, which becomes the debug scene.
-    scenes.LoadNow(SceneNames::UI);
-    scenes.LoadNow(_options.m_Scene);
-    if (auto* game = Managers::GameManager::Instance()) game->m_DebugSceneAsked = true;
-  }
+  LoadBootScenes(_world, _options.m_Scene);
+  // A designer's window watches the content for changes; every run reloads on F5 in debug mode.
+  ContentReload::Install(_world, _options.m_Scene, _options.m_WatchContent);
   if (_options.m_OnSetUp) _options.m_OnSetUp(_world);
   return true;
 }
@@ -89,12 +104,13 @@ bool HasDisplay() {
   return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
 }
 
-// The headless flags to suggest, with the script that taps to play named by a path that works from
-// any folder (the docs beside the content, when they are there).
+// The headless flags to suggest, with the script that plays the tutorial (a run that quits inside
+// it starts the new game over) named by a path that works from any folder (the docs beside the
+// content, when they are there).
 std::string HeadlessHint(const std::filesystem::path& _content) {
   std::error_code ec;
-  const auto script = std::filesystem::weakly_canonical(_content / ".." / "docs" / "press-play.txt", ec);
-  std::string hint = "--headless --seconds 30";
+  const auto script = std::filesystem::weakly_canonical(_content / ".." / "docs" / "follow-the-hand.txt", ec);
+  std::string hint = "--headless --seconds 60";
   if (!ec && std::filesystem::is_regular_file(script, ec)) hint += " --input " + script.string();
   return hint;
 }
@@ -168,8 +184,8 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   if (!std::filesystem::is_directory(*content / Core::Utilities::kSettingsDir, ec)) {
     std::fprintf(
         stderr,
-        "zarvo-gears: %s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
-        content->c_str(), Core::Utilities::kSettingsDir);
+        "zarvo-gears: %s%s holds no game content (no %s folder); pass the game's content folder to --content-dir\n",
+        _options.m_ContentDir.empty() ? "" : "--content-dir: ", content->c_str(), Core::Utilities::kSettingsDir);
     return 2;
   }
   std::filesystem::create_directories(_options.m_DataDir, ec);
@@ -194,7 +210,10 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Engine::QuitSignal::Install();
   if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
+  Engine::Log::Info("Content from " + content->string() + ", data in " + _options.m_DataDir.string());
 
+  LaunchOptions options = _options;
+  options.m_WatchContent = windowed && options.m_Screenshot.empty();
   Engine::World::Settings settings;
   settings.m_ContentDir = *content;
   settings.m_DataDir = _options.m_DataDir;
@@ -202,7 +221,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   {
     Engine::World world(settings);
     if (silent) Engine::AudioService::InstallSilent(world);
-    if (!SetUpGame(world, _options, error)) {
+    if (!SetUpGame(world, options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
     } else if (windowed) {

@@ -24,6 +24,9 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
 // state reached the save file.
 std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool& _saved);
 
+// The boot scene, and "UIScene" with _scene beside it when a level scene is asked for.
+void LoadBootScenes(Engine::World& _world, const std::string& _scene);
+
 // Runs the game as the command line asked; the process exit status: 0, 2 for a bad flag or file,
 // 1 when the quit save failed.
 int Launch(const LaunchOptions& _options, const char* _executable);

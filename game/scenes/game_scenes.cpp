@@ -105,4 +105,11 @@ void RegisterGameScenes(Engine::World& _world) {
   scenes.Register(ShapeBoardBuilder::kSceneName, ShapeBoardBuilder::Build);
 }
 
+std::string PlayableSceneNames(Engine::World& _world) {
+  std::string text;
+  for (const std::string& name : LevelNames(_world)) text += name + ", ";
+  return text + RunnerLevelBuilder::kSceneName + ", " + CurveBoardBuilder::kSceneName + ", " +
+         ShapeBoardBuilder::kSceneName;
+}
+
 }  // namespace Zarvo::Game

@@ -35,6 +35,8 @@ struct LaunchOptions {
   bool m_Verbose = false;
   // The time of day at start (it runs on from there); nothing: the system clock.
   std::optional<Engine::WallTime> m_Now;
+  // Reload the content when its files change (a window a designer plays in).
+  bool m_WatchContent = false;
   // The one line of how far the run got, printed at its end.
   bool m_PrintSummary = true;
   // Called once the game is set up, before its first frame (a headless player joins here).

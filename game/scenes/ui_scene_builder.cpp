@@ -140,6 +140,16 @@ void BuildInterfaceScene(Engine::Scene& _scene) {
   std::vector<UI::GameScreen*> gameScreens;
   root.GetComponentsInChildren<UI::GameScreen>(gameScreens, true);
   for (UI::GameScreen* screen : gameScreens) screen->m_UpgradePieces.emplace_back(&income);
+  // In its place where a level has no board (the runner): the coins this level has picked up.
+  SceneObject& levelCoins =
+      AddPanel(hud, "LevelCoins", {0.5F, 1.0F}, {0.0F, -230.0F}, {300.0F, 76.0F}, Palette::kPanel);
+  auto& levelCoinsBar = levelCoins.AddComponent<UI::CurrencyBar>();
+  levelCoinsBar.m_CurrencyText = &UI::ScreenLayout::CoinMark(AddText(levelCoins, "Text", "0", 44.0F, Palette::kCoin));
+  levelCoinsBar.m_DataType = Data::PlayerDataType::TempData;
+  levelCoinsBar.m_PrettyValue = true;
+  levelCoinsBar.m_IncreaseSpeed = 0.5F;
+  levelCoins.SetActive(false);
+  for (UI::GameScreen* screen : gameScreens) screen->m_LevelCoinPieces.emplace_back(&levelCoins);
   UI::RankLadderLayout::BuildBar(hud);
   UI::RankLadderLayout::BuildPanel(root);
   UI::ShopLayout::Build(root, hud);

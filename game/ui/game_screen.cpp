@@ -48,6 +48,8 @@ void GameScreen::FitToLevel() {
   const bool upgrades = Core::LevelKind::UpgradesShown();
   for (const auto& piece : m_UpgradePieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(upgrades);
+  for (const auto& piece : m_LevelCoinPieces)
+    if (Engine::SceneObject* object = piece.Get()) object->SetActive(!board && !upgrades);
 }
 
 void GameScreen::FitToLevel(const Managers::EventPayload& /*_payload*/) { FitToLevel(); }

@@ -29,6 +29,8 @@ class GameScreen : public Screen<GameScreen> {
   std::vector<Engine::Ref<Engine::SceneObject>> m_BoardPieces;
   // The upgrade cards and the income rate, shown where LevelKind::UpgradesShown.
   std::vector<Engine::Ref<Engine::SceneObject>> m_UpgradePieces;
+  // The coins picked up in this level, shown where the level has no board (the runner).
+  std::vector<Engine::Ref<Engine::SceneObject>> m_LevelCoinPieces;
 
   GameScreen();
 

@@ -89,7 +89,7 @@ TEST_F(FlowFixture, ARevivedLevelReturnsToPlayAndReportsItsStartAgain) {
   ReturnAction().m_ReturnActive = true;  // the failed screen's revive
   Game().m_State = State::Playing;
   ASSERT_TRUE(tw.StepUntil([&] { return events->m_Names.back() == "Play"; }));
-  EXPECT_EQ(InLevelCoins(), 0);  // play starts again with fresh in-level coins
+  EXPECT_EQ(InLevelCoins(), 25) << "play goes on with the coins the level had earned";
   EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 0);
   EXPECT_EQ(CountAnalytics(R"("kind":"level_started")"), 2) << ReadData("analytics.jsonl");
 }

@@ -207,7 +207,7 @@ TEST_F(EndScreens, ARevivesVideoDecidesBetweenPlayAgainAndARestart) {
           << "play starts again";
       EXPECT_FALSE(Shown(Failed()));
       EXPECT_EQ(Game().m_State, State::Playing) << "on the same board, without a new set-up";
-      EXPECT_EQ(InLevelCoins(), 0) << "with coins of its own";
+      EXPECT_EQ(InLevelCoins(), 120) << "with the coins earned before the failure";
     }
   }
 }

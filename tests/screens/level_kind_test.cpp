@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/tutorial_screen.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -53,7 +55,10 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
   ASSERT_EQ(screen.m_BoardPieces.size(), 1U) << "the screen's board pieces";
   for (const auto& piece : screen.m_BoardPieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Board);
   for (const auto& piece : screen.m_UpgradePieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Upgrades);
-  EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), "AddBtn") != nullptr, c.m_Upgrades) << "the GEAR card";
+  const auto cards = tw.World().FindAllOfType<UI::PropertyBtn>();
+  EXPECT_EQ(std::any_of(cards.begin(), cards.end(), [](const UI::PropertyBtn* _card) { return _card->m_PropertyId == "Add"; }),
+            c.m_Upgrades)
+      << "the GEAR card";
   const UI::TutorialScreen& tutorial = *UI::TutorialScreen::Instance();
   EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
 }

@@ -38,6 +38,12 @@ std::shared_ptr<Core::LevelLoop::State> FindStateShared(const char* _name) {
   return db ? db->GetItemShared(_name) : nullptr;
 }
 
+template <class A>
+A* FindAction(const char* _state) {
+  Core::LevelLoop::State* state = FindState(_state);
+  return state != nullptr ? dynamic_cast<A*>(state->m_Action.get()) : nullptr;
+}
+
 int LevelNumber() { return Core::NextIndex(GameManager::m_CurrentLevelIndex()); }
 
 // Waits a frame while the game state still is _state (no frame when it already is not).
@@ -157,7 +163,10 @@ void ActionWaitPlayerAct::Read(const Engine::Json& _json, Engine::AssetReader& _
 // ActionPlay
 
 Engine::Routine ActionPlay::Action() {
-  if (auto* data = Data::PlayerData::Instance()) data->CreateInGameCurrencies();
+  // A revive plays on with what the level had earned; any other start begins the level's coins.
+  auto* revive = FindAction<ActionReturnDuel>("ReturnDuel");
+  const bool resumed = revive != nullptr && revive->TakeResume();
+  if (auto* data = Data::PlayerData::Instance(); data != nullptr && !resumed) data->CreateInGameCurrencies();
   Data::PublisherService::LevelStarted(LevelNumber());
   Game().m_State = GameState::Playing;
   co_await WhileStateIs(GameState::Playing);
@@ -215,6 +224,7 @@ Engine::Routine ActionNextLevel::Action() {
 Engine::Routine ActionReturnDuel::Action() {
   co_await WhileStateIs(GameState::Failed);
   if (auto* state = FindState("ReturnDuel")) state->m_NextState = m_ReturnActive ? m_PlayState : m_LevelClearState;
+  m_Resuming = m_ReturnActive;
   co_await Engine::NextFrame{};
 }
 

@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# `make docs` runs every command of docs/README.md; here they run in a copy of docs/ with no
+# pictures in it, and each picture of docs/ must come back (all but the window capture the
+# README says cannot be scripted). Arguments: the game, the simulator, the source tree.
+set -u
+exe="$1"
+sim="$2"
+src="$3"
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+window_only="debug-panel-fog.png"
+
+mkdir -p "$dir/tree/build/default/app" "$dir/tree/build/default/tools" "$dir/tmp"
+cp -r "$src/docs" "$dir/tree/docs"
+rm -f "$dir"/tree/docs/*.png
+ln -s "$exe" "$dir/tree/build/default/app/zarvo-gears"
+ln -s "$sim" "$dir/tree/build/default/tools/zarvo-sim"
+# The commands' scratch folders go under this run's own folder, away from other runs.
+"$src/scripts/make-docs" --print | sed "s|/tmp/zarvo-|$dir/tmp/zarvo-|g" >"$dir/commands.sh"
+(cd "$dir/tree" && bash -euo pipefail "$dir/commands.sh" >"$dir/out.txt" 2>"$dir/err.txt") ||
+  fail "a command failed: $(tail -n 5 "$dir/err.txt")"
+missing=""
+for picture in "$src"/docs/*.png; do
+  name=$(basename "$picture")
+  [ "$name" = "$window_only" ] && continue
+  [ -s "$dir/tree/docs/$name" ] || missing="$missing $name"
+done
+[ -z "$missing" ] || fail "no command in docs/README.md makes:$missing"
+made=$(ls "$dir"/tree/docs/*.png | wc -l)
+echo "docs pictures: $made remade; 1 passed, 0 failed"
