@@ -48,6 +48,9 @@ void GameScreen::FitToLevel() {
   const bool upgrades = Core::LevelKind::UpgradesShown();
   for (const auto& piece : m_UpgradePieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(upgrades);
+  for (const auto& card : m_UpgradeCards)
+    if (PropertyBtn* property = card.Get())
+      property->GetObject().SetActive(Core::LevelKind::UpgradeOffered(property->m_PropertyId));
   for (const auto& piece : m_LevelCoinPieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(!board && !upgrades);
 }

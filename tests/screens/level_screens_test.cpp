@@ -209,6 +209,24 @@ TEST_F(ScreensFixture, TheJoystickWritesItsPositionToTheLog) {
   EXPECT_TRUE(tw.Log().Contains("(0.25, -1.00)"));
 }
 
+// A touch ended by the window losing its focus lets the button go without a click; a release
+// the player makes clicks.
+TEST_F(ScreensFixture, AButtonHeldWhenTheWindowLosesItsFocusIsNotClicked) {
+  BootAndPlay();
+  tw.StepSeconds(1.0);  // the splash has gone
+  const Engine::SceneObject* panel = tw.World().FindFirstOfType<UI::SettingsBar>()->GetObject().FindChild("SettingsPanel");
+  const auto* rect = Engine::UI::Button::FindByName(tw.World(), "SettingsButton")->GetObject().GetComponent<Engine::UI::RectTransform>();
+  const glm::vec2 centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+  auto& events = Engine::UI::EventSystem::Of(tw.World());
+  ASSERT_NE(events.ControlAt(centre), nullptr);
+  for (const bool cancelled : {true, false}) {
+    events.PointerDown(0, centre);
+    events.PointerUp(0, centre, cancelled);
+    tw.StepFrame();
+    EXPECT_EQ(panel->IsActiveInHierarchy(), !cancelled) << (cancelled ? "cancelled" : "let go");
+  }
+}
+
 // The settings panel names its two switches; a tap anywhere outside it closes it, a tap on it does not.
 TEST_F(ScreensFixture, TheSettingsPanelNamesItsSwitchesAndATapOutsideClosesIt) {
   BootAndPlay();
