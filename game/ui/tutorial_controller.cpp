@@ -97,6 +97,8 @@ TutorialController::TutorialController() {
   m_Events.Add(Events::AddGear, this, &TutorialController::OnAddGear);
   m_Events.Add(Events::PlacedSlot, this, &TutorialController::OnPlacedSlot);
   m_Events.Add(Events::MergeGears, this, &TutorialController::OnMergeShapes);
+  m_Events.Add(Events::PlayEnd, this, &TutorialController::OnPlayEnd);
+  m_Events.Add(Events::PlayStart, this, &TutorialController::OnPlayStart);
 }
 
 void TutorialController::OnEnable() {
@@ -250,6 +252,16 @@ void TutorialController::OnStepEvent(std::string_view _eventName) {
 }
 
 void TutorialController::OnAddGear(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::AddGear); }
+
+void TutorialController::OnPlayEnd(const Managers::EventPayload& /*_payload*/) {
+  if (const Tutorial* step = CurrentStep())
+    if (TutorialObject* hint = step->m_Tutorial.Get()) hint->HideTutorial();
+}
+
+void TutorialController::OnPlayStart(const Managers::EventPayload& /*_payload*/) {
+  if (const Tutorial* step = CurrentStep())
+    if (TutorialObject* hint = step->m_Tutorial.Get()) hint->ShowTutorial();
+}
 void TutorialController::OnPlacedSlot(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::PlacedSlot); }
 void TutorialController::OnMergeShapes(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::MergeGears); }
 

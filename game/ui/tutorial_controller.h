@@ -74,6 +74,10 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   void NextTutorial();
   void ActiveAllObjects();
   void OnAddGear(const Managers::EventPayload& _payload);
+  // The step's hint leaves with the board when play ends (a level won or lost) and comes back
+  // with it: a hand over an end screen would point at nothing.
+  void OnPlayEnd(const Managers::EventPayload& _payload);
+  void OnPlayStart(const Managers::EventPayload& _payload);
   void OnPlacedSlot(const Managers::EventPayload& _payload);
   void OnMergeShapes(const Managers::EventPayload& _payload);
 

@@ -113,14 +113,17 @@ TEST_F(ScreensFixture, DebugButtonsMoveTheInLevelCoinsAndEndTheLevel) {
   EXPECT_EQ(InLevelCoins(), 10);
   EXPECT_EQ(Transactions("ingame_coin", "debug_console"), (std::vector<std::int64_t>{10, 10, -10}));
   EXPECT_TRUE(Transactions("coin", "debug_console").empty()) << "the player's coins are untouched";
-  ASSERT_TRUE(Press("DebugFinishBtn"));
-  EXPECT_EQ(Game().m_State, State::Finishing);
-  Game().m_State = State::Playing;
   ASSERT_TRUE(Press("DebugFailBtn"));
   EXPECT_EQ(Game().m_State, State::Failed);
   Game().m_State = State::Playing;
   ASSERT_TRUE(Press("DebugCompleteBtn"));
   EXPECT_EQ(Game().m_State, State::Completed);
+  Game().m_State = State::Playing;
+  ASSERT_TRUE(Press("DebugFinishBtn"));
+  EXPECT_EQ(Game().m_State, State::Finishing);
+  // Nothing decides the level (no duel): it ends lost, on a screen with its way on.
+  ASSERT_TRUE(InState(State::Failed, 120));
+  ASSERT_TRUE(tw.StepUntil([&] { return Engine::UI::Button::FindByName(tw.World(), "RestartBtn") != nullptr; }, 300));
 }
 
 TEST_F(ScreensFixture, WithoutADuelControllerTheGameScreenOffersNoDuel) {

@@ -20,6 +20,7 @@
 #include "game/ui/shop_screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/tap_to_speed_up_tutorial.h"
+#include "game/ui/game_screen.h"
 #include "game/ui/tutorial_controller.h"
 #include "game/ui/pop_up_queue.h"
 #include "game/ui/tutorial_hand_positioner.h"
@@ -427,3 +428,26 @@ TEST(TutorialScript, FollowingTheHandWithoutAVideoEndsTheTutorialWithinAMinuteAn
 }
 
 }  // namespace
+
+TEST_F(TutorialTest, ALevelEndedMidStepTakesTheHandAwayAndPlayBringsItBack) {
+  BootAndPlay();
+  ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().IsRunning(); }, 600));
+  const UI::TutorialController& tutorial = Tutorial();
+  const auto& step = tutorial.m_Tutorials.at(static_cast<std::size_t>(tutorial.m_Index));
+  const Engine::SceneObject& hand = *step.m_Tutorial->m_TutorialObject.Get();
+  ASSERT_TRUE(hand.IsActiveInHierarchy());
+  Remote().m_IsDebug = true;
+  UI::GameScreen::Instance()->Show(nullptr);
+  ASSERT_TRUE(Press("DebugFailBtn"));
+  ASSERT_TRUE(InState(State::Failed, 10));
+  tw.StepFrames(2);
+  EXPECT_FALSE(hand.IsActiveInHierarchy()) << "no hand over the failed screen";
+  ASSERT_TRUE(tw.StepUntil([&] { return Engine::UI::Button::FindByName(tw.World(), "RestartBtn") != nullptr; }, 300));
+  ASSERT_TRUE(Press("RestartBtn"));
+  ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().IsRunning() && Tutorial().m_Tutorials.at(
+                                            static_cast<std::size_t>(Tutorial().m_Index)).m_Tutorial->m_TutorialObject->IsActiveInHierarchy(); },
+                          600))
+      << "the step's hand again once play is back";
+}
