@@ -28,6 +28,8 @@ void ShopItem::Purchase() {
 
 void ShopItem::Read(const Engine::Json& _json, Engine::AssetReader& _reader) {
   _reader.Field(_json, "m_Icon", m_Icon);
+  _reader.Field(_json, "m_DisplayName", m_DisplayName);
+  _reader.Field(_json, "m_Color", m_Color);
   _reader.Field(_json, "m_StaticData", m_StaticData);
   _reader.Field(_json, "m_DynamicData", m_DynamicData);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include <glm/glm.hpp>
+
 #include "engine/core/asset.h"
 #include "engine/core/record_fields.h"
 #include "engine/core/template.h"
@@ -33,7 +35,9 @@ class ShopItem : public Engine::Asset {
     ENGINE_FIELDS(m_Id, m_State, m_UnlockMethod, m_PaidAmount, m_UnlockLevel)
   };
 
-  std::string m_Icon;  // name of the icon picture
+  std::string m_Icon;         // name of the icon picture
+  std::string m_DisplayName;  // the name the shop shows; empty: the id, readably
+  glm::vec4 m_Color{0.75F, 0.78F, 0.82F, 1.0F};  // the colour the shop draws the item in
   std::shared_ptr<Engine::Template> m_Prefab;
   StaticData m_StaticData;
   DynamicData m_DynamicData;

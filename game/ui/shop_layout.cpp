@@ -1,5 +1,6 @@
 #include "game/ui/shop_layout.h"
 
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -7,12 +8,12 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "game/core/pretty_value.h"
 #include "game/data/shop_data.h"
 #include "game/ui/palette.h"
 #include "game/ui/screen_layout.h"
 #include "game/ui/shop_button.h"
 #include "game/ui/shop_carousel.h"
+#include "game/ui/shop_item_btn.h"
 #include "game/ui/shop_screen.h"
 
 namespace Zarvo::UI {
@@ -35,40 +36,63 @@ struct TabContent {
   std::vector<Item> m_Items;
 };
 
-std::string PriceText(const Data::ShopItem& _item) {
-  const int price = _item.m_StaticData.m_Price;
-  switch (_item.m_StaticData.m_PayoutMethod) {
-    case Data::ShopItem::PayoutMethod::Coin:
-      return Core::Data::PrettyValue::GetPrettyValue(price);
-    case Data::ShopItem::PayoutMethod::Key:
-      return std::to_string(price) + " keys";
-    case Data::ShopItem::PayoutMethod::Ads:
-      return "\u25B6 " + std::to_string(price) + " videos";
+// The item's picture, drawn from its colour and kind: a gear skin is a toothed disc, a board a
+// plate of slots.
+void BuildIcon(SceneObject& _card, const Data::ShopItem& _item) {
+  SceneObject& icon = L::Place(_card, "Icon", Anchor::kCentre, {0.0F, 40.0F}, {240.0F, 240.0F});
+  const glm::vec4 colour = _item.m_Color;
+  const glm::vec4 shade{colour.r * 0.6F, colour.g * 0.6F, colour.b * 0.6F, colour.a};
+  const auto part = [](SceneObject& _parent, const char* _name, const glm::vec2& _at, const glm::vec2& _size,
+                       const glm::vec4& _colour, float _radius) -> Engine::UI::Image& {
+    Engine::UI::Image& image = L::Panel(_parent, _name, Anchor::kCentre, _at, _size, _colour, _radius);
+    image.m_RaycastTarget = false;
+    return image;
+  };
+  if (_item.m_StaticData.m_CategoryId == "Boards") {
+    SceneObject& plate = part(icon, "Plate", {0.0F, 0.0F}, {230.0F, 230.0F}, shade, 28.0F).GetObject();
+    for (int row = 0; row < 3; ++row)
+      for (int column = 0; column < 3; ++column)
+        part(plate, "Slot", {(static_cast<float>(column) - 1.0F) * 70.0F, (static_cast<float>(row) - 1.0F) * 70.0F},
+             {56.0F, 56.0F}, colour, 12.0F);
+    return;
   }
-  return std::to_string(price);
+  constexpr int kTeeth = 8;
+  for (int tooth = 0; tooth < kTeeth; ++tooth) {
+    const float angle = 6.2831853F * static_cast<float>(tooth) / kTeeth;
+    part(icon, "Tooth", {96.0F * std::cos(angle), 96.0F * std::sin(angle)}, {52.0F, 52.0F}, shade, 10.0F);
+  }
+  part(icon, "Disc", {0.0F, 0.0F}, {200.0F, 200.0F}, colour, -1.0F).m_Shape = Engine::UI::Image::Shape::Circle;
+  part(icon, "Hub", {0.0F, 0.0F}, {70.0F, 70.0F}, shade, -1.0F).m_Shape = Engine::UI::Image::Shape::Circle;
 }
 
-// One item on a page: its name, the price and the level it opens at.
-void BuildPage(SceneObject& _container, const Data::ShopItem& _item, int _index) {
+// One item on a page: its name and picture, the price (the button that buys it) and a line on
+// what a press does or why it cannot.
+void BuildPage(SceneObject& _container, const std::shared_ptr<Data::ShopItem>& _item, int _index) {
   SceneObject& page = _container.CreateChild("Page" + std::to_string(_index));
   page.AddComponent<RectTransform>();
   page.AddComponent<ShopCarouselPage>();
   Engine::UI::Image& card =
       L::Panel(page, "Card", Anchor::kCentre, {0.0F, 0.0F}, kPage - glm::vec2(40.0F), Palette::kPanelLight, 40.0F);
   SceneObject& object = card.GetObject();
-  L::Label(object, "Name", _item.m_StaticData.m_Id, 56.0F, Palette::kText, Anchor::kTop, {0.0F, -80.0F},
+  L::Label(object, "Name", ShopItemBtn::DisplayName(*_item), 56.0F, Palette::kText, Anchor::kTop, {0.0F, -80.0F},
            {660.0F, 80.0F});
-  Engine::UI::Image& icon =
-      L::Panel(object, "Icon", Anchor::kCentre, {0.0F, 30.0F}, {220.0F, 220.0F}, Palette::kAccent);
-  icon.m_RaycastTarget = false;
-  const bool coins = _item.m_StaticData.m_PayoutMethod == Data::ShopItem::PayoutMethod::Coin;
-  Engine::UI::Image& price = L::Panel(object, "Price", Anchor::kBottom, {0.0F, 150.0F}, {360.0F, 90.0F},
-                                      coins ? Palette::kGood : Palette::kAccent);
-  price.m_RaycastTarget = false;
-  L::Label(price.GetObject(), "Text", PriceText(_item), 44.0F, Palette::kText);
-  if (coins) L::Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {50.0F, 0.0F}, 50.0F);
-  L::Label(object, "Unlock", "from level " + std::to_string(_item.m_DynamicData.m_UnlockLevel), 36.0F,
-           Palette::kTextDim, Anchor::kBottom, {0.0F, 60.0F}, {600.0F, 50.0F});
+  BuildIcon(object, *_item);
+  const glm::vec2 priceSize{380.0F, 90.0F};
+  Engine::UI::Image& raised =
+      L::Panel(object, "PriceShadow", Anchor::kBottom, {0.0F, 142.0F}, priceSize, {0.0F, 0.0F, 0.0F, 0.45F});
+  raised.m_RaycastTarget = false;
+  CoreButton& price = L::Button(object, "ShopBuyBtn_" + _item->m_StaticData.m_Id, Anchor::kBottom, {0.0F, 150.0F}, priceSize, Palette::kGood, "", 44.0F);
+  auto& seller = object.AddComponent<ShopItemBtn>();
+  seller.m_Item = _item;
+  seller.m_Btn = &price;
+  seller.m_PriceBackground = price.GetObject().GetComponent<Engine::UI::Image>();
+  seller.m_RaisedLook = &raised.GetObject();
+  seller.m_PriceText = &L::Label(price.GetObject(), "Text", "", 44.0F, Palette::kText);
+  seller.m_StatusText = &L::Label(object, "Status", "", 36.0F, Palette::kTextDim, Anchor::kBottom, {0.0F, 60.0F},
+                                  {640.0F, 50.0F});
+  seller.m_PurchaseFeedback = &L::Punch(object.CreateChild("PurchaseFeedback"), object, 1.08F, 0.25F);
+  L::OnClick(price, seller, &ShopItemBtn::OnClick);
+  seller.UpdateState();
 }
 
 // A tab's carousel: a clipped window one page wide with the pages side by side, and arrows.
@@ -87,7 +111,7 @@ void BuildCarousel(SceneObject& _tabContent, const std::vector<Item>& _items) {
   carousel.m_PageContainer = &container;
   carousel.m_PageGrid = &grid;
   for (std::size_t i = 0; i < _items.size(); ++i) {
-    BuildPage(pages, *_items[i], static_cast<int>(i));
+    BuildPage(pages, _items[i], static_cast<int>(i));
     carousel.m_Pages.emplace_back(pages.GetChild(i).GetComponent<ShopCarouselPage>());
   }
   carousel.SetScrollRectWidth();

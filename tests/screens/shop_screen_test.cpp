@@ -4,7 +4,10 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "game/data/shop_data.h"
+#include "game/ui/palette.h"
 #include "game/ui/shop_carousel.h"
+#include "game/ui/shop_item_btn.h"
 #include "game/ui/shop_screen.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -12,6 +15,8 @@ namespace Zarvo::Testing {
 namespace {
 
 using UI::ShopScreen;
+using UI::ShopItemBtn;
+using Outcome = Managers::ScriptedRewardedAds::Outcome;
 
 // The shop of the real content: a group per category of the catalogue, a tab per way of paying.
 struct ShopScreenTest : ScreensFixture {
@@ -120,6 +125,110 @@ TEST_F(ShopScreenTest, TheChosenGroupAndTabLookSelected) {
   EXPECT_FALSE(selected("ShopGroupBtn_Skins"));
   EXPECT_TRUE(selected("ShopGroupBtn_Boards"));
   EXPECT_TRUE(selected("ShopTabBtn_Coins")) << "the Boards group's only tab";
+}
+
+// A page's seller by its item id, and what its page shows.
+struct ShopBuying : ShopScreenTest {
+  ShopItemBtn& Seller(const std::string& _id) {
+    for (ShopItemBtn* seller : tw.World().FindAllOfType<ShopItemBtn>(true))
+      if (auto item = seller->m_Item.lock(); item && item->m_StaticData.m_Id == _id) return *seller;
+    ADD_FAILURE() << "no page sells " << _id;
+    return *tw.World().FindAllOfType<ShopItemBtn>(true).front();
+  }
+  Data::ShopItem& Item(const std::string& _id) { return *Data::ShopData::Instance()->GetItem(_id); }
+  std::string Name(const std::string& _id) {
+    return Seller(_id).GetObject().FindChild("Name")->GetComponent<Engine::UI::Text>()->GetText();
+  }
+  std::string Price(const std::string& _id) { return Seller(_id).m_PriceText.Get()->GetText(); }
+  std::string Status(const std::string& _id) { return Seller(_id).m_StatusText.Get()->GetText(); }
+  bool Raised(const std::string& _id) { return Seller(_id).m_RaisedLook.Get()->IsActiveSelf(); }
+  glm::vec4 PriceColour(const std::string& _id) { return Seller(_id).m_PriceBackground.Get()->GetColor(); }
+};
+
+TEST_F(ShopBuying, EachItemShowsItsReadableNameAndItsOwnPicture) {
+  BootWithShop(true);
+  EXPECT_EQ(Name("Skin_Copper"), "Copper Gears");
+  EXPECT_EQ(Name("Board_Night"), "Night Board");
+  Data::ShopItem bare;
+  bare.m_StaticData.m_Id = "Skin_Deep_Sea";
+  EXPECT_EQ(ShopItemBtn::DisplayName(bare), "Skin Deep Sea") << "no display name: the id, readably";
+  const auto disc = [&](const std::string& _id) {
+    const Engine::SceneObject* icon = Seller(_id).GetObject().FindChild("Icon");
+    const Engine::SceneObject* part = icon != nullptr ? icon->FindChild("Disc") : nullptr;
+    return part != nullptr ? part->GetComponent<Engine::UI::Image>()->GetColor() : glm::vec4(-1.0F);
+  };
+  EXPECT_EQ(disc("Skin_Copper"), Item("Skin_Copper").m_Color);
+  EXPECT_NE(disc("Skin_Copper"), disc("Skin_Gold")) << "each skin in its own colour";
+  const Engine::SceneObject* board = Seller("Board_Night").GetObject().FindChild("Icon");
+  ASSERT_NE(board, nullptr);
+  EXPECT_NE(board->FindChild("Plate"), nullptr) << "a board is drawn as a plate of slots";
+  EXPECT_EQ(board->FindChild("Disc"), nullptr);
+}
+
+// Copper Gears: 5K, from level 3. Its price is a raised green button only at level 3 or later with
+// 5K coins; a press then buys it, and everywhere else does nothing.
+TEST_F(ShopBuying, APriceBuysOnlyWhereItCanBePaidAndIsGreyedElsewhere) {
+  BootWithShop(true);
+  ASSERT_TRUE(Press("ShopBtn"));
+  tw.StepFrame();
+  struct Case {
+    int m_LevelIndex;
+    std::int64_t m_Coins;
+    bool m_Buys;
+    const char* m_Status;
+  };
+  const Case cases[] = {{0, 100000, false, "Opens at level 3"},
+                        {1, 4999, false, "Opens at level 3"},
+                        {2, 4999, false, "1 more coins needed"},
+                        {2, 5000, true, "Tap the price to buy"},
+                        {7, 80000, true, "Tap the price to buy"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "level index " << c.m_LevelIndex << ", " << c.m_Coins << " coins");
+    Data().m_Data.m_CurrentLevelIndex = c.m_LevelIndex;
+    Coins() = c.m_Coins;
+    tw.StepFrame();
+    EXPECT_EQ(Price("Skin_Copper"), "5K");
+    EXPECT_EQ(Status("Skin_Copper"), c.m_Status);
+    EXPECT_EQ(Raised("Skin_Copper"), c.m_Buys);
+    EXPECT_EQ(PriceColour("Skin_Copper"), c.m_Buys ? UI::Palette::kGood : UI::Palette::kDisabled);
+    EXPECT_EQ(Press("ShopBuyBtn_Skin_Copper"), c.m_Buys);
+    tw.StepFrame();
+    EXPECT_EQ(Coins(), c.m_Buys ? c.m_Coins - 5000 : c.m_Coins) << "coins are taken only for a purchase";
+    EXPECT_EQ(Item("Skin_Copper").m_DynamicData.m_State,
+              c.m_Buys ? Data::ShopItem::State::Purchased : Data::ShopItem::State::Locked);
+    if (!c.m_Buys) continue;
+    EXPECT_EQ(Price("Skin_Copper"), "\u2714 OWNED");
+    EXPECT_EQ(Status("Skin_Copper"), "Owned");
+    EXPECT_FALSE(Press("ShopBuyBtn_Skin_Copper")) << "an owned item is not sold again";
+    EXPECT_FALSE(Raised("Skin_Copper"));
+    Item("Skin_Copper").m_DynamicData = {"Skin_Copper", Data::ShopItem::State::Locked};
+    Item("Skin_Copper").m_DynamicData.m_UnlockLevel = 3;
+  }
+}
+
+// Chrome Gears: three videos, from level 6. Each watched video pays one; a failed one pays nothing.
+TEST_F(ShopBuying, AVideoPricePaysOneVideoAtATimeAndOnlyWhenOneCanBeWatched) {
+  BootWithShop(true);
+  Managers::ScriptedRewardedAds& ads = ScriptAds();
+  Data().m_Data.m_CurrentLevelIndex = 5;
+  ads.m_Default = Outcome::Unavailable;
+  ASSERT_TRUE(Press("ShopBtn"));
+  tw.StepFrame();
+  ASSERT_TRUE(Press("ShopTabBtn_Videos"));
+  tw.StepFrame();
+  EXPECT_EQ(Status("Skin_Chrome"), "No video to watch now");
+  EXPECT_FALSE(Press("ShopBuyBtn_Skin_Chrome"));
+  ads.m_Default = Outcome::Success;
+  tw.StepFrame();
+  EXPECT_EQ(Price("Skin_Chrome"), "\u25B6 0 / 3 videos");
+  EXPECT_EQ(PriceColour("Skin_Chrome"), UI::Palette::kAccent);
+  for (int video = 1; video <= 3; ++video) {
+    ASSERT_TRUE(Press("ShopBuyBtn_Skin_Chrome"));
+    tw.StepFrames(5);
+    EXPECT_EQ(Item("Skin_Chrome").m_DynamicData.m_PaidAmount, video);
+  }
+  EXPECT_EQ(Item("Skin_Chrome").m_DynamicData.m_State, Data::ShopItem::State::Purchased);
+  EXPECT_EQ(Status("Skin_Chrome"), "Owned");
 }
 
 }  // namespace
