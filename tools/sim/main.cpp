@@ -223,16 +223,20 @@ int main(int argc, char** argv) {
     std::vector<Zarvo::Sim::ChartRuns> charts;
     std::vector<Engine::Json> summaries;
     int status = 0;
+    std::vector<std::vector<std::string>> flags;
     for (const Zarvo::Sim::CompareSide& side : sides) {
       std::string error;
-      const std::vector<std::string> flags = side.Flags(error);
-      if (flags.empty()) {
+      flags.push_back(side.Flags(error));
+      if (flags.back().empty()) {
         std::fprintf(stderr, "zarvo-sim: %s\n", error.c_str());
         return 2;
       }
+    }
+    for (std::size_t i = 0; i < sides.size(); ++i) {
+      const Zarvo::Sim::CompareSide& side = sides[i];
       Zarvo::Sim::ChartRuns& chart = charts.emplace_back();
       chart.m_Label = side.Label();
-      status = std::max(status, playRuns(flags, side.m_Out, chart.m_Timelines));
+      status = std::max(status, playRuns(flags[i], side.m_Out, chart.m_Timelines));
       if (status == 2) return status;
       if (!SummarizeRuns(chart.m_Timelines, side.m_Out, summaries.emplace_back())) return 2;
     }

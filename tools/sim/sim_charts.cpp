@@ -284,18 +284,16 @@ bool DrawCharts(const std::vector<ChartRuns>& _sides, const std::filesystem::pat
   const TimeAxis axis = longest < 2.0 * 3600.0 ? TimeAxis{60.0, "minutes of play"} : TimeAxis{};
   const bool several = sides.front().size() > 1;
   const bool compared = sides.size() > 1;
-  std::string spread = several ? " (median of the runs, their range shaded)" : "";
-  if (compared) {
-    spread += ":";
-    for (std::size_t i = 0; i < _sides.size(); ++i)
-      spread += std::string(i == 0 ? " " : ", ") + _sides[i].m_Label + (i == 0 ? " solid" : " dashed");
-  }
+  // The sides' names go with the legend's lines: a title with them would not fit.
+  std::string spread = several ? (compared ? " (median of the runs, range shaded; A solid, B dashed)"
+                                           : " (median of the runs, their range shaded)")
+                               : (compared ? " (A solid, B dashed)" : "");
   Chart coins{"coins", "Coins and income per second" + spread, "coins, coins per second (log scale)", true, {}, axis.m_Label};
   Chart level{"level", "Level reached" + spread, "level", false, {}, axis.m_Label};
   Chart steps{"steps", "Upgrade steps" + spread, "step, percent of the ladder", false, {}, axis.m_Label};
   for (std::size_t side = 0; side < sides.size(); ++side) {
     const std::vector<Table>& tables = sides[side];
-    const std::string prefix = compared ? std::string(1, _sides[side].m_Label.front()) + ": " : "";
+    const std::string prefix = compared ? _sides[side].m_Label + ": " : "";
     const auto add = [&](Chart& _chart, Series _series) {
       _series.m_Style = side == 0 ? 1 : 2;
       _series.m_Label = prefix + _series.m_Label;
