@@ -91,7 +91,7 @@ void InputScriptPlayer::StartStroke(const glm::vec2& _from, const glm::vec2& _to
   m_Strokes.push_back(stroke);
 }
 
-void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, GestureInput& _input) {
+void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, double _now, GestureInput& _input) {
   const std::string& name = _command.m_Name;
   if (name == "tap") {
     const glm::vec2 p = ToWindow(Point(_command, 0), _input);
@@ -108,7 +108,10 @@ void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, Ge
   } else {
     auto entry =
         std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& _e) { return _e.m_Form.m_Name == name; });
-    if (entry != m_Entries.end() && entry->m_Handler) entry->m_Handler(_command);
+    if (entry != m_Entries.end() && entry->m_Handler) {
+      _input.ReportCommand(_now, _command);
+      entry->m_Handler(_command);
+    }
   }
 }
 
@@ -117,7 +120,7 @@ void InputScriptPlayer::Poll(double _realTime, GestureInput& _input) {
   const double now = _realTime - m_StartTime;
   while (m_Next < m_Commands.size() && m_Commands[m_Next].m_Time <= now + kEpsilon) {
     const InputScript::Command command = m_Commands[m_Next++];  // a handler may load more
-    Run(command, command.m_Time, _input);
+    Run(command, command.m_Time, now, _input);
   }
   for (const Stroke& s : m_Strokes) {
     const double length = s.m_End - s.m_Start;
