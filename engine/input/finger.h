@@ -24,6 +24,9 @@ struct Finger {
   bool m_IsOverInterface = false;
   bool m_IsDragging = false;
   bool m_IsUp = false;  // set in the release notifications
+  // Set with m_IsUp when the game lost the screen (the window its focus) with the finger down: the
+  // player did not let go there, so nothing is dropped, pressed or tapped.
+  bool m_IsCancelled = false;
   bool m_IsMouse = false;
   // The object of the first collider under the finger when the touch began, seen through the
   // world camera; empty when there was none or it has been destroyed since.

@@ -30,6 +30,10 @@ glm::vec2 GestureInput::WindowToScreen(const glm::vec2& _window) const {
 }
 
 bool GestureInput::HandleSdlEvent(const SDL_Event& _event) {
+  if (_event.type == SDL_WINDOWEVENT && _event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+    CancelAll(m_World->GetTime().RealTime());
+    return false;
+  }
   auto translated = SdlPointerTranslator::Translate(_event, ScreenSize());
   if (!translated) return false;
   Push(*translated);
@@ -87,7 +91,13 @@ void GestureInput::CheckDragStart(Tracked& _tracked) {
   m_DragStart.Emit(Finger(f));
 }
 
-void GestureInput::Release(Tracked& _tracked, const glm::vec2& _position, double _now) {
+void GestureInput::CancelAll(double _realTime) {
+  // Events queued before the focus went belong to touches that end here.
+  m_Queue.clear();
+  while (!m_Tracked.empty()) Release(m_Tracked.front(), m_Tracked.front().m_Finger.m_ScreenPosition, _realTime, true);
+}
+
+void GestureInput::Release(Tracked& _tracked, const glm::vec2& _position, double _now, bool _cancelled) {
   Finger f = _tracked.m_Finger;  // the tracked entry goes away below
   f.m_ScreenPosition = _position;
   f.m_Age = static_cast<float>(_now - f.m_StartTime);
@@ -99,7 +109,8 @@ void GestureInput::Release(Tracked& _tracked, const glm::vec2& _position, double
   std::erase_if(m_Tracked, [&](const Tracked& _t) { return _t.m_Pointer == pointer; });
   Mirror();
   f.m_IsUp = true;
-  if (!f.m_IsDragging && f.m_Age <= m_TapSeconds) m_FingerTap.Emit(f);
+  f.m_IsCancelled = _cancelled;
+  if (!_cancelled && !f.m_IsDragging && f.m_Age <= m_TapSeconds) m_FingerTap.Emit(f);
   m_TouchUp.Emit(f);
   m_FingerUp.Emit(f);
 }

@@ -32,6 +32,9 @@ class World;
 //   TouchUp      the touch ended, whatever it was (after its tap or last drag);
 //   FingerUp     the finger left the screen, last of all.
 // FingersMoved reports every finger on the screen in each frame in which any of them moved.
+// When the window loses its focus every finger still down ends at once, cancelled (TouchUp and
+// FingerUp with m_IsCancelled, no tap): the release the window may never get then cannot leave a
+// touch open.
 // Times are real time, so the game's time scale does not change what counts as a tap.
 class GestureInput final : public Service {
  public:
@@ -74,8 +77,11 @@ class GestureInput final : public Service {
 
   // Queues a raw event for the next recognition.
   void Push(const PointerEvent& _event) { m_Queue.push_back(_event); }
-  // Queues SDL's mouse and touch events; false for any other event.
+  // Queues SDL's mouse and touch events; ends every touch when the window loses its focus (then
+  // false, as for any other event).
   bool HandleSdlEvent(const SDL_Event& _event);
+  // Ends every touch now as cancelled.
+  void CancelAll(double _realTime);
   // A source polled at the start of every recognition, in the order added.
   PointerSource& AddSource(std::unique_ptr<PointerSource> _source);
   // Told every recognition, after the sources, of its time and the events it takes (a recorder).
@@ -108,7 +114,7 @@ class GestureInput final : public Service {
   };
 
   void Press(const PointerEvent& _event, double _now);
-  void Release(Tracked& _tracked, const glm::vec2& _position, double _now);
+  void Release(Tracked& _tracked, const glm::vec2& _position, double _now, bool _cancelled = false);
   void CheckDragStart(Tracked& _tracked);
   Tracked* Find(std::int64_t _pointer);
   int FreeIndex() const;

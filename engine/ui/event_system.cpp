@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/camera/camera_system.h"
+#include "engine/core/log.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
@@ -32,7 +33,7 @@ EventSystem::EventSystem(World& _world) : m_World(&_world) {
     for (const Finger& f : _fingers) PointerMove(f.m_Index, ScreenToCanvas(f.m_ScreenPosition));
   });
   gestures.FingerUp().Connect(nullptr, [this](const Finger& _f) {
-    PointerUp(_f.m_Index, ScreenToCanvas(_f.m_ScreenPosition));
+    PointerUp(_f.m_Index, ScreenToCanvas(_f.m_ScreenPosition), _f.m_IsCancelled);
   });
 }
 
@@ -64,6 +65,7 @@ void EventSystem::PointerDown(int _finger, const glm::vec2& _canvasPoint) {
   const double now = m_World->GetTime().RealTime();
   if (!control->IsArmed(now)) {
     control->RefusePress(now);
+    Log::Info("A press on '" + control->GetObject().GetName() + "' came before it was fully shown: no press");
     return;
   }
   m_Presses.push_back({_finger, Ref<Selectable>(control)});
@@ -76,7 +78,7 @@ void EventSystem::PointerMove(int _finger, const glm::vec2& _canvasPoint) {
       if (Selectable* control = press.m_Control.Get()) control->OnDrag(_canvasPoint);
 }
 
-void EventSystem::PointerUp(int _finger, const glm::vec2& _canvasPoint) {
+void EventSystem::PointerUp(int _finger, const glm::vec2& _canvasPoint, bool _cancelled) {
   auto it = std::find_if(m_Presses.begin(), m_Presses.end(), [&](const Press& _p) { return _p.m_Finger == _finger; });
   if (it == m_Presses.end()) return;
   const Ref<Selectable> pressed = it->m_Control;
@@ -84,6 +86,7 @@ void EventSystem::PointerUp(int _finger, const glm::vec2& _canvasPoint) {
   Selectable* control = pressed.Get();
   if (control == nullptr) return;
   control->OnPointerUp(_canvasPoint);
+  if (_cancelled) return;  // the window lost its focus: nothing was pressed
   // The release may have changed the interface; ask again what is under the finger.
   if (pressed.Get() != nullptr && ControlAt(_canvasPoint) == pressed.Get()) pressed.Get()->OnPointerClick(_canvasPoint);
 }

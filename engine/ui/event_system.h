@@ -38,7 +38,8 @@ class EventSystem final : public Service {
   // Pointer input in canvas pixels, for the gesture signals (and tests).
   void PointerDown(int _finger, const glm::vec2& _canvasPoint);
   void PointerMove(int _finger, const glm::vec2& _canvasPoint);
-  void PointerUp(int _finger, const glm::vec2& _canvasPoint);
+  // A cancelled release (the window lost its focus) lets the control go without a click.
+  void PointerUp(int _finger, const glm::vec2& _canvasPoint, bool _cancelled = false);
 
   // Text and editing keys for the focused field; true when the event was taken.
   bool HandleSdlEvent(const SDL_Event& _event);

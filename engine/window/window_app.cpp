@@ -30,6 +30,7 @@ bool WindowApp::PumpEvents() {
     // A focused text field takes its keys first: Escape there ends the edit, not the game.
     if (UI::EventSystem::Of(*m_World).HandleSdlEvent(event)) continue;
     if (m_Window->HandleEvent(event)) quit = true;
+    if (event.type == SDL_WINDOWEVENT) gestures.HandleSdlEvent(event);  // a lost focus ends the touches
     KeyboardInput::Of(*m_World).HandleSdlEvent(event);
     // Pointers arrive in window points; the gestures count canvas pixels.
     if (auto pointer = SdlPointerTranslator::Translate(event, glm::vec2(m_Window->GetWindowSize()))) {

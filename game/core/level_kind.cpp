@@ -1,5 +1,7 @@
 #include "game/core/level_kind.h"
 
+#include <algorithm>
+
 #include "engine/core/world.h"
 
 namespace Zarvo::Core {
@@ -19,6 +21,12 @@ bool LevelKind::BoardHudShown() {
 bool LevelKind::UpgradesShown() {
   const LevelKind* kind = Loaded();
   return kind == nullptr || kind->m_ShowsBoardHud || kind->m_ShowsUpgrades;
+}
+
+bool LevelKind::UpgradeOffered(const std::string& _propertyId) {
+  const LevelKind* kind = Loaded();
+  return kind == nullptr || std::find(kind->m_UnofferedUpgrades.begin(), kind->m_UnofferedUpgrades.end(),
+                                      _propertyId) == kind->m_UnofferedUpgrades.end();
 }
 
 std::string LevelKind::HintOr(const std::string& _boardHint) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/component.h"
 
@@ -16,11 +17,15 @@ class LevelKind : public Engine::Component {
   // shape board buys shapes and upgrades income through them).
   bool m_ShowsUpgrades = false;
   std::string m_Hint;  // the line under TAP TO PLAY; empty: the board's
+  // Upgrade property ids whose cards this level does not offer: steps that would act on nothing here.
+  std::vector<std::string> m_UnofferedUpgrades;
 
   // The answer of the first active level kind in the loaded scenes; true when none says.
   static bool BoardHudShown();
   // The upgrade cards and the income rate: with the board's HUD, or where the level asks for them.
   static bool UpgradesShown();
+  // Whether the loaded level offers the card of an upgrade property (every one, without a kind).
+  static bool UpgradeOffered(const std::string& _propertyId);
   // Its hint, or _boardHint when there is none.
   static std::string HintOr(const std::string& _boardHint);
 };

@@ -138,10 +138,12 @@ void DragController::OnDrag(const Engine::Finger& _finger) {
     under->ShowHighlight();
 }
 
-void DragController::OnTouchUp(const Engine::Finger& /*_finger*/) {
+void DragController::OnTouchUp(const Engine::Finger& _finger) {
   Gear* carried = m_DraggingGear.Get();
   if (carried == nullptr) return;
-  if (Engine::SceneObject* destination = m_DestinationObject.Get()) {
+  // A cancelled touch (the window lost its focus) was let go nowhere: the gear goes back.
+  Engine::SceneObject* destination = _finger.m_IsCancelled ? nullptr : m_DestinationObject.Get();
+  if (destination != nullptr) {
     if (Gear* other = destination->GetComponent<Gear>()) {
       if (Grid* grid = ActiveGrid()) {
         if (carried->m_Id == other->m_Id)

@@ -13,9 +13,9 @@ namespace Zarvo::Game {
 
 namespace {
 // Toward zero, and within the range of a balance.
-std::int64_t WholeCoins(float _income) {
+std::int64_t WholeCoins(double _income) {
   if (!std::isfinite(_income)) return 0;
-  const double whole = std::trunc(static_cast<double>(_income));
+  const double whole = std::trunc(_income);
   constexpr double kLimit = 9.0e18;
   if (whole >= kLimit) return std::numeric_limits<std::int64_t>::max();
   if (whole <= -kLimit) return std::numeric_limits<std::int64_t>::min();
@@ -29,7 +29,18 @@ std::string Income::FormatIncome(std::int64_t _coins) {
 
 // A popup of "+1.9" beside a coin bar that grew by 1 would read as a lost fraction: the popup says
 // what was credited.
-void Income::SetIncome(float _income) { SetCoins(WholeCoins(_income)); }
+void Income::SetIncome(float _income) { SetCoins(WholeCoins(static_cast<double>(_income))); }
+
+void Income::SetIncomeCarried(float _income, double& _carry) {
+  if (std::isfinite(_income)) _carry += static_cast<double>(_income);
+  if (!std::isfinite(_carry)) _carry = 0.0;
+  // Incomes are floats: ten payments of 2.8 add up to 27.9999995. A shortfall below this much is
+  // rounding, not a coin still owed.
+  constexpr double kRounding = 1e-4;
+  const double whole = std::trunc(_carry + kRounding);
+  _carry -= whole;
+  SetCoins(WholeCoins(whole));
+}
 
 void Income::SetCoins(std::int64_t _coins) {
   if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_coins));

@@ -374,6 +374,9 @@ void ShapeBoardBuilder::Build(Engine::Scene& _scene) {
   kind.m_ShowsBoardHud = false;
   kind.m_ShowsUpgrades = true;
   kind.m_Hint = "Merge equal shapes on the edges";
+  // The shapes turn at their slots' own speed and the time away pays from the gear board: those
+  // two cards would sell steps that change nothing here.
+  kind.m_UnofferedUpgrades = {"Speed", "OfflineEarning"};
   auto& manager = root.CreateChild("LevelManager").AddComponent<Managers::LevelManager>();
   const auto layout = FindLayout(_scene.GetWorld(), kSceneName);
   if (!layout) return;

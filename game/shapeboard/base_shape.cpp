@@ -7,7 +7,7 @@ namespace Zarvo::Game {
 
 void BaseShape::EarnCurrency(float _income) {
   ClearTrail();
-  if (Income* income = m_IncomeComponent.Get()) income->SetIncome(_income);
+  if (Income* income = m_IncomeComponent.Get()) income->SetIncomeCarried(_income, m_IncomeCarry);
 }
 
 void BaseShape::ClearTrail() {

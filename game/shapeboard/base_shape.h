@@ -30,7 +30,11 @@ class BaseShape : public Engine::Component {
   glm::vec2 m_Coordinate{0.0F};
   Engine::Ref<BaseSlot> m_PlacedSlot;
 
-  // One payment: the trail starts afresh, the popup shows "+" and the amount, whole coins are credited.
+  // The part of a coin earned by the payments so far and not yet credited.
+  double m_IncomeCarry = 0.0;
+
+  // One payment: the trail starts afresh; the income joins the carried fraction, whose whole coins
+  // are credited and shown in the popup, so that truncation never eats a small income.
   virtual void EarnCurrency(float _income);
   void ClearTrail();
 };

@@ -69,8 +69,10 @@ void Dragger::Follow(const Engine::Finger& _finger) {
 void Dragger::OnPointerUp(const Engine::Finger& _finger) {
   if (m_Finger != _finger.m_Index) return;
   Shape_Main* shape = m_ShapeMain.Get();
-  // The shape lands where the pointer is let go, not where the last drag left it.
-  if (shape != nullptr) Follow(_finger);
+  // The shape lands where the pointer is let go, not where the last drag left it; a cancelled touch
+  // (the window lost its focus) was let go nowhere.
+  if (shape != nullptr && !_finger.m_IsCancelled) Follow(_finger);
+  if (_finger.m_IsCancelled) shape = nullptr;
   BaseSlot* slot = m_Slot.Get();
   if (shape != nullptr && slot != nullptr && slot->m_PlacedShape.Get() != shape) {
     // A locked slot would take a shape that then neither shows nor pays.

@@ -75,7 +75,8 @@ void Dragger2::OnTouchUp(const Engine::Finger& _finger) {
   Shape_Main* dragged = m_DraggingItem.Get();
   // Only the finger that picked the shape drops it; in any board state the shape goes back.
   if (dragged == nullptr || _finger.m_Index != m_Finger) return;
-  if (ShapeBoardContext::InClicker()) {
+  // A cancelled touch (the window lost its focus) was not let go anywhere: the shape goes back.
+  if (ShapeBoardContext::InClicker() && !_finger.m_IsCancelled) {
     // The target is what lies under the finger where it lets go (the carried shape's collider is off).
     const Engine::Ref<Engine::SceneObject> under = Engine::GestureInput::Of(GetWorld()).Pick(_finger.m_ScreenPosition);
     Engine::SceneObject* object = under.Get();

@@ -5,6 +5,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/line.h"
 #include "engine/render/trail.h"
+#include "engine/tween/tween_service.h"
 #include "game/gearboard/board_context.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/shape_board_context.h"
@@ -66,6 +67,11 @@ void Shape_Main::SetState(State _state) {
   Engine::Transform& transform = GetTransform();
   if (_state == State::Dragging) {
     if (collider != nullptr) collider->SetEnabled(false);
+    // A slot's place or merge pop swells its container for a moment: it ends here, so that only the
+    // shape's own size counts (a shape lifted mid-pop would otherwise be carried at half size).
+    if (const BaseSlot* slot = m_PlacedSlot.Get())
+      if (Engine::SceneObject* container = slot->m_PlacementContainer.Get(); container == GetObject().GetParent())
+        Engine::TweenService::Of(GetWorld()).Kill(*container, true);
     if (transform.GetLossyScale().x > 1.0F) transform.SetLocalScale(transform.GetLocalScale() * 0.5F);
     BoardContext::Play(m_StartDraggingFeedbacks);
     return;

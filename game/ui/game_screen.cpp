@@ -2,6 +2,7 @@
 
 #include "game/core/game_events.h"
 #include "game/core/level_kind.h"
+#include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
@@ -12,6 +13,7 @@ namespace Zarvo::UI {
 namespace {
 constexpr int kDebugCoins = 10;
 constexpr const char* kDebugSource = "debug_console";
+constexpr float kFinishVerdictDelay = 1.0F;  // game seconds
 }  // namespace
 
 GameScreen::GameScreen() {
@@ -48,6 +50,9 @@ void GameScreen::FitToLevel() {
   const bool upgrades = Core::LevelKind::UpgradesShown();
   for (const auto& piece : m_UpgradePieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(upgrades);
+  for (const auto& card : m_UpgradeCards)
+    if (PropertyBtn* property = card.Get())
+      property->GetObject().SetActive(Core::LevelKind::UpgradeOffered(property->m_PropertyId));
   for (const auto& piece : m_LevelCoinPieces)
     if (Engine::SceneObject* object = piece.Get()) object->SetActive(!board && !upgrades);
 }
@@ -87,7 +92,15 @@ void GameScreen::OnClickFailLevel() {
 }
 
 void GameScreen::OnClickFinishLevel() {
-  if (Managers::GameManager* game = Managers::GameManager::Instance()) game->FinishLevel();
+  Managers::GameManager* game = Managers::GameManager::Instance();
+  if (game == nullptr) return;
+  game->FinishLevel();
+  // Finishing waits for something (the duel) to say won or lost; when nothing does, the level is
+  // lost, so that the tester lands on the failed screen and its buttons rather than on nothing.
+  Core::Utilities::Utilities::DelayedCall(kFinishVerdictDelay, [] {
+    Managers::GameManager* manager = Managers::GameManager::Instance();
+    if (manager != nullptr && manager->m_State == Managers::GameManager::State::Finishing) manager->FailLevel();
+  });
 }
 
 void GameScreen::OnClickDuel() {

@@ -6,6 +6,7 @@
 #include "game/core/event_payload.h"
 #include "game/ui/base_boost_controller.h"
 #include "game/ui/income_per_second.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/screen.h"
 #include "game/ui/screen_events.h"
 
@@ -29,6 +30,8 @@ class GameScreen : public Screen<GameScreen> {
   std::vector<Engine::Ref<Engine::SceneObject>> m_BoardPieces;
   // The upgrade cards and the income rate, shown where LevelKind::UpgradesShown.
   std::vector<Engine::Ref<Engine::SceneObject>> m_UpgradePieces;
+  // The upgrade cards: each shown where the level offers its property (LevelKind::UpgradeOffered).
+  std::vector<Engine::Ref<PropertyBtn>> m_UpgradeCards;
   // The coins picked up in this level, shown where the level has no board (the runner).
   std::vector<Engine::Ref<Engine::SceneObject>> m_LevelCoinPieces;
 

@@ -1,5 +1,6 @@
 #include <string>
 
+#include "engine/ui/layout_group.h"
 #include "game/ui/boost_layout.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/game_screen.h"
@@ -112,9 +113,13 @@ void Range(PropertyBtn_Income& _property, const std::string& _suffix, float _fon
       &L::Label(middle, "To", "", _fontSize, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
 }
 
-void UpgradeBar(SceneObject& _content) {
+void UpgradeBar(SceneObject& _content, GameScreen& _screen) {
   SceneObject& bar = L::Place(_content, "UpgradeBar", kBottom, {0.0F, kBarBottom + 0.5F * kCardSize.y},
                               {4.0F * kCardSize.x + 3.0F * kCardGap, kCardSize.y});
+  // The cards a level offers stand side by side in the middle (all four fill the bar).
+  auto& row = bar.AddComponent<Engine::UI::HorizontalLayoutGroup>();
+  row.m_Spacing = kCardGap;
+  row.m_ChildAlignment = Engine::UI::LayoutGroup::Alignment::MiddleCenter;
   auto& add = Card<PropertyBtn_Add>(bar, 0, "AddBtn", "GEAR", "Add");
   // The gear it buys: its colour and level, and in words.
   SceneObject& skin = L::Place(add.GetObject(), "Skin", kCentre, {-62.0F, -4.0F}, glm::vec2(56.0F));
@@ -124,6 +129,8 @@ void UpgradeBar(SceneObject& _content) {
   Range(Card<PropertyBtn_Income>(bar, 1, "IncomeBtn", "INCOME", "Income"), "%");
   Range(Card<PropertyBtn_Speed>(bar, 2, "SpeedBtn", "SPEED", "Speed"), "\u00B0/s", 28.0F);
   Range(Card<PropertyBtn_Offline>(bar, 3, "OfflineBtn", "OFFLINE", "OfflineEarning"), "%");
+  for (std::size_t i = 0; i < bar.GetChildCount(); ++i)
+    if (auto* property = bar.GetChild(i).GetComponent<PropertyBtn>()) _screen.m_UpgradeCards.emplace_back(property);
 }
 
 // What the board's marks mean, in one line over the cards: a slot's blue corner dot (powered), its
@@ -216,7 +223,7 @@ GameScreen& LevelScreens::BuildGame(SceneObject& _root) {
   SceneObject& upgrades = L::Place(content, "UpgradePieces", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
   upgrades.GetComponent<RectTransform>()->Stretch();
   screen.m_UpgradePieces.emplace_back(&upgrades);
-  UpgradeBar(upgrades);
+  UpgradeBar(upgrades, screen);
   SceneObject& board = L::Place(content, "BoardPieces", kCentre, {0.0F, 0.0F}, {0.0F, 0.0F});
   board.GetComponent<RectTransform>()->Stretch();
   screen.m_BoardPieces.emplace_back(&board);

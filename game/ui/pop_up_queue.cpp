@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "game/core/logger.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
@@ -49,11 +50,6 @@ bool IsCarrying(Engine::World& _world) {
   return false;
 }
 
-bool IsTutorialRunning(Engine::World& _world) {
-  const auto controllers = _world.FindAllOfType<TutorialController>();
-  return std::any_of(controllers.begin(), controllers.end(), [](const TutorialController* _c) { return _c->IsRunning(); });
-}
-
 }  // namespace
 
 PopUpQueue& PopUpQueue::Of(Engine::World& _world) {
@@ -92,7 +88,7 @@ bool PopUpQueue::IsAnyOpen() const { return IsCurrentOpen(); }
 bool PopUpQueue::IsBoardFree() const {
   Engine::World& world = *m_World;
   return IsInPlay() && Engine::GestureInput::Of(world).GetFingers().empty() && !IsCarrying(world) &&
-         !IsPanelOpen(world) && !IsTutorialRunning(world);
+         !IsPanelOpen(world) && !TutorialController::IsUnderWay(world);
 }
 
 bool PopUpQueue::IsBoardQuiet() const { return IsBoardFree() && Now() - m_LastTouch >= kAfterTouchSeconds; }
@@ -118,6 +114,7 @@ void PopUpQueue::TryOpenNext() {
   Request request = std::move(*next);
   m_Waiting.erase(next);
   m_CurrentIsOpen = request.m_IsOpen;
+  Core::Logger::Log("PopUps", "Opened " + request.m_Name);
   request.m_Open();
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/service.h"
 
 namespace Engine {
@@ -27,6 +29,8 @@ class PopUpQueue final : public Engine::Service {
   struct Request {
     // Who asks: one request per owner; asking again while waiting changes nothing.
     const void* m_Owner = nullptr;
+    // What it is, for the log line of its opening.
+    std::string m_Name;
     // Opens the popup (it is then on screen until m_IsOpen says otherwise).
     std::function<void()> m_Open;
     std::function<bool()> m_IsOpen;
@@ -45,6 +49,7 @@ class PopUpQueue final : public Engine::Service {
   static Request For(T& _owner, std::function<void(T&)> _open, std::function<bool(const T&)> _isOpen) {
     Request request;
     request.m_Owner = &_owner;
+    request.m_Name = _owner.GetObject().GetName();
     const Engine::Ref<T> owner(&_owner);
     request.m_Open = [owner, open = std::move(_open)] {
       if (T* t = owner.Get()) open(*t);

@@ -12,6 +12,7 @@
 #include "game/data/remote_variables.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
+#include "game/ui/tutorial_controller.h"
 
 namespace Zarvo::UI {
 
@@ -72,7 +73,7 @@ void PropertyBtn::UpdateState() {
   if (coins >= next->m_Cost) {
     look = m_ValidState.Get();
     interactable = true;
-  } else if (m_isFreeActive) {
+  } else if (m_isFreeActive && IsFreeOffered()) {
     look = m_FreeState.Get();
     interactable = true;
   }
@@ -86,6 +87,12 @@ void PropertyBtn::UpdateState() {
                                 : std::to_string(next->m_Cost));
   UpdateValueTexts("+" + DefaultNumber(next->m_Value));
   UpdateLevelTexts("Level " + std::to_string(level));
+}
+
+bool PropertyBtn::IsFreeOffered() const {
+  // No step of the first-play tutorial asks for a video, and no offer is made that no video can
+  // answer: the card then shows its price, greyed, until the coins are there.
+  return !TutorialController::IsUnderWay(GetWorld()) && Managers::RewardedAds::CanShow(GetWorld());
 }
 
 void PropertyBtn::SetStates(Engine::SceneObject* _stateObject) {

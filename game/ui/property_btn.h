@@ -71,6 +71,8 @@ class PropertyBtn : public Engine::Component {
   void OnUpdate() override;
 
   IncrementalIdle::IncrementalProperty* GetProperty() const;
+  // Whether the free look (a level for a video) may be offered now.
+  bool IsFreeOffered() const;
   static void WriteTexts(const Texts& _texts, const std::string& _text);
 
  private:

@@ -4,6 +4,8 @@
 #include "engine/input/gesture_input.h"
 #include "game/economy/ads_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/tap_tap_controller.h"
+#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -21,9 +23,21 @@ void TapToSpeedUpTutorial::OnTouchStart(const Engine::Finger& _finger) {
 void TapToSpeedUpTutorial::OnUpdate() {
   if (!Game::BoardContext::IsPlaying()) return;
   const Managers::AdsManager* ads = Managers::AdsManager::Instance();
-  if (ads == nullptr || !ads->m_isAdShowing) m_Timer += GetWorld().GetTime().UnscaledDeltaTime();
-  if (Engine::SceneObject* container = m_Container.Get())
-    container->SetActive(m_Timer > m_ShowDelay && Game::BoardContext::IsTutorialCompleted());
+  if (ads == nullptr || !ads->m_isAdShowing) {
+    const float delta = GetWorld().GetTime().UnscaledDeltaTime();
+    m_Timer += delta;
+    m_SinceShown += delta;
+  }
+  // The auto tap boost taps already: no need to ask the player to.
+  const Game::TapTapController* taps = Game::TapTapController::Instance();
+  const bool autoTapping = taps != nullptr && taps->m_BoosterAutoClickMultiplier > 1.0F;
+  // Nor under a popup the player is answering.
+  const bool due = m_Timer > m_ShowDelay && Game::BoardContext::IsTutorialCompleted() && !autoTapping &&
+                   !PopUpQueue::Of(GetWorld()).IsAnyOpen();
+  if (due && !m_Shown && m_SinceShown < m_RepeatDelay) return;
+  if (due && !m_Shown) m_SinceShown = 0.0F;
+  m_Shown = due;
+  if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(m_Shown);
 }
 
 }  // namespace Zarvo::UI

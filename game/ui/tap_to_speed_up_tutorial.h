@@ -10,13 +10,18 @@
 namespace Zarvo::UI {
 
 // The reminder, once the tutorial is done, that tapping the board speeds the game up: shown after a
-// while of play without a touch on the board, hidden at the next one. Its clock runs in real time
-// and stands still while an ad is on screen.
+// while of play without a touch on the board, hidden at the next one, and then not again for a
+// minute. Never while the auto tap boost taps for the player. Its clocks run in real time and stand
+// still while an ad is on screen.
 class TapToSpeedUpTutorial : public Engine::Component {
  public:
-  float m_ShowDelay = 3.0F;
+  float m_ShowDelay = 10.0F;
+  // Real seconds of play from one showing to the next at the least.
+  float m_RepeatDelay = 60.0F;
   Engine::Ref<Engine::SceneObject> m_Container;
   float m_Timer = 0.0F;
+  // Seconds of play since it was last shown (plenty before the first time).
+  float m_SinceShown = 1.0e9F;
 
   void OnTouchStart(const Engine::Finger& _finger);
 
@@ -27,6 +32,7 @@ class TapToSpeedUpTutorial : public Engine::Component {
 
  private:
   std::uint64_t m_TouchId = 0;
+  bool m_Shown = false;
 };
 
 }  // namespace Zarvo::UI

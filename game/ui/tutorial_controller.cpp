@@ -14,6 +14,7 @@
 #include "game/core/logger.h"
 #include "game/core/utilities.h"
 #include "game/data/game_progress.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
@@ -96,6 +97,8 @@ TutorialController::TutorialController() {
   m_Events.Add(Events::AddGear, this, &TutorialController::OnAddGear);
   m_Events.Add(Events::PlacedSlot, this, &TutorialController::OnPlacedSlot);
   m_Events.Add(Events::MergeGears, this, &TutorialController::OnMergeShapes);
+  m_Events.Add(Events::PlayEnd, this, &TutorialController::OnPlayEnd);
+  m_Events.Add(Events::PlayStart, this, &TutorialController::OnPlayStart);
 }
 
 void TutorialController::OnEnable() {
@@ -145,7 +148,38 @@ void TutorialController::OnStart() {
   });
 }
 
+void TutorialController::UpdateWaitingHint() {
+  if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || Game::BoardContext::IsTutorialCompleted())
+    return;
+  Tutorial& step = m_Tutorials[static_cast<std::size_t>(m_Index)];
+  TutorialObject* hint = step.m_Tutorial.Get();
+  if (step.m_isCompleted || step.m_WaitForProperty.empty() || hint == nullptr) return;
+  auto* manager = IncrementalIdle::IncrementalManager::Instance();
+  const auto* property = manager != nullptr ? manager->GetProperty(step.m_WaitForProperty) : nullptr;
+  const auto* next = property != nullptr ? property->GetNextValue() : nullptr;
+  const Data::PlayerData* data = Data::PlayerData::Instance();
+  const std::int64_t coins = data != nullptr ? data->m_Data.m_Currencies.m_Coin.m_Value : 0;
+  const bool waiting = next != nullptr && coins < next->m_Cost;
+  const int shown = waiting ? step.m_WaitHintIndex : step.m_ReadyHintIndex;
+  if (hint->m_HintIndex != shown) {
+    hint->m_HintIndex = shown;
+    hint->ShowTutorial();
+  }
+  if (!waiting) return;
+  if (Engine::UI::Text* text = step.m_WaitHintText.Get()) {
+    std::string filled = step.m_WaitHintTemplate;
+    auto fill = [&](std::string_view _key, std::int64_t _value) {
+      if (const std::size_t at = filled.find(_key); at != std::string::npos)
+        filled.replace(at, _key.size(), std::to_string(_value));
+    };
+    fill("{price}", next->m_Cost);
+    fill("{coins}", coins);
+    if (text->GetText() != filled) text->SetText(filled);
+  }
+}
+
 void TutorialController::OnUpdate() {
+  UpdateWaitingHint();
   // The flag is the truth: set from elsewhere (a tester's option), it ends the running step too.
   if (m_Index < 0 || !Game::BoardContext::IsTutorialCompleted() || m_DeactivedObjects.empty()) return;
   if (m_Index < static_cast<int>(m_Tutorials.size()) && !m_Tutorials[static_cast<std::size_t>(m_Index)].m_isCompleted)
@@ -194,6 +228,13 @@ void TutorialController::ActiveAllObjects() {
 
 bool TutorialController::IsRunning() const { return CurrentStep() != nullptr; }
 
+bool TutorialController::IsUnderWay(Engine::World& _world) {
+  if (Game::BoardContext::IsTutorialCompleted()) return false;
+  for (const TutorialController* controller : _world.FindAllOfType<TutorialController>())
+    if (controller->m_Began) return true;
+  return false;
+}
+
 const TutorialController::Tutorial* TutorialController::CurrentStep() const {
   if (m_Index < 0 || m_Index >= static_cast<int>(m_Tutorials.size()) || Game::BoardContext::IsTutorialCompleted()) return nullptr;
   const Tutorial& step = m_Tutorials[static_cast<std::size_t>(m_Index)];
@@ -211,6 +252,16 @@ void TutorialController::OnStepEvent(std::string_view _eventName) {
 }
 
 void TutorialController::OnAddGear(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::AddGear); }
+
+void TutorialController::OnPlayEnd(const Managers::EventPayload& /*_payload*/) {
+  if (const Tutorial* step = CurrentStep())
+    if (TutorialObject* hint = step->m_Tutorial.Get()) hint->HideTutorial();
+}
+
+void TutorialController::OnPlayStart(const Managers::EventPayload& /*_payload*/) {
+  if (const Tutorial* step = CurrentStep())
+    if (TutorialObject* hint = step->m_Tutorial.Get()) hint->ShowTutorial();
+}
 void TutorialController::OnPlacedSlot(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::PlacedSlot); }
 void TutorialController::OnMergeShapes(const Managers::EventPayload& /*_payload*/) { OnStepEvent(Events::MergeGears); }
 

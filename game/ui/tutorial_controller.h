@@ -9,6 +9,7 @@
 #include "engine/core/object.h"
 #include "engine/input/finger.h"
 #include "engine/physics/layer_mask.h"
+#include "engine/ui/text.h"
 #include "game/core/event_payload.h"
 #include "game/gearboard/drag_lock.h"
 #include "game/ui/screen_events.h"
@@ -40,6 +41,14 @@ class TutorialController : public Engine::Component, public Game::DragLock {
     // Names (same patterns) of gears that stay where they are while the step runs: they cannot be
     // picked up, but other gears can be dropped on them.
     std::vector<std::string> m_LockedObjects;
+    // A buy step that waits for the coins: while the upgrade m_WaitForProperty costs more than the
+    // player has, the hint m_WaitHintIndex shows instead of m_ReadyHintIndex, its text's "{price}"
+    // and "{coins}" filled in from m_WaitHintTemplate.
+    std::string m_WaitForProperty;
+    int m_ReadyHintIndex = -1;
+    int m_WaitHintIndex = -1;
+    std::string m_WaitHintTemplate;
+    Engine::Ref<Engine::UI::Text> m_WaitHintText;
 
     void Start(TutorialController& _controller);
     void Finish(TutorialController& _controller);
@@ -65,11 +74,17 @@ class TutorialController : public Engine::Component, public Game::DragLock {
   void NextTutorial();
   void ActiveAllObjects();
   void OnAddGear(const Managers::EventPayload& _payload);
+  // The step's hint leaves with the board when play ends (a level won or lost) and comes back
+  // with it: a hand over an end screen would point at nothing.
+  void OnPlayEnd(const Managers::EventPayload& _payload);
+  void OnPlayStart(const Managers::EventPayload& _payload);
   void OnPlacedSlot(const Managers::EventPayload& _payload);
   void OnMergeShapes(const Managers::EventPayload& _payload);
 
   // A step is running (the tutorial has begun and is not done).
   bool IsRunning() const;
+  // A tutorial of the loaded scenes has begun (or is about to show its first step) and is not done.
+  static bool IsUnderWay(Engine::World& _world);
   const Tutorial* CurrentStep() const;
   bool IsDragLocked(const Engine::SceneObject& _object) const override;
   // A touch during a step on something the step does not leave touchable nudges its hint.
@@ -92,6 +107,8 @@ class TutorialController : public Engine::Component, public Game::DragLock {
 
  private:
   void OnStepEvent(std::string_view _eventName);
+  // The waiting hint of a buy step while its coins are still coming, the step's own once they are.
+  void UpdateWaitingHint();
 
   ScreenEvents m_Events;
   std::uint64_t m_TouchId = 0;

@@ -9,6 +9,11 @@
 #include "engine/ui/rect_transform.h"
 #include "game/core/utilities.h"
 #include "game/flow/game_manager.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/grid_slot.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/gearboard/merge_slot.h"
 
 namespace Zarvo::UI {
 
@@ -53,21 +58,78 @@ bool TutorialHandPositioner::ToHandSpace(const Engine::SceneObject& _object, Cam
   return true;
 }
 
-void TutorialHandPositioner::Setup() {
+Engine::SceneObject* TutorialHandPositioner::FindTarget(Engine::World& _world, const std::string& _nameOrRole) {
+  if (!_nameOrRole.starts_with('@')) return Engine::SceneQuery::Find(_world, _nameOrRole);
+  const Game::MapController* controller = Game::MapController::Find();
+  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+  if (grid == nullptr) return nullptr;
+  if (_nameOrRole == "@InventoryGear") {
+    for (const auto& slot : grid->m_MergeSlots)
+      if (slot && slot->m_PlacedGear) return &slot->GetObject();
+    return nullptr;
+  }
+  if (_nameOrRole == "@HeadSlot") {
+    for (const auto& slot : grid->m_Slots)
+      if (slot && slot->m_isHeadSlot) return &slot->GetObject();
+    return nullptr;
+  }
+  if (_nameOrRole == "@FreeSlot") {
+    for (const auto& slot : grid->m_SortedSlots)
+      if (slot && slot->IsCanBePlaced()) return &slot->GetObject();
+    return nullptr;
+  }
+  return nullptr;
+}
+
+bool TutorialHandPositioner::Locate(glm::vec3& _start, glm::vec3& _end) {
   Engine::World& world = GetWorld();
-  auto& tweens = Engine::TweenService::Of(world);
-  aObj = Engine::SceneQuery::Find(world, m_ObjectName_A);
+  aObj = FindTarget(world, m_ObjectName_A);
   const Engine::SceneObject* a = aObj.Get();
+  if (a == nullptr || !ToHandSpace(*a, m_Obj_A_Cam, _start)) return false;
   if (m_Type == Type::A) {
-    if (a == nullptr || !ToHandSpace(*a, m_Obj_A_Cam, m_StartPos)) return;
+    _end = _start;
+    return true;
+  }
+  bObj = FindTarget(world, m_ObjectName_B);
+  const Engine::SceneObject* b = bObj.Get();
+  return b != nullptr && ToHandSpace(*b, m_Obj_B_Cam, _end);
+}
+
+void TutorialHandPositioner::Setup() {
+  m_SetUp = true;
+  glm::vec3 start(0.0F);
+  glm::vec3 end(0.0F);
+  if (!Locate(start, end)) return;
+  m_StartPos = start;
+  m_EndPos = end;
+  Aim();
+}
+
+void TutorialHandPositioner::OnUpdate() {
+  if (!m_SetUp) return;
+  m_SinceLook += GetWorld().GetTime().UnscaledDeltaTime();
+  if (m_SinceLook < kLookAgainSeconds) return;
+  m_SinceLook = 0.0F;
+  glm::vec3 start(0.0F);
+  glm::vec3 end(0.0F);
+  if (!Locate(start, end)) return;
+  // A few canvas units of drift are no reason to start the gesture over.
+  constexpr float kMoved = 8.0F;
+  if (m_Aiming && glm::distance(start, m_StartPos) < kMoved && glm::distance(end, m_EndPos) < kMoved) return;
+  m_StartPos = start;
+  m_EndPos = end;
+  Aim();
+}
+
+void TutorialHandPositioner::Aim() {
+  m_Aiming = true;
+  auto& tweens = Engine::TweenService::Of(GetWorld());
+  tweens.Kill(GetObject());
+  if (m_Type == Type::A) {
     tweens.LocalMove(GetObject(), m_StartPos, kReachSeconds).SetLink(*this);
     return;
   }
-  bObj = Engine::SceneQuery::Find(world, m_ObjectName_B);
-  const Engine::SceneObject* b = bObj.Get();
-  if (a == nullptr || b == nullptr || !ToHandSpace(*a, m_Obj_A_Cam, m_StartPos) ||
-      !ToHandSpace(*b, m_Obj_B_Cam, m_EndPos))
-    return;
   tweens.LocalMove(GetObject(), m_StartPos, kReachSeconds).SetLink(*this).OnComplete([self = Engine::Ref<TutorialHandPositioner>(this)] {
     TutorialHandPositioner* hand = self.Get();
     if (hand == nullptr) return;

@@ -27,6 +27,9 @@ const glm::vec2 kCentre{0.5F, 0.5F};
 // The hint card stands over the middle of the board, above the rows a new player uses.
 const glm::vec2 kHintAt{0.0F, 150.0F};
 const glm::vec2 kHintSize{940.0F, 210.0F};
+// The tap reminder's pill, on the legend line above the upgrade cards.
+const glm::vec2 kTapReminderAt{0.0F, -498.0F};
+const glm::vec2 kTapReminderSize{1040.0F, 66.0F};
 
 Engine::UI::Image& Shape(SceneObject& _parent, const std::string& _name, const glm::vec2& _position,
                          const glm::vec2& _size, const glm::vec4& _color, float _angle = 0.0F) {
@@ -113,6 +116,19 @@ void Step(TutorialController& _controller, SceneObject& _content, SceneObject& _
   step.m_CompleteEventName = _step.m_CompleteEventName;
   step.m_ActiveObjects = _step.m_ActiveObjects;
   step.m_LockedObjects = _step.m_LockedObjects;
+  step.m_WaitForProperty = _step.m_WaitForProperty;
+  step.m_ReadyHintIndex = _step.m_HintIndex;
+  const TutorialSteps* steps = TutorialSteps::Instance();
+  if (!_step.m_WaitForProperty.empty() && steps != nullptr && _step.m_WaitHintIndex >= 0 &&
+      _step.m_WaitHintIndex < static_cast<int>(steps->m_Hints.size())) {
+    step.m_WaitHintIndex = _step.m_WaitHintIndex;
+    step.m_WaitHintTemplate = steps->m_Hints[static_cast<std::size_t>(_step.m_WaitHintIndex)];
+    Engine::SceneObject& card = _hints.GetChild(static_cast<std::size_t>(_step.m_WaitHintIndex));
+    if (Engine::SceneObject* inner = card.FindChild("Card"))
+      if (Engine::SceneObject* label = inner->FindChild("Text")) step.m_WaitHintText = label->GetComponent<Engine::UI::Text>();
+  } else {
+    step.m_WaitHintIndex = _step.m_HintIndex;
+  }
 }
 
 }  // namespace TutorialLayoutParts
@@ -148,11 +164,14 @@ void LevelScreens::BuildTapReminder(SceneObject& _content) {
   SceneObject& holder = _content.CreateChild("TapReminder");
   holder.AddComponent<RectTransform>().Stretch();
   auto& reminder = holder.AddComponent<TapToSpeedUpTutorial>();
-  Engine::UI::Image& pill = Shape(holder, "Container", {0.0F, 158.0F}, {760.0F, 140.0F}, Palette::kPanel);
+  // Over the legend line between the board and the upgrade cards: clear of the cards, the boosts
+  // and the board's rows.
+  Engine::UI::Image& pill = Shape(holder, "Container", kTapReminderAt, kTapReminderSize, Palette::kPanel);
+  pill.m_CornerRadius = 0.5F * kTapReminderSize.y;
   const TutorialSteps* steps = TutorialSteps::Instance();
-  L::Label(pill.GetObject(), "Text", steps != nullptr ? steps->m_TapReminder : "TAP TO SPEED UP", 54.0F, Palette::kCoin,
-           kCentre, {50.0F, 0.0F}, {600.0F, 140.0F});
-  Hand(pill.GetObject(), "Hand", 0.42F).GetComponent<RectTransform>()->Place({0.0F, 0.5F}, {86.0F, 28.0F}, glm::vec2(10.0F));
+  L::Label(pill.GetObject(), "Text", steps != nullptr ? steps->m_TapReminder : "TAP TO SPEED UP", 40.0F, Palette::kCoin,
+           kCentre, {30.0F, 0.0F}, {400.0F, kTapReminderSize.y});
+  Hand(pill.GetObject(), "Hand", 0.22F).GetComponent<RectTransform>()->Place({0.5F, 0.5F}, {-230.0F, 14.0F}, glm::vec2(10.0F));
   if (steps != nullptr) reminder.m_ShowDelay = steps->m_TapReminderDelay;
   reminder.m_Container = &pill.GetObject();
   pill.GetObject().SetActive(false);

@@ -29,7 +29,13 @@ class TutorialSteps : public Core::Utilities::SingletonAsset<TutorialSteps> {
     std::vector<std::string> m_ActiveObjects;
     std::vector<std::string> m_LockedObjects;
     Hand m_Hand;
-    ENGINE_FIELDS(m_Id, m_HintIndex, m_CompleteEventName, m_ActiveObjects, m_LockedObjects, m_Hand)
+    // A buy step that waits for the coins: while this upgrade costs more than the player has, the
+    // step shows the hint m_WaitHintIndex (its "{price}" and "{coins}" filled in) and no video is
+    // offered.
+    std::string m_WaitForProperty;
+    int m_WaitHintIndex = -1;
+    ENGINE_FIELDS(m_Id, m_HintIndex, m_CompleteEventName, m_ActiveObjects, m_LockedObjects, m_Hand, m_WaitForProperty,
+                  m_WaitHintIndex)
   };
 
   std::vector<std::string> m_Hints;

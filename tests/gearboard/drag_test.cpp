@@ -48,6 +48,16 @@ struct DragTest : BoardFixture {
           }));
   }
   Gear* InMerge(int _index, int _level) { return Put(&MergeSlot(_index), _level); }
+  // A new level 2 gear in the first merge slot, carried over slot (1, 1) and not let go yet.
+  Gear* CarryOverSlotOneOne() {
+    Gear* gear = InMerge(0, 2);
+    tw.StepFrame();
+    using Kind = Engine::PointerEvent::Kind;
+    Pointer(Kind::Down, gear->GetTransform().GetPosition());
+    Pointer(Kind::Move, gear->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
+    Pointer(Kind::Move, At(Slot(1, 1)) - glm::vec3(0.0F, 1.0F, 0.0F));
+    return gear;
+  }
   // Drops settle: the glide back takes 0.15 s, the re-synchronisation 0.25 s.
   void Glide() { tw.StepSeconds(0.3); }
   std::vector<std::string> Names() {
@@ -58,12 +68,8 @@ struct DragTest : BoardFixture {
 };
 
 TEST_F(DragTest, AGearDroppedOnAnEmptySlotMovesThereAndItsOldSlotEmptiesAFrameLater) {
-  Gear* gear = InMerge(0, 2);
-  tw.StepFrame();
+  Gear* gear = CarryOverSlotOneOne();
   using Kind = Engine::PointerEvent::Kind;
-  Pointer(Kind::Down, gear->GetTransform().GetPosition());
-  Pointer(Kind::Move, gear->GetTransform().GetPosition() + glm::vec3(0.3F, 0.3F, 0.0F));
-  Pointer(Kind::Move, At(Slot(1, 1)) - glm::vec3(0.0F, 1.0F, 0.0F));
   heard.clear();
   drag->OnTouchUp(Engine::Finger{});  // the release, between two frames
   EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), gear);
@@ -78,6 +84,20 @@ TEST_F(DragTest, AGearDroppedOnAnEmptySlotMovesThereAndItsOldSlotEmptiesAFrameLa
   EXPECT_EQ(gear->m_State, Gear::State::Placed);
   EXPECT_EQ(Slot(1, 1)->GetLocalData()->m_PlacementItemId, "Gear_2");
   EXPECT_TRUE(MergeSlot(0).GetLocalData()->m_PlacementItemId.empty());
+}
+
+// The window losing its focus ends the touch cancelled: the carried gear glides back home.
+TEST_F(DragTest, AGearCarriedWhenTheWindowLosesItsFocusGoesBack) {
+  Gear* gear = CarryOverSlotOneOne();
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  Engine::GestureInput::Of(tw.World()).HandleSdlEvent(focus);
+  Glide();
+  EXPECT_EQ(MergeSlot(0).m_PlacedGear.Get(), gear);
+  EXPECT_EQ(Slot(1, 1)->m_PlacedGear.Get(), nullptr);
+  EXPECT_EQ(gear->GetTransform().GetLocalPosition(), glm::vec3(0.0F));
+  EXPECT_EQ(gear->m_State, Gear::State::Placed);
 }
 
 TEST_F(DragTest, EqualGearsMergeIntoTheNextLevelInTheTargetsSlot) {

@@ -76,6 +76,34 @@ TEST_F(Gestures, AHeldFingerIsNoTapAndTheTapTimeIsRealTime) {
   EXPECT_EQ(m_Journal, (Strings{"down Gear", "touchup Gear", "fingerup Gear"}));
 }
 
+// A release the window may never get once it lost its focus: every touch ends there, cancelled,
+// without a tap; the late release and a press queued before the loss do nothing.
+TEST_F(Gestures, LosingTheFocusEndsEveryTouchCancelledWithoutATap) {
+  const glm::vec2 p = WindowPointOf({1.0F, 2.0F, 0.0F});
+  std::vector<bool> cancelled;
+  Input().FingerUp().Connect(nullptr, [&](const Engine::Finger& _f) { cancelled.push_back(_f.m_IsCancelled); });
+  Input().HandleSdlEvent(Touch(SDL_FINGERDOWN, 7, p));
+  Input().HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, p));
+  m_World.StepFrame();
+  Input().HandleSdlEvent(Touch(SDL_FINGERDOWN, 8, p));  // still queued when the focus goes
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  EXPECT_FALSE(Input().HandleSdlEvent(focus));
+  EXPECT_TRUE(Input().GetFingers().empty());
+  EXPECT_EQ(cancelled, (std::vector<bool>{true, true}));
+  m_World.StepFrame();
+  Input().HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, p));
+  m_World.StepFrame();
+  EXPECT_EQ(m_Journal, (Strings{"down Gear", "down Gear", "touchup Gear", "fingerup Gear", "touchup Gear", "fingerup Gear"}));
+  // A release the player makes stays an uncancelled one.
+  Input().HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, p));
+  m_World.StepFrame();
+  Input().HandleSdlEvent(Mouse(SDL_MOUSEBUTTONUP, p));
+  m_World.StepFrame();
+  EXPECT_EQ(cancelled.back(), false);
+}
+
 TEST_F(Gestures, SdlEventsThatAreNoFingerAreIgnored) {
   const glm::vec2 p(100.0F, 100.0F);
   EXPECT_FALSE(Input().HandleSdlEvent(Mouse(SDL_MOUSEBUTTONDOWN, p, SDL_BUTTON_RIGHT)));

@@ -12,6 +12,7 @@
 #include "game/data/incremental_manager.h"
 #include "game/data/local_publisher.h"
 #include "game/data/player_data.h"
+#include "game/economy/boost_pop_up.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
@@ -87,7 +88,12 @@ struct Player {
   TestWorld& m_World;
   Zarvo::Testing::GestureDriver m_Finger{m_World};
 
-  void At(double _seconds) { m_World.StepSeconds(_seconds - m_World.World().GetTime().GameTime()); }
+  // A player who says no to every offer that comes up on the way.
+  void At(double _seconds) {
+    m_World.StepSeconds(_seconds - m_World.World().GetTime().GameTime());
+    for (Zarvo::UI::BoostPopUp* popup : m_World.World().FindAllOfType<Zarvo::UI::BoostPopUp>())
+      if (popup->m_isActive) popup->OnClickButtonNo();
+  }
   void Press(const char* _button) { EXPECT_TRUE(Engine::UI::Button::PressByName(m_World.World(), _button)) << _button; }
   Zarvo::Game::Map& Map() { return *Zarvo::Game::MapController::Find()->GetActiveMap(); }
   Zarvo::Game::BaseGridSlot& Inventory(int _index) {
@@ -97,6 +103,12 @@ struct Player {
     for (const auto& slot : Map().m_Grid->m_Slots)
       if (slot->m_isHeadSlot) return *slot.Get();
     return *Map().m_Grid->m_Slots.front().Get();
+  }
+  // The first empty open slot along the chain from the motor.
+  Zarvo::Game::BaseGridSlot& FirstFree() {
+    for (const auto& slot : Map().m_Grid->m_SortedSlots)
+      if (slot->IsCanBePlaced()) return *slot.Get();
+    return Head();
   }
   // The gear of one slot carried onto another's.
   void Drag(Zarvo::Game::BaseGridSlot& _from, Zarvo::Game::BaseGridSlot& _onto) {
@@ -123,10 +135,13 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
     EXPECT_EQ(player.Head().m_PlacedGear->m_Level, 2) << "merged onto the start gear";
     player.At(60);
     player.Press("AddBtn");  // 28
+    Zarvo::Game::BaseGridSlot& next = player.FirstFree();
+    player.Drag(player.Inventory(0), next);  // by the head gear: the tutorial's last step
+    EXPECT_TRUE(Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted);
     player.At(95);
     player.Press("AddBtn");  // 32
-    player.Drag(player.Inventory(1), player.Inventory(0));
-    player.Drag(player.Inventory(0), player.Head());
+    player.Drag(player.Inventory(0), next);
+    player.Drag(next, player.Head());
     player.At(130);
     player.Press("IncomeBtn");  // 25
     player.At(160);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -7,6 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/property_btn.h"
 #include "game/ui/tutorial_screen.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -16,6 +18,7 @@ namespace UI = Zarvo::UI;
 namespace {
 
 constexpr const char* kBoardHint = "Merge gears, power the chain, earn coins";
+const std::vector<std::string> kAllCards = {"Add", "Income", "Speed", "OfflineEarning"};
 
 // A level scene named at launch is played without debug mode; the board's pieces of the game
 // screen (legend, boosts) and the tutorial show only over a level with the board, the upgrade cards
@@ -26,6 +29,8 @@ struct LevelKindCase {
   bool m_Board;
   bool m_Upgrades;
   const char* m_Hint;
+  // The upgrade cards shown: those whose steps act on this level.
+  std::vector<std::string> m_Cards;
 };
 
 class LevelKindTest : public ScreensFixture, public ::testing::WithParamInterface<LevelKindCase> {};
@@ -53,15 +58,21 @@ TEST_P(LevelKindTest, TheSceneAskedForIsPlayedWithTheHudOfItsKind) {
   ASSERT_EQ(screen.m_BoardPieces.size(), 1U) << "the screen's board pieces";
   for (const auto& piece : screen.m_BoardPieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Board);
   for (const auto& piece : screen.m_UpgradePieces) EXPECT_EQ(piece.Get()->IsActiveInHierarchy(), c.m_Upgrades);
-  EXPECT_EQ(Engine::UI::Button::FindByName(tw.World(), "AddBtn") != nullptr, c.m_Upgrades) << "the GEAR card";
+  const auto cards = tw.World().FindAllOfType<UI::PropertyBtn>();
+  for (const char* id : {"Add", "Income", "Speed", "OfflineEarning"})
+    EXPECT_EQ(std::any_of(cards.begin(), cards.end(), [&](const UI::PropertyBtn* _card) { return _card->m_PropertyId == id; }),
+              std::find(c.m_Cards.begin(), c.m_Cards.end(), id) != c.m_Cards.end())
+        << id;
   const UI::TutorialScreen& tutorial = *UI::TutorialScreen::Instance();
   EXPECT_EQ(tutorial.m_State == UI::TutorialScreen::State::Shown, c.m_Board) << "a new game's tutorial";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Levels, LevelKindTest,
-    ::testing::Values(LevelKindCase{"", true, true, kBoardHint}, LevelKindCase{"TestLevelScene", true, true, kBoardHint},
-                      LevelKindCase{"RunnerLevel_1", false, false, "Drag sideways to steer, reach the finish"},
-                      LevelKindCase{"ShapeBoard_1", false, true, "Merge equal shapes on the edges"}));
+    ::testing::Values(LevelKindCase{"", true, true, kBoardHint, kAllCards},
+                      LevelKindCase{"TestLevelScene", true, true, kBoardHint, kAllCards},
+                      LevelKindCase{"RunnerLevel_1", false, false, "Drag sideways to steer, reach the finish", {}},
+                      // Its shapes turn at their slots' speed and the time away pays from the gear board.
+                      LevelKindCase{"ShapeBoard_1", false, true, "Merge equal shapes on the edges", {"Add", "Income"}}));
 
 }  // namespace

@@ -113,14 +113,17 @@ TEST_F(ScreensFixture, DebugButtonsMoveTheInLevelCoinsAndEndTheLevel) {
   EXPECT_EQ(InLevelCoins(), 10);
   EXPECT_EQ(Transactions("ingame_coin", "debug_console"), (std::vector<std::int64_t>{10, 10, -10}));
   EXPECT_TRUE(Transactions("coin", "debug_console").empty()) << "the player's coins are untouched";
-  ASSERT_TRUE(Press("DebugFinishBtn"));
-  EXPECT_EQ(Game().m_State, State::Finishing);
-  Game().m_State = State::Playing;
   ASSERT_TRUE(Press("DebugFailBtn"));
   EXPECT_EQ(Game().m_State, State::Failed);
   Game().m_State = State::Playing;
   ASSERT_TRUE(Press("DebugCompleteBtn"));
   EXPECT_EQ(Game().m_State, State::Completed);
+  Game().m_State = State::Playing;
+  ASSERT_TRUE(Press("DebugFinishBtn"));
+  EXPECT_EQ(Game().m_State, State::Finishing);
+  // Nothing decides the level (no duel): it ends lost, on a screen with its way on.
+  ASSERT_TRUE(InState(State::Failed, 120));
+  ASSERT_TRUE(tw.StepUntil([&] { return Engine::UI::Button::FindByName(tw.World(), "RestartBtn") != nullptr; }, 300));
 }
 
 TEST_F(ScreensFixture, WithoutADuelControllerTheGameScreenOffersNoDuel) {
@@ -207,6 +210,24 @@ TEST_F(ScreensFixture, TheJoystickWritesItsPositionToTheLog) {
   BootAndPlay();
   UI::JoystickScreen::Instance()->OnJoystickMove({0.25F, -1.0F});
   EXPECT_TRUE(tw.Log().Contains("(0.25, -1.00)"));
+}
+
+// A touch ended by the window losing its focus lets the button go without a click; a release
+// the player makes clicks.
+TEST_F(ScreensFixture, AButtonHeldWhenTheWindowLosesItsFocusIsNotClicked) {
+  BootAndPlay();
+  tw.StepSeconds(1.0);  // the splash has gone
+  const Engine::SceneObject* panel = tw.World().FindFirstOfType<UI::SettingsBar>()->GetObject().FindChild("SettingsPanel");
+  const auto* rect = Engine::UI::Button::FindByName(tw.World(), "SettingsButton")->GetObject().GetComponent<Engine::UI::RectTransform>();
+  const glm::vec2 centre = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+  auto& events = Engine::UI::EventSystem::Of(tw.World());
+  ASSERT_NE(events.ControlAt(centre), nullptr);
+  for (const bool cancelled : {true, false}) {
+    events.PointerDown(0, centre);
+    events.PointerUp(0, centre, cancelled);
+    tw.StepFrame();
+    EXPECT_EQ(panel->IsActiveInHierarchy(), !cancelled) << (cancelled ? "cancelled" : "let go");
+  }
 }
 
 // The settings panel names its two switches; a tap anywhere outside it closes it, a tap on it does not.

@@ -34,7 +34,12 @@ const Upgrade kUpgrades[] = {
     {"AddBtn", "Add"}, {"IncomeBtn", "Income"}, {"SpeedBtn", "Speed"}, {"OfflineBtn", "OfflineEarning"}};
 
 struct UpgradeButtons : ScreensFixture {
-  void SetUp() override { BootAndPlay(); }
+  // Past the tutorial, with videos to be had (each answered as its test scripts it).
+  void SetUp() override {
+    BootAndPlay();
+    Data().m_Data.m_isTutorialCompleted = true;
+    ScriptAds();
+  }
 
   UI::PropertyBtn& Button(const std::string& _name) {
     for (UI::PropertyBtn* button : tw.World().FindAllOfType<UI::PropertyBtn>())
@@ -74,18 +79,26 @@ TEST_F(UpgradeButtons, EachShowsTheLookOfWhatThePlayerCanDo) {
     struct Case {
       std::int64_t m_Coins;
       bool m_FreeOffered;
+      bool m_Video;     // a video can be had
+      bool m_Tutorial;  // the first-play tutorial is running
       const char* m_Look;
       bool m_Interactable;
     };
-    const Case cases[] = {{cost, true, "valid", true},
-                          {cost + 1, false, "valid", true},
-                          {cost - 1, true, "free", true},
-                          {cost - 1, false, "invalid", false},
-                          {0, false, "invalid", false}};
+    const Case cases[] = {{cost, true, true, false, "valid", true},
+                          {cost + 1, false, true, false, "valid", true},
+                          {cost - 1, true, true, false, "free", true},
+                          {cost - 1, false, true, false, "invalid", false},
+                          {cost - 1, true, false, false, "invalid", false},
+                          {cost - 1, true, true, true, "invalid", false},
+                          {cost, true, false, true, "valid", true},
+                          {0, false, true, false, "invalid", false}};
     for (const Case& c : cases) {
-      SCOPED_TRACE(testing::Message() << c.m_Coins << " coins, free offer " << c.m_FreeOffered);
+      SCOPED_TRACE(testing::Message() << c.m_Coins << " coins, free offer " << c.m_FreeOffered << ", video "
+                                      << c.m_Video << ", tutorial " << c.m_Tutorial);
       Coins() = c.m_Coins;
       button.m_isFreeActive = c.m_FreeOffered;
+      m_Ads->m_Default = c.m_Video ? Outcome::Success : Outcome::Unavailable;
+      Data().m_Data.m_isTutorialCompleted = !c.m_Tutorial;
       tw.StepFrame();
       EXPECT_EQ(Look(button), c.m_Look);
       EXPECT_EQ(Interactable(button), c.m_Interactable);

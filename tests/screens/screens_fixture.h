@@ -5,6 +5,7 @@
 
 #include "engine/input/gesture_input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas_system.h"
 #include "engine/ui/rect_transform.h"
 #include "game/core/game_events.h"
 #include "game/core/level_loop_state_db.h"
@@ -45,7 +46,8 @@ struct ScreensFixture : BootFixture {
   }
   // The middle of the first button of that name, active or not, in canvas pixels.
   glm::vec2 CentreOf(const std::string& _name) {
-    for (const auto* button : tw.World().FindAllOfType<Engine::UI::Button>())
+    Engine::UI::CanvasSystem::Of(tw.World()).EnsureLayout();
+    for (const auto* button : tw.World().FindAllOfType<Engine::UI::Button>(true))
       if (button->GetObject().GetName() == _name) {
         const auto* rect = button->GetObject().GetComponent<Engine::UI::RectTransform>();
         return rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());

@@ -20,7 +20,17 @@
 #include "game/ui/shop_screen.h"
 #include "engine/ui/rect_transform.h"
 #include "game/ui/tap_to_speed_up_tutorial.h"
+#include "game/ui/game_screen.h"
 #include "game/ui/tutorial_controller.h"
+#include "game/ui/pop_up_queue.h"
+#include "game/ui/tutorial_hand_positioner.h"
+#include "game/ui/property_btn.h"
+#include "game/data/incremental_manager.h"
+#include "game/gearboard/tap_tap_controller.h"
+#include "game/economy/boost_pop_up.h"
+#include "game/economy/boost_speed.h"
+#include "engine/camera/camera_system.h"
+#include "engine/ui/text.h"
 #include "game/ui/tutorial_screen.h"
 #include "tests/gearboard/gesture_driver.h"
 #include "tests/screens/screens_fixture.h"
@@ -84,6 +94,46 @@ struct TutorialTest : Zarvo::Testing::ScreensFixture {
     if (Gear* start = Head().m_PlacedGear.Get()) Grid().RemoveGear(start);
     tw.StepFrames(2);
   }
+  // The running step's hand: shown, pointing, on screen, and aimed at the objects given.
+  void ExpectHand(const Engine::SceneObject* _a, const Engine::SceneObject* _b) {
+    tw.StepRealSeconds(UI::TutorialHandPositioner::kSetupDelay + 0.2);
+    const UI::TutorialController& tutorial = Tutorial();
+    const UI::TutorialObject& hint = *tutorial.m_Tutorials.at(static_cast<std::size_t>(tutorial.m_Index)).m_Tutorial.Get();
+    const auto* hand = hint.GetObject().GetComponentInChildren<UI::TutorialHandPositioner>();
+    ASSERT_NE(hand, nullptr) << "step " << tutorial.m_Index << " has a hand";
+    EXPECT_TRUE(hand->GetObject().IsActiveInHierarchy());
+    EXPECT_TRUE(hand->IsAiming());
+    EXPECT_EQ(hand->aObj.Get(), _a) << "step " << tutorial.m_Index;
+    if (_b != nullptr) EXPECT_EQ(hand->bObj.Get(), _b) << "step " << tutorial.m_Index;
+    const auto* rect = hand->GetObject().GetComponent<Engine::UI::RectTransform>();
+    const glm::vec2 at = rect->GetCanvasMatrix().Apply(rect->GetMin() + 0.5F * rect->GetSize());
+    const glm::vec2 screen = Engine::CameraSystem::Of(tw.World()).GetScreenSize();
+    EXPECT_TRUE(at.x > 0.0F && at.y > 0.0F && at.x < screen.x && at.y < screen.y)
+        << "step " << tutorial.m_Index << " hand at " << at.x << "," << at.y;
+  }
+  const Engine::SceneObject* GearCard() {
+    for (const auto* card : tw.World().FindAllOfType<UI::PropertyBtn>())
+      if (card->m_PropertyId == "Add") return &card->GetObject();
+    return nullptr;
+  }
+  Zarvo::Game::BaseGridSlot& FirstFree() {
+    for (const auto& slot : Grid().m_SortedSlots)
+      if (slot->IsCanBePlaced()) return *slot.Get();
+    return Head();
+  }
+  std::string HintText() {
+    const UI::TutorialController& tutorial = Tutorial();
+    const UI::TutorialObject& hint = *tutorial.m_Tutorials.at(static_cast<std::size_t>(tutorial.m_Index)).m_Tutorial.Get();
+    const Engine::SceneObject& card = hint.m_HintsPlaceholder->GetChild(static_cast<std::size_t>(hint.m_HintIndex));
+    return card.FindChild("Card")->FindChild("Text")->GetComponent<Engine::UI::Text>()->GetText();
+  }
+  // Steps until the GEAR card's next level is paid for by the coins.
+  bool UntilGearAffordable() {
+    return tw.StepUntil([&] { return Coins() >= NextGearCost(); }, 60 * 40);
+  }
+  static std::int64_t NextGearCost() {
+    return Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->GetNextValue()->m_Cost;
+  }
   void TapBoard() {
     const glm::vec3 point = At(Head()) + glm::vec3(0.0F, 2.5F, 0.0F);
     finger.Pointer(Engine::PointerEvent::Kind::Down, point);
@@ -116,75 +166,68 @@ TEST_P(PanelAtStepStart, IsClosedSoTheStepCanBeFollowed) {
   ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().m_Index == 0; }, 120));
   tw.StepSeconds(0.5);
   EXPECT_FALSE(Open());
+  Coins() = 100;
+  tw.StepFrame();
   EXPECT_TRUE(Press("AddBtn")) << "the step's card";
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, PanelAtStepStart, ::testing::Values("SettingsButton", "RankBtn", "ShopBtn"));
 
-TEST_F(TutorialTest, ANewPlayerBuysPlacesMergesAndPlacesAgainWhileTheBoardKeepsPaying) {
-  BootAndPlay();
-  TakeTheStartGearOff();
-  ScriptAds();  // the free videos answer at once
+// A new player with no video to be had: each buy step waits for the coins (its hint says what GEAR
+// costs and what the start gear has earned), every step's hand points at what it names on the board
+// as it is, and the tutorial is done well within a minute of play.
+TEST_F(TutorialTest, ANewPlayerWaitsForTheCoinsBuysMergesAndPlacesWithoutAVideo) {
+  BootAndPlay("never");
   UI::TutorialController& tutorial = Tutorial();
+  const double started = tw.Time().RealTime();
   tw.StepSeconds(1.1);
   ASSERT_EQ(tutorial.m_Index, 0) << "buy a gear";
+  ASSERT_LT(Coins(), NextGearCost()) << "a new game's coins fall short of the first gear";
+  EXPECT_EQ(HintText(), "GEAR costs 25: the motor's\ngear earns it (" + std::to_string(Coins()) + " so far)");
+  EXPECT_FALSE(Press("AddBtn")) << "no video is offered for it";
   EXPECT_FALSE(Press("IncomeBtn")) << "only the GEAR card is touchable";
   Touch(CentreOf("IncomeBtn"));
   EXPECT_GT(HintScale(), 1.0F) << "a touch on a blocked card nudges the hint";
-  tw.StepRealSeconds(0.4);
-  EXPECT_EQ(HintScale(), 1.0F);
+  ExpectHand(GearCard(), nullptr);
+  ASSERT_TRUE(UntilGearAffordable());
+  tw.StepFrame();
+  EXPECT_EQ(HintText(), "Tap GEAR to get\na new gear") << "once the coins are there";
   ASSERT_TRUE(Press("AddBtn"));
   tw.StepFrame();
-  ASSERT_EQ(tutorial.m_Index, 1) << "drag it onto the board";
+  ASSERT_EQ(tutorial.m_Index, 1) << "merge it onto the start gear";
   Gear* first = Inventory(0).m_PlacedGear.Get();
   ASSERT_NE(first, nullptr);
+  ExpectHand(&Inventory(0).GetObject(), &Head().GetObject());
   EXPECT_FALSE(Press("AddBtn")) << "one thing at a time";
-  finger.Pointer(Engine::PointerEvent::Kind::Down, first->GetTransform().GetPosition());
-  EXPECT_EQ(HintScale(), 1.0F) << "touching the gear the step is about is what it asks";
-  finger.Pointer(Engine::PointerEvent::Kind::Up, first->GetTransform().GetPosition());
   DragOnto(*first, Head());
-  ASSERT_EQ(Head().m_PlacedGear.Get(), first);
   ASSERT_EQ(tutorial.m_Index, 2) << "buy another";
-  EXPECT_EQ(tw.Time().TimeScale(), 1.0F);
+  ASSERT_NE(Head().m_PlacedGear.Get(), nullptr);
+  EXPECT_EQ(Head().m_PlacedGear->m_Level, 2);
   TapBoard();
   tw.StepFrame();
   EXPECT_EQ(tw.Time().TimeScale(), 1.0F) << "no speed-up before the tutorial is done";
-
-  const std::int64_t before = Coins();
-  tw.StepSeconds(6.0);
-  EXPECT_GT(Coins(), before) << "the placed gear turns and pays during the step";
+  ExpectHand(GearCard(), nullptr);
   EXPECT_EQ(DisabledBalls(), 0);
+  ASSERT_TRUE(UntilGearAffordable());
+  tw.StepFrame();
   ASSERT_TRUE(Press("AddBtn"));
   tw.StepFrame();
-  ASSERT_EQ(tutorial.m_Index, 3) << "merge";
+  ASSERT_EQ(tutorial.m_Index, 3) << "place it by the head gear";
   Gear* second = Inventory(0).m_PlacedGear.Get();
   ASSERT_NE(second, nullptr);
-  ASSERT_EQ(second->GetObject().GetName(), "Circle_1(Clone)_1");
-  DragOnto(*second, *Grid().m_Slots.at(1).Get());
-  EXPECT_EQ(Inventory(0).m_PlacedGear.Get(), second) << "the merge step keeps the new gear in its slot";
-  tw.StepRealSeconds(0.4);
-  finger.Pointer(Engine::PointerEvent::Kind::Down, second->GetTransform().GetPosition());
-  EXPECT_GT(HintScale(), 1.0F) << "and says so when it is touched";
-  finger.Pointer(Engine::PointerEvent::Kind::Up, second->GetTransform().GetPosition());
-  const std::int64_t during = Coins();
-  tw.StepSeconds(6.0);
-  EXPECT_GT(Coins(), during) << "and the board still pays";
-  EXPECT_EQ(DisabledBalls(), 0);
-  DragOnto(*first, Inventory(0));
-  ASSERT_EQ(tutorial.m_Index, 4) << "place the merged gear";
-  Gear* merged = Inventory(0).m_PlacedGear.Get();
-  ASSERT_NE(merged, nullptr);
-  EXPECT_EQ(merged->m_Level, 2);
-  DragOnto(*merged, Head());
-  EXPECT_EQ(Head().m_PlacedGear.Get(), merged);
+  Zarvo::Game::BaseGridSlot& next = FirstFree();
+  ExpectHand(&Inventory(0).GetObject(), &next.GetObject());
+  DragOnto(*second, next);
+  EXPECT_EQ(next.m_PlacedGear.Get(), second);
 
   EXPECT_TRUE(Data().m_Data.m_isTutorialCompleted);
+  EXPECT_LT(tw.Time().RealTime() - started, 60.0) << "within a minute of play";
   EXPECT_EQ(DisabledTouchables(), 0) << "everything is touchable again";
   EXPECT_TRUE(tutorial.m_DeactivedObjects.empty());
+  for (const auto& line : Analytics())
+    EXPECT_FALSE(line.value("name", "").starts_with("rw_")) << "a video was asked for: " << line.dump();
   TapBoard();
   EXPECT_EQ(tw.Time().TimeScale(), 2.0F) << "a tap now speeds the game up";
-  Zarvo::Data::PlayerData::Instance()->SaveData();
-  EXPECT_NE(ReadData("data.json").find("\"m_isTutorialCompleted\":true"), std::string::npos);
 }
 
 TEST_F(TutorialTest, EveryStepOfTheContentLeavesTheBoardTurningAndPaying) {
@@ -210,9 +253,9 @@ TEST_F(TutorialTest, EveryStepOfTheContentLeavesTheBoardTurningAndPaying) {
 
 TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   BootAndPlay();
-  TakeTheStartGearOff();
-  ScriptAds();
   tw.StepSeconds(1.1);
+  Coins() = 100;
+  tw.StepFrame();
   ASSERT_TRUE(Press("AddBtn"));
   tw.StepFrame();
   DragOnto(*Inventory(0).m_PlacedGear.Get(), Head());
@@ -222,7 +265,7 @@ TEST_F(TutorialTest, AQuitDuringTheTutorialStartsANewGameOverFromItsFirstStep) {
   tw.Quit();
   const std::string saved = ReadData("data.json");
   EXPECT_NE(saved.find("\"m_isTutorialCompleted\":false"), std::string::npos);
-  EXPECT_EQ(saved.find("Gear_1"), std::string::npos) << "no gear kept";
+  EXPECT_EQ(saved.find("Gear_2"), std::string::npos) << "no gear kept";
 
   Zarvo::Testing::TestWorld next(Bare());
   Relaunch(next, saved);
@@ -254,12 +297,16 @@ TEST_F(TutorialTest, ANewGameKilledAfterItsFirstSaveStartsWithTheTutorialAgain) 
   EXPECT_EQ(Tutorial().m_Index, 0) << "the tutorial from its first step";
 }
 
-TEST_F(TutorialTest, TheTapReminderShowsAfterThreeSecondsWithoutABoardTouchAndFreezesDuringAnAd) {
+// The reminder to tap: after ten seconds of play without a touch on the board, hidden at the next
+// touch, then not again for a minute; never while the auto tap boost taps, nor under a popup; its
+// clock stands still during an ad.
+TEST_F(TutorialTest, TheTapReminderWaitsTenSecondsComesOnceAMinuteAndNeverOverAutoTapOrAPopUp) {
   BootAndPlay();
-  const auto* reminder = tw.World().FindFirstOfType<UI::TapToSpeedUpTutorial>();
+  for (UI::BaseBoost* boost : tw.World().FindAllOfType<UI::BaseBoost>()) boost->m_Cooldown = 1.0e6F;  // no offers
+  auto* reminder = tw.World().FindFirstOfType<UI::TapToSpeedUpTutorial>();
   ASSERT_NE(reminder, nullptr);
   const Engine::SceneObject& shown = *reminder->m_Container.Get();
-  tw.StepRealSeconds(4.0);
+  tw.StepRealSeconds(11.0);
   EXPECT_FALSE(shown.IsActiveSelf()) << "never before the tutorial is done";
   Data().m_Data.m_isTutorialCompleted = true;
   tw.StepFrame();
@@ -267,17 +314,41 @@ TEST_F(TutorialTest, TheTapReminderShowsAfterThreeSecondsWithoutABoardTouchAndFr
   TapBoard();
   tw.StepFrame();
   EXPECT_FALSE(shown.IsActiveSelf()) << "hidden at the next touch on the board";
-  tw.StepRealSeconds(2.9);
-  EXPECT_FALSE(shown.IsActiveSelf());
-  auto& ads = *Zarvo::Managers::AdsManager::Instance();
-  ads.m_isAdShowing = true;
-  tw.StepRealSeconds(5.0);
-  EXPECT_FALSE(shown.IsActiveSelf()) << "the clock stands still while an ad shows";
-  ads.m_isAdShowing = false;
-  tw.StepRealSeconds(0.2);
-  EXPECT_TRUE(shown.IsActiveSelf());
+  tw.StepRealSeconds(20.0);
+  EXPECT_FALSE(shown.IsActiveSelf()) << "not again within a minute of the last time";
+  tw.StepRealSeconds(41.0);
+  EXPECT_TRUE(shown.IsActiveSelf()) << "a minute later";
   Touch(CentreOf("IncomeBtn"));  // a touch on an upgrade card is no touch on the board
   EXPECT_TRUE(shown.IsActiveSelf());
+
+  // A minute on, idle again: the auto tap boost keeps it away, and so does a popup.
+  TapBoard();
+  tw.StepRealSeconds(61.0);
+  ASSERT_TRUE(shown.IsActiveSelf());
+  auto& taps = *Zarvo::Game::TapTapController::Instance();
+  taps.m_BoosterAutoClickMultiplier = 1.5F;
+  tw.StepFrame();
+  EXPECT_FALSE(shown.IsActiveSelf()) << "the auto tap taps for the player";
+  taps.m_BoosterAutoClickMultiplier = 1.0F;
+  TapBoard();
+  tw.StepRealSeconds(61.0);
+  ASSERT_TRUE(shown.IsActiveSelf());
+  auto& popup = *tw.World().FindFirstOfType<Zarvo::UI::Boost_Speed>()->m_BoostPopUp.Get();
+  Zarvo::UI::PopUpQueue::Of(tw.World()).Ask(Zarvo::UI::PopUpQueue::For<UI::BoostPopUp>(
+      popup, [](UI::BoostPopUp& _p) { _p.Show(); }, [](const UI::BoostPopUp& _p) { return _p.m_isActive; }));
+  tw.StepRealSeconds(1.0);
+  ASSERT_TRUE(popup.m_isActive);
+  EXPECT_FALSE(shown.IsActiveSelf()) << "not under a popup";
+  popup.Hide();
+
+  auto& ads = *Zarvo::Managers::AdsManager::Instance();
+  TapBoard();
+  ads.m_isAdShowing = true;
+  tw.StepRealSeconds(15.0);
+  EXPECT_LT(reminder->m_Timer, 0.1F) << "the clock stands still while an ad shows";
+  ads.m_isAdShowing = false;
+  tw.StepRealSeconds(10.2);
+  EXPECT_GT(reminder->m_Timer, 10.0F);
 }
 
 TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
@@ -293,8 +364,8 @@ TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
   EXPECT_EQ(Tutorial().m_Index, -1);
   const auto* reminder = tw.World().FindFirstOfType<UI::TapToSpeedUpTutorial>();
   ASSERT_NE(reminder, nullptr);
-  tw.StepRealSeconds(1.5);
-  EXPECT_TRUE(reminder->m_Container->IsActiveSelf()) << "and the reminder comes after 3 s of play without a touch";
+  tw.StepRealSeconds(8.5);
+  EXPECT_TRUE(reminder->m_Container->IsActiveSelf()) << "and the reminder comes after 10 s of play without a touch";
 }
 
 }  // namespace
@@ -302,20 +373,20 @@ TEST_F(TutorialTest, AReturningPlayersSaveSkipsTheTutorial) {
 namespace {
 
 // The tutorial followed by an input script as the hand shows it (window pixels as in a 540 by 960
-// screenshot, of the board where it lies), with the videos of the simulated network, then a tap.
-std::string FollowTheHand(const glm::vec2& _inventory, const glm::vec2& _second, const glm::vec2& _head, float _lift) {
+// screenshot, of the board where it lies), with no video to be had: each buy waits for the coins.
+std::string FollowTheHand(const glm::vec2& _inventory, const glm::vec2& _head, const glm::vec2& _next, float _lift) {
   auto at = [](const glm::vec2& _p) { return std::to_string(_p.x) + " " + std::to_string(_p.y); };
   const glm::vec2 up(0.0F, _lift);
-  // A new game's start gear is on the head slot: the first gear merges onto it, the next two merge
-  // in the inventory and the result merges onto the head gear.
-  return "3 press PlayBtn\n5 press AddBtn\n17 drag " + at(_inventory) + " " + at(_head + up) + "\n19 press AddBtn\n" +
-         "31 press AddBtn\n43 drag " + at(_second) + " " + at(_inventory + up) + "\n45 drag " + at(_inventory) + " " +
-         at(_head + up) + "\n52 tap " + at(_head + glm::vec2(60.0F, 0.0F)) + "\n";
+  // A new game's start gear is on the head slot: the first gear merges onto it, the second goes
+  // beside it.
+  return "3 press PlayBtn\n20 press AddBtn\n22 drag " + at(_inventory) + " " + at(_head + up) +
+         "\n50 press AddBtn\n52 drag " + at(_inventory) + " " + at(_next + up) + "\n56 tap " +
+         at(_head + glm::vec2(60.0F, 0.0F)) + "\n";
 }
 
-TEST(TutorialScript, FollowingTheHandEndsTheTutorialAndThenATapSpeedsTheGameUp) {
+TEST(TutorialScript, FollowingTheHandWithoutAVideoEndsTheTutorialWithinAMinuteAndThenATapSpeedsTheGameUp) {
   // Where the board lies, from a first run of the same game.
-  glm::vec2 inventory(0.0F), second(0.0F), head(0.0F);
+  glm::vec2 inventory(0.0F), head(0.0F), next(0.0F);
   float lift = 0.0F;
   {
     Zarvo::Testing::TestWorld probe(Zarvo::Testing::BootFixture::Bare());
@@ -327,19 +398,25 @@ TEST(TutorialScript, FollowingTheHandEndsTheTutorialAndThenATapSpeedsTheGameUp) 
     GestureDriver driver(probe);
     const float scale = 540.0F / Engine::CameraSystem::Of(probe.World()).GetScreenSize().x;
     inventory = scale * driver.WindowOf(grid.m_MergeSlots.at(0)->GetTransform().GetPosition());
-    second = scale * driver.WindowOf(grid.m_MergeSlots.at(1)->GetTransform().GetPosition());
     head = scale * driver.WindowOf(grid.m_Slots.at(0)->GetTransform().GetPosition());
+    for (const auto& slot : grid.m_SortedSlots)
+      if (slot->IsCanBePlaced()) {
+        next = scale * driver.WindowOf(slot->GetTransform().GetPosition());
+        break;
+      }
     lift = scale * (driver.WindowOf(glm::vec3(0.0F)) - driver.WindowOf(glm::vec3(0.0F, 1.0F, 0.0F))).y;
   }
   Zarvo::Testing::TestWorld tw(Zarvo::Testing::BootFixture::Bare());
   const auto script = tw.DataDir() / "follow-the-hand.txt";
-  std::ofstream(script) << FollowTheHand(inventory, second, head, lift);
+  std::ofstream(script) << FollowTheHand(inventory, head, next, lift);
   Zarvo::Game::LaunchOptions options;
   options.m_Input = script;
+  options.m_Ads = "never";
   std::string error;
   ASSERT_TRUE(Zarvo::Game::SetUpGame(tw.World(), options, error)) << error;
-  tw.StepRealSeconds(51.9);
+  tw.StepRealSeconds(55.9);
   ASSERT_TRUE(Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted) << tw.Log().Dump();
+  EXPECT_FALSE(tw.Log().Contains("Rewarded")) << "no video asked for";
   EXPECT_EQ(tw.Time().TimeScale(), 1.0F);
   // The tap is a press and a release 0.05 s later; the frame of the release speeds the game up.
   EXPECT_TRUE(tw.StepUntil([&] { return tw.Time().TimeScale() == 2.0F; }, 12));
@@ -347,7 +424,30 @@ TEST(TutorialScript, FollowingTheHandEndsTheTutorialAndThenATapSpeedsTheGameUp) 
   std::ifstream in(tw.DataDir() / "data.json");
   const std::string saved{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   EXPECT_NE(saved.find("\"m_isTutorialCompleted\":true"), std::string::npos);
-  EXPECT_NE(saved.find("\"m_PlacementItemId\":\"Gear_3\""), std::string::npos) << "the merged gear is on the board";
+  EXPECT_NE(saved.find("\"m_PlacementItemId\":\"Gear_2\""), std::string::npos) << "the merged gear is on the board";
 }
 
 }  // namespace
+
+TEST_F(TutorialTest, ALevelEndedMidStepTakesTheHandAwayAndPlayBringsItBack) {
+  BootAndPlay();
+  ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().IsRunning(); }, 600));
+  const UI::TutorialController& tutorial = Tutorial();
+  const auto& step = tutorial.m_Tutorials.at(static_cast<std::size_t>(tutorial.m_Index));
+  const Engine::SceneObject& hand = *step.m_Tutorial->m_TutorialObject.Get();
+  ASSERT_TRUE(hand.IsActiveInHierarchy());
+  Remote().m_IsDebug = true;
+  UI::GameScreen::Instance()->Show(nullptr);
+  ASSERT_TRUE(Press("DebugFailBtn"));
+  ASSERT_TRUE(InState(State::Failed, 10));
+  tw.StepFrames(2);
+  EXPECT_FALSE(hand.IsActiveInHierarchy()) << "no hand over the failed screen";
+  ASSERT_TRUE(tw.StepUntil([&] { return Engine::UI::Button::FindByName(tw.World(), "RestartBtn") != nullptr; }, 300));
+  ASSERT_TRUE(Press("RestartBtn"));
+  ASSERT_TRUE(InState(State::WaitingPlayerAct, 600));
+  ASSERT_TRUE(Press("PlayBtn"));
+  ASSERT_TRUE(tw.StepUntil([&] { return Tutorial().IsRunning() && Tutorial().m_Tutorials.at(
+                                            static_cast<std::size_t>(Tutorial().m_Index)).m_Tutorial->m_TutorialObject->IsActiveInHierarchy(); },
+                          600))
+      << "the step's hand again once play is back";
+}

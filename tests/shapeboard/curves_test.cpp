@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "game/core/event_manager.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
+#include "game/economy/scripted_rewarded_ads.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/income.h"
 #include "game/scenes/curve_board_builder.h"
@@ -288,6 +290,8 @@ TEST_F(CurveBoard, PaidUnlocksSurviveARestart) {
 }
 
 TEST_F(CurveBoard, CardShowsAllOpenAndSellsNothingOnceEveryCurveIsOpen) {
+  // Videos to be had: the card may offer a curve for one.
+  Zarvo::Managers::RewardedAds::Install(tw.World(), std::make_shared<Zarvo::Managers::ScriptedRewardedAds>());
   LissajousController& board = Build();
   auto& card = Zarvo::UI::CurveBoardLayout::Build(*level);
   tw.StepFrame();

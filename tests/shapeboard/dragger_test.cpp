@@ -149,3 +149,46 @@ TEST_F(BoardDragger, ASecondFingerNeitherMovesNorDropsTheCarriedShape) {
 
 }  // namespace
 }  // namespace Zarvo::Testing
+
+namespace Zarvo::Testing {
+namespace {
+
+// The window losing its focus mid-drag ends the touch: the shape goes back where it was, placed,
+// and its crossings pay again, with either dragger; a release the window gets later does nothing.
+TEST_F(ShapeBoardFixture, AFocusLostMidDragPutsTheShapeBack) {
+  for (const bool perShape : {false, true}) {
+    SCOPED_TRACE(perShape ? "a dragger on each shape" : "the board's dragger");
+    Build();
+    Put("Slot_H1", 1);
+    if (perShape) {
+      board->GetObject().GetParent()->FindChild("BoardControls")->GetComponent<Game::Dragger2>()->SetEnabled(false);
+      for (const auto& ref : board->m_MainShapes) ref->GetObject().AddComponent<Game::Dragger>();
+      finger.UseMouse(true);
+      tw.StepFrame();
+    }
+    Game::Shape_Main* shape = ShapeOn("Slot_H1");
+    using Kind = Engine::PointerEvent::Kind;
+    finger.Pointer(Kind::Down, At("Slot_H1"));
+    finger.Pointer(Kind::Move, At("Slot_H1") + glm::vec3(0.4F, 0.4F, 0.0F));
+    finger.Pointer(Kind::Move, At("Slot_H2"));
+    ASSERT_EQ(shape->m_State, Game::Shape_Main::State::Dragging);
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    EXPECT_FALSE(Engine::GestureInput::Of(tw.World()).HandleSdlEvent(focus));
+    tw.StepFrame();
+    EXPECT_EQ(shape->m_State, Game::Shape_Main::State::Placed);
+    EXPECT_EQ(ShapeOn("Slot_H1"), shape);
+    EXPECT_EQ(ShapeOn("Slot_H2"), nullptr);
+    EXPECT_TRUE(Engine::GestureInput::Of(tw.World()).GetFingers().empty());
+    finger.Pointer(Kind::Up, At("Slot_H2"));
+    tw.StepFrames(2);
+    EXPECT_EQ(ShapeOn("Slot_H1"), shape);
+    EXPECT_FLOAT_EQ(InnerShapeOn("Slot_X11")->m_CurrentIncome, 2.0F) << "its crossing pays again";
+    board->GetObject().GetParent()->Destroy();
+    tw.StepFrame();
+  }
+}
+
+}  // namespace
+}  // namespace Zarvo::Testing

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "engine/camera/virtual_camera.h"
+#include "game/gearboard/income.h"
 #include "engine/core/random.h"
 #include "engine/physics/collider.h"
 #include "engine/render/line.h"
@@ -118,6 +121,24 @@ TEST_F(ShapeBoardFixture, TheIncomeUpgradeIsAPercentageOnTopOfTheShapes) {
   ASSERT_GT(percent, 0.0F);
   tw.StepFrames(2);
   EXPECT_FLOAT_EQ(InnerShapeOn("Slot_X11")->m_CurrentIncome, (1.0F + percent / 100.0F) * 2.0F);
+}
+
+// Every step of the income upgrade raises what the board pays: each crossing carries the fraction
+// of a coin to its next payment, so ten payments credit ten incomes, less at most one coin.
+TEST_F(ShapeBoardFixture, APaymentsFractionOfACoinIsCarriedToTheNext) {
+  Build();
+  Put("Slot_H1", 1);
+  for (int i = 0; i < 4; ++i) IncrementalIdle::IncrementalManager::Instance()->IncrementValueRewarded("Income");
+  tw.StepFrames(2);
+  const double income = board->GetTotalIncome();
+  ASSERT_GT(income - std::floor(income), 0.05) << "the upgrade must leave a fraction";
+  Coins() = 0;
+  tw.StepSeconds(100.5);
+  EXPECT_EQ(Coins(), static_cast<std::int64_t>(std::floor(10.0 * income + 1e-3)));
+  EXPECT_GT(Coins(), 10 * static_cast<std::int64_t>(income)) << "more than the whole part of each payment";
+  // The popup shows what each payment credited.
+  const std::string shown = InnerShapeOn("Slot_X11")->m_IncomeComponent->m_Text->GetText();
+  EXPECT_TRUE(shown == "+2" || shown == "+3") << shown;
 }
 
 TEST_F(ShapeBoardFixture, ALayoutOutsideTheIdsRangeIsBroughtInWithAWarningAndAMissingOneIsAnError) {
@@ -327,6 +348,24 @@ TEST_F(ShapeBoardFixture, ALiftedShapeOfWorldScaleTwoHalvesAndComesBackToOne) {
   shape->SetState(Game::Shape_Main::State::Placed);
   EXPECT_FLOAT_EQ(shape->GetTransform().GetLocalScale().x, 1.0F);
   EXPECT_TRUE(shape->m_Collider->IsEnabled());
+}
+
+// The pop of a placement or a merge swells the slot for a moment; a shape lifted then keeps its
+// own size while carried instead of being halved for the pop's scale.
+TEST_F(ShapeBoardFixture, AShapeLiftedDuringItsSlotsPopKeepsItsSize) {
+  Build();
+  for (const bool merged : {false, true}) {
+    SCOPED_TRACE(merged ? "merge pop" : "place pop");
+    Game::BaseSlot* slot = Slot("Slot_V1");
+    Game::Shape_Main* shape = ShapeOn("Slot_V1");
+    Game::BoardContext::Play(merged ? slot->m_MergedFeedbacks : slot->m_PlaceFeedbacks);
+    tw.StepFrame();
+    ASSERT_GT(shape->GetTransform().GetLossyScale().x, 1.05F) << "the pop is under way";
+    shape->SetState(Game::Shape_Main::State::Dragging);
+    tw.StepSeconds(0.5);
+    EXPECT_FLOAT_EQ(shape->GetTransform().GetLossyScale().x, 1.0F);
+    shape->SetState(Game::Shape_Main::State::Placed);
+  }
 }
 
 }  // namespace

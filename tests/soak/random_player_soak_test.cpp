@@ -238,6 +238,8 @@ TEST(Soak, ARandomPlayerBreaksNothingOverHoursOfPlay) {
       const auto* data = Zarvo::Data::PlayerData::Instance();
       ASSERT_NE(data, nullptr);
       tutorialDone = data->m_Data.m_isTutorialCompleted;
+      // A quit on an end screen keeps the level's coins: the next launch banks them.
+      if (data->GetLevelResult() != Zarvo::Data::Local::GameData::LevelResult::None) coinsAtQuit += LevelCoins();
       if (!tutorialDone) {
         Engine::Records::Report report;
         newGame = Zarvo::Data::SaveFile::Serialise(data->NewGame(), report);
