@@ -113,12 +113,14 @@ void InputRecorder::OnInputStep(double _realTime, const std::vector<PointerEvent
   const glm::vec2 scale = InputScriptPlayer::kScriptSize / m_Gestures->ScreenSize();
   const std::string time = FormatTime(m_Last);
   for (const PointerEvent& e : _events) {
-    const int finger = FingerOf(e.m_Pointer, e.m_Kind == PointerEvent::Kind::Down);
+    // The mouse stays the mouse: the boards carry what it drags under the cursor, above a finger.
+    const bool mouse = e.m_Pointer == PointerEvent::kMouse;
+    const int finger = mouse ? 0 : FingerOf(e.m_Pointer, e.m_Kind == PointerEvent::Kind::Down);
     if (finger < 0) continue;
     const char* word = e.m_Kind == PointerEvent::Kind::Down ? "down" : e.m_Kind == PointerEvent::Kind::Move ? "move" : "up";
-    if (e.m_Kind == PointerEvent::Kind::Up) m_Fingers[static_cast<std::size_t>(finger)].reset();
+    if (e.m_Kind == PointerEvent::Kind::Up && !mouse) m_Fingers[static_cast<std::size_t>(finger)].reset();
     const glm::vec2 p = e.m_WindowPosition * scale;
-    WriteLine(time + " " + word + " " + Number(p.x) + " " + Number(p.y) + " " + std::to_string(finger));
+    WriteLine(time + " " + word + " " + Number(p.x) + " " + Number(p.y) + " " + (mouse ? "mouse" : std::to_string(finger)));
   }
 }
 

@@ -191,7 +191,7 @@ bool CheckRunEnd(const LaunchOptions& _options, const RunRecording& _replayed) {
     std::fflush(stdout);
   }
   bool same = true;
-  if (!_options.m_Replay.empty() && !_replayed.m_EndSave.empty() && digest != _replayed.m_EndSave) {
+  if (_options.m_CheckReplayEnd && digest != _replayed.m_EndSave) {
     std::fprintf(stderr, "zarvo-gears: --replay: the save differs from the recorded run's (digest %s, recorded %s)\n",
                  digest.c_str(), _replayed.m_EndSave.c_str());
     same = false;

@@ -30,6 +30,7 @@ struct LaunchOptions {
   std::filesystem::path m_Record;
   // Plays a recording from the state it started in, for the frames it ran.
   std::filesystem::path m_Replay;
+  bool m_CheckReplayEnd = false;  // set by the replay: the end save must be the recorded one
   // The save the run must end with, byte for byte.
   std::filesystem::path m_ExpectSave;
   std::string m_Ads;  // how often ads are there: always, never or fill=P; empty: the content's setting

@@ -183,6 +183,9 @@ bool PrepareReplay(LaunchOptions& _options, const RunRecording& _recording, std:
              ")";
     return false;
   }
+  // Only a replay that runs as long as the recorded run can end with its save.
+  _options.m_CheckReplayEnd = _recording.m_EndFrames && _options.m_Frames < 0 && _options.m_Seconds < 0.0 &&
+                              _options.m_Screenshot.empty();
   if (_options.m_Frames < 0 && _options.m_Seconds < 0.0) {
     // A recording cut short plays up to its last line, and one frame more for what it pressed.
     _options.m_Frames = _recording.m_EndFrames

@@ -163,6 +163,9 @@ TEST_F(RecordReplay, WindowRunReplaysHeadlessToTheSameSave) {
   const auto lines = CommandLines(recording);
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& _l) { return _l.find(" down ") != std::string::npos; }), 8);
   EXPECT_GE(lines.size(), 26U);
+  // The window's mouse is written as the mouse: its drags carry a gear under the cursor.
+  EXPECT_TRUE(std::all_of(lines.begin(), lines.end(), [](const std::string& _l) { return _l.ends_with(" mouse"); }))
+      << script;
 
   LaunchOptions replay = Options(m_Dir / "replay");
   replay.m_Headless = true;
