@@ -61,6 +61,12 @@ void LevelManager::OnViewModeActive(const EventPayload& _payload) {
     view->Setup(level + WholeOffset(offset));
 }
 
+bool LevelManager::HasRivalView() {
+  const LevelManager* level = Instance();
+  return level != nullptr && level->m_GridController.Get() != nullptr &&
+         level->m_GridController_ViewState.Get() != nullptr;
+}
+
 bool LevelManager::InDuel() {
   const LevelManager* level = Instance();
   return level != nullptr && level->m_CurrentState == State::Duel;

@@ -44,6 +44,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void StartClicker() { SetState(State::Clicker); }
   // The level's board state is the duel (false without a level manager).
   static bool InDuel();
+  // Whether this level can show a rival's board: only a shape board has one to show.
+  static bool HasRivalView();
   // The idle board is being played: the game is playing and the board is neither in a duel nor
   // showing a rival's.
   static bool IsBoardPlayed();

@@ -20,6 +20,7 @@
 #include "game/duel/bullet.h"
 #include "game/duel/duel_controller.h"
 #include "game/duel/duel_player_ai.h"
+#include "game/duel/duel_pace_label.h"
 #include "game/duel/duel_player_indicator.h"
 #include "game/duel/duel_player_you.h"
 #include "game/duel/shape_duel.h"
@@ -191,6 +192,19 @@ void NamePlate(Engine::SceneObject& _side, const Side& _data, BaseDuelPlayer& _p
   caption.GetTransform().SetLocalPosition({0.0F, 0.38F, -0.01F});
 }
 
+// Beside the player's plate: the army's pace, so that each tap shows what it did.
+void PaceLabel(Engine::SceneObject& _side, BaseDuelPlayer& _player) {
+  Engine::SceneObject* plate = _side.FindChild("NamePlate");
+  if (plate == nullptr) return;
+  auto& pace = plate->CreateChild("Pace");
+  pace.GetTransform().SetLocalPosition({3.65F, 0.0F, -0.01F});  // right of the plate
+  auto& label = pace.AddComponent<DuelPaceLabel>();
+  label.m_Player = &_player;
+  label.m_Text = &WorldLabel(pace, "Text", DuelPaceLabel::PaceText(1.0F), 0.36F, Palette::kTextDim, kPlateOrder + 2);
+  label.m_RestColor = Palette::kTextDim;
+  label.m_FastColor = Palette::kCoin;
+}
+
 template <class PlayerType>
 PlayerType& BuildSide(Engine::SceneObject& _parent, const Layout& _layout, const Side& _data) {
   auto& object = _parent.CreateChild(_data.m_Name.empty() ? "DuelPlayer" : _data.m_Name);
@@ -271,6 +285,7 @@ DuelController& DuelArenaBuilder::Build(Engine::SceneObject& _duelObject, const 
 
   Walls(_duelObject, _layout, controller);
   controller.m_DuelPlayer_You = &BuildSide<DuelPlayer_You>(_duelObject, _layout, _layout.m_You);
+  PaceLabel(controller.m_DuelPlayer_You->GetObject(), *controller.m_DuelPlayer_You.Get());
   controller.m_DuelPlayer_AI = &BuildSide<DuelPlayer_AI>(_duelObject, _layout, _layout.m_AI);
   Countdown(_duelObject, _layout, controller);
   return controller;

@@ -58,13 +58,14 @@ propertyBtn_UnlockCurve& CurveBoardLayout::Build(SceneObject& _levelRoot) {
   card.m_AutoUpdate = true;
   L::OnClick(button, static_cast<PropertyBtn&>(card), &PropertyBtn::OnClick);
 
-  card.m_PropertyNameTexts.emplace_back(&L::Label(background, "Name", "NEW CURVE", 44.0F, Palette::kText,
+  card.m_PropertyNameTexts.emplace_back(&L::Label(background, "Name", "NEW CURVE", 40.0F, Palette::kText,
                                                   Anchor::kCentre, {-150.0F, 36.0F}, {290.0F, 60.0F}));
   card.m_CountTexts.emplace_back(&L::Label(background, "Count", "0 / 0", 34.0F, Palette::kTextDim, Anchor::kCentre,
                                            {-150.0F, -30.0F}, {290.0F, 50.0F}));
   card.m_ValidState = &PriceLook(background, "ValidState", Palette::kGood, card.m_CostTexts);
   card.m_InValidState = &PriceLook(background, "InValidState", Palette::kDisabled, card.m_CostTexts);
-  card.m_FreeState = &WordLook(background, "FreeState", Palette::kAccent, "\u25B6 FREE");
+  // A video opens the next curve, its price shown beside the offer.
+  card.m_FreeState = &L::FreeOffer(background, Anchor::kCentre, kPillAt, kPillSize, card.m_CostTexts);
   card.m_FreeBtnMainBG = card.m_FreeState.Get()->GetComponent<Engine::UI::Image>();
   card.m_MaxState = &WordLook(background, "MaxState", Palette::kPanelLight, "ALL OPEN");
   card.SetStates(card.m_InValidState.Get());

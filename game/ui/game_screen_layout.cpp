@@ -45,19 +45,8 @@ SceneObject& Look(SceneObject& _card, const std::string& _name, const glm::vec4&
   return object;
 }
 
-// The free offer keeps the price in sight: greyed with its coin on the left, the video on the right.
 SceneObject& FreeLook(SceneObject& _card, PropertyBtn::Texts& _costTexts) {
-  Engine::UI::Image& pill = L::Panel(_card, "FreeState", kBottom, {0.0F, 46.0F}, {222.0F, 76.0F}, Palette::kAccent);
-  pill.m_RaycastTarget = false;
-  SceneObject& object = pill.GetObject();
-  Engine::UI::Image& price =
-      L::Panel(object, "Price", {0.0F, 0.5F}, {50.0F, 0.0F}, {92.0F, 60.0F}, Palette::kPanel, 14.0F);
-  price.m_RaycastTarget = false;
-  L::Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {17.0F, 0.0F}, 24.0F);
-  _costTexts.emplace_back(&L::Label(price.GetObject(), "Text", "0", 26.0F, Palette::kTextDim, {1.0F, 0.5F},
-                                    {-31.0F, 0.0F}, {58.0F, 40.0F}));
-  L::Label(object, "Text", "\u25B6 FREE", 30.0F, Palette::kText, {1.0F, 0.5F}, {-64.0F, 0.0F}, {116.0F, 60.0F});
-  return object;
+  return L::FreeOffer(_card, kBottom, {0.0F, 46.0F}, {222.0F, 76.0F}, _costTexts);
 }
 
 // A card selling one upgrade: name and level at the top, the effect in the middle, the price

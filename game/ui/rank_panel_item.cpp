@@ -56,7 +56,8 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
     if (background != nullptr && _rank->m_Rank > 3) background->SetColor(m_AIColor);
     m_CurrentMoney = RivalCoins(playerCoins, _rank->m_MoneyOffset, _lowRank);
   }
-  SetRowButtonShown(m_BtnView, !_isYou);
+  // A gear level has no rival's board to show (the view would show the player's own).
+  SetRowButtonShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
   SetRowButtonShown(m_BtnEdit, _isYou);
   SetRowText(m_TxtName, "@" + _name);
   SetRowText(m_TxtRank, std::to_string(_rank->m_Rank));
@@ -64,7 +65,7 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
 }
 
 void RankPanelItem::OnClickView() {
-  if (!m_Rank) return;
+  if (!m_Rank || !Managers::LevelManager::HasRivalView()) return;
   if (RankPanel* panel = RankPanel::Instance()) panel->Hide();
   Engine::TweenService::Of(GetWorld())
       .DelayedCall(

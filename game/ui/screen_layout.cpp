@@ -100,6 +100,27 @@ Engine::UI::Slider& ScreenLayout::ProgressBar(SceneObject& _parent, const std::s
   return slider;
 }
 
+SceneObject& ScreenLayout::FreeOffer(SceneObject& _card, const glm::vec2& _anchor, const glm::vec2& _position,
+                                     const glm::vec2& _size, std::vector<Engine::Ref<Engine::UI::Text>>& _costTexts) {
+  // Laid out for a pill 76 high; a taller one scales its insides, a wider one gives the price room.
+  const float k = _size.y / 76.0F;
+  Engine::UI::Image& pill = Panel(_card, "FreeState", _anchor, _position, _size, Palette::kAccent);
+  pill.m_RaycastTarget = false;
+  SceneObject& object = pill.GetObject();
+  const float freeWidth = 116.0F * k;
+  const glm::vec2 priceSize(std::max(92.0F * k, _size.x - freeWidth - 14.0F * k), 60.0F * k);
+  Engine::UI::Image& price = Panel(object, "Price", {0.0F, 0.5F}, {4.0F * k + 0.5F * priceSize.x, 0.0F}, priceSize,
+                                   Palette::kPanel, 14.0F * k);
+  price.m_RaycastTarget = false;
+  Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {17.0F * k, 0.0F}, 24.0F * k);
+  _costTexts.emplace_back(&Label(price.GetObject(), "Text", "0", 26.0F * k, Palette::kTextDim, {1.0F, 0.5F},
+                                 {-0.5F * (priceSize.x - 34.0F * k), 0.0F},
+                                 {priceSize.x - 34.0F * k, 40.0F * k}));
+  Label(object, "Text", "\u25B6 FREE", 28.0F * k, Palette::kText, {1.0F, 0.5F}, {-0.5F * freeWidth - 6.0F * k, 0.0F},
+        {freeWidth, 60.0F * k});
+  return object;
+}
+
 Engine::UI::Text& ScreenLayout::CoinMark(Engine::UI::Text& _text) {
   _text.m_Badge.m_Fill = Palette::kCoin;
   _text.m_Badge.m_Rim = Palette::kCoinRim;

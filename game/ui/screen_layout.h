@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -80,6 +81,11 @@ struct ScreenLayout {
   static Engine::UI::Slider& ProgressBar(Engine::SceneObject& _parent, const std::string& _name,
                                          const glm::vec2& _anchor, const glm::vec2& _position, const glm::vec2& _size,
                                          const glm::vec4& _trackColor, const glm::vec4& _fillColor);
+  // A card's free offer (a video instead of coins) that keeps the price in sight: greyed with its
+  // coin on the left, the video on the right. Its price text goes into _costTexts.
+  static Engine::SceneObject& FreeOffer(Engine::SceneObject& _card, const glm::vec2& _anchor,
+                                        const glm::vec2& _position, const glm::vec2& _size,
+                                        std::vector<Engine::Ref<Engine::UI::Text>>& _costTexts);
   // Gives _text the HUD's coin before it: every coin amount the player reads carries it.
   static Engine::UI::Text& CoinMark(Engine::UI::Text& _text);
   // A coin: a gold disc with a darker rim.

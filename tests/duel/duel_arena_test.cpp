@@ -4,6 +4,7 @@
 #include "engine/physics/physics_world.h"
 #include "game/duel/bullet.h"
 #include "game/duel/duel_controller.h"
+#include "game/duel/duel_pace_label.h"
 #include "game/duel/duel_player_ai.h"
 #include "game/duel/duel_player_you.h"
 #include "game/scenes/duel_arena_builder.h"
@@ -116,4 +117,29 @@ TEST_F(DuelArena, AMissedBulletGoesBeforeItReachesEitherNamePlate) {
     EXPECT_EQ(shot.Get(), nullptr) << "gone well within its lifetime";
     EXPECT_LT(furthest, c.m_Heading * plateEdge) << "never over the plate";
   }
+}
+
+TEST_F(DuelArena, ATapShowsOnThePlayersPaceLabel) {
+  Game::DuelController* duel = Game::DuelArenaBuilder::BuildLevelDuel(tw.Create("DuelController"));
+  ASSERT_NE(duel, nullptr);
+  auto* label = duel->m_DuelPlayer_You->GetObject().GetComponentInChildren<Game::DuelPaceLabel>();
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(duel->m_DuelPlayer_AI->GetObject().GetComponentInChildren<Game::DuelPaceLabel>(), nullptr);
+  Game::BaseDuelPlayer& you = *duel->m_DuelPlayer_You.Get();
+  you.m_CurrentSpeed = you.m_BaseSpeed;
+  tw.StepFrame();
+  const Engine::WorldText& text = *label->m_Text.Get();
+  EXPECT_EQ(text.GetText(), "x1.0 PACE");
+  const glm::vec4 rest = text.m_Color;
+  you.m_CurrentSpeed = 1.8F * you.m_BaseSpeed;  // as a tap's speed-up makes it
+  you.m_CurrentSpeedDuration = 0.5F;
+  tw.StepFrame();
+  EXPECT_EQ(text.GetText(), "x1.8 PACE");
+  EXPECT_NE(text.m_Color, rest) << "lit while the speed-up runs";
+  EXPECT_GT(text.GetTransform().GetLocalScale().x, 1.1F) << "the tap swells the label";
+  you.m_CurrentSpeedDuration = 0.0F;
+  you.m_CurrentSpeed = you.m_BaseSpeed;
+  tw.StepSeconds(0.5);
+  EXPECT_EQ(text.m_Color, rest);
+  EXPECT_NEAR(text.GetTransform().GetLocalScale().x, 1.0F, 0.02F);
 }

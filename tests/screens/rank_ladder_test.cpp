@@ -237,7 +237,7 @@ TEST_F(RankLadder, ThePanelListsEachRankOnceInOrderWithThePlayerAmongTheTopThree
       EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
       const bool you = i == c.m_You;
       EXPECT_EQ(Row(i).m_BtnEdit->GetObject().IsActiveSelf(), you);
-      EXPECT_EQ(Row(i).m_BtnView->GetObject().IsActiveSelf(), !you);
+      EXPECT_FALSE(Row(i).m_BtnView->GetObject().IsActiveSelf()) << "no rival's board to show on a gear level";
       if (!you) EXPECT_TRUE(names.insert(RowName(i)).second) << "every rival named differently";
       const int rank = std::stoi(c.m_Ranks[i]);
       if (you) {
@@ -372,7 +372,20 @@ TEST_F(RankLadder, ThePanelStaysShutWhileABoostIndicatorIsUp) {
   EXPECT_EQ(shown, 1);
 }
 
-TEST_F(RankLadder, ViewingARivalClosesThePanelAndOpensTheViewWithTheRowsRankAndCoins) {
+// The rival view needs a rival's board: the shape board level has one.
+struct RankLadderOnShapes : RankLadder {
+  void SetUp() override {
+    Boot("ShapeBoard_1", false);
+    ASSERT_TRUE(InState(State::WaitingPlayerAct));
+    ASSERT_TRUE(Press("PlayBtn"));
+    ASSERT_TRUE(InState(State::Playing));
+    tw.StepFrames(2);
+    Data().m_Data.m_isTutorialCompleted = true;
+    Coins() = 10000;
+  }
+};
+
+TEST_F(RankLadderOnShapes, ViewingARivalClosesThePanelAndOpensTheViewWithTheRowsRankAndCoins) {
   std::optional<Rank> rank;
   std::int64_t money = -1;
   float offset = -1.0F;
@@ -410,8 +423,9 @@ TEST_F(RankLadder, ThePanelAndTheViewOpenOnlyWhileTheBoardIsPlayed) {
   Data().m_Data.m_CurrentAILevel = 10;  // an opponent that does not fall at once
   OpenAt(20);
   ASSERT_TRUE(PanelOpen());
-  ASSERT_TRUE(Press("RankRow3ViewBtn"));
-  Level().StartDuel();  // within the moment before the view opens
+  EXPECT_FALSE(Press("RankRow3ViewBtn")) << "a gear level offers no rival's board";
+  Panel().Hide();
+  Level().StartDuel();
   tw.StepRealSeconds(0.5);
   EXPECT_EQ(viewed, 0);
   EXPECT_EQ(Level().m_CurrentState, BoardState::Duel);

@@ -1,8 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
+#include "engine/ui/text.h"
+#include "game/core/utilities.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/economy/scripted_rewarded_ads.h"
 #include "game/flow/game_manager.h"
@@ -10,6 +16,7 @@
 #include "game/scenes/curve_board_builder.h"
 #include "game/scenes/game_launcher.h"
 #include "game/shapeboard/lissajous_controller.h"
+#include "game/ui/property_btn_unlock_curve.h"
 #include "tests/support/eager_player.h"
 #include "tests/support/test_world.h"
 
@@ -67,3 +74,36 @@ TEST_F(CurveLevel, TheCardOpensACurveForAVideoAndTheCurveEarns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Whether a text under _root that is shown reads _text.
+bool ShowsText(const Engine::SceneObject& _root, const std::string& _text) {
+  std::vector<Engine::UI::Text*> texts;
+  _root.GetComponentsInChildren<Engine::UI::Text>(texts);
+  return std::any_of(texts.begin(), texts.end(), [&](const Engine::UI::Text* _t) {
+    return _t->GetObject().IsActiveInHierarchy() && _t->GetText() == _text;
+  });
+}
+
+}  // namespace
+
+TEST_F(CurveLevel, TheCardShowsThePriceOfTheNextCurveInEveryLook) {
+  Boot();
+  tw.StepFrames(2);
+  auto* card = tw.World().FindFirstOfType<Zarvo::UI::propertyBtn_UnlockCurve>();
+  ASSERT_NE(card, nullptr);
+  const auto* property = Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty("UnlockCurve");
+  ASSERT_NE(property, nullptr);
+  const std::string price = Zarvo::Core::Utilities::Utilities::GetPrettyValue(property->GetNextValue()->m_Cost);
+  auto& coins = Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value;
+  // Short of the price: the video offer, with the price beside it; enough: the price to pay.
+  for (const bool rich : {false, true}) {
+    SCOPED_TRACE(rich ? "affordable" : "offered for a video");
+    coins = rich ? property->GetNextValue()->m_Cost : 0;
+    tw.StepFrames(2);
+    EXPECT_EQ(card->m_FreeState->IsActiveSelf(), !rich);
+    EXPECT_TRUE(ShowsText(card->GetObject(), price)) << price;
+    EXPECT_TRUE(ShowsText(card->GetObject(), "NEW CURVE"));
+  }
+}
