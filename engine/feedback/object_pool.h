@@ -11,7 +11,7 @@ namespace Engine {
 // share their waiting pool take these copies over.
 class ObjectPool final : public Component {
  public:
-  std::vector<Ref<SceneObject>> m_PooledGameObjects;
+  std::vector<Ref<SceneObject>> m_PooledObjects;
 };
 
 }  // namespace Engine

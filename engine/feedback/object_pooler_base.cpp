@@ -28,7 +28,7 @@ ObjectPool& ObjectPoolerBase::CreateWaitingPool() {
 
 void ObjectPoolerBase::DestroyObjectPool() {
   if (ObjectPool* pool = m_WaitingPool.Get()) {
-    for (const auto& ref : pool->m_PooledGameObjects)
+    for (const auto& ref : pool->m_PooledObjects)
       if (SceneObject* o = ref.Get()) o->Destroy();
     pool->GetObject().Destroy();
   }

@@ -63,10 +63,12 @@ constexpr std::array kRules = {
     ParameterRule{"m_DuelBtnMinUnlockIndex", 1.0, kInf, false,
                   "it is a gear level; above the top level of a board's pack no level could end (the duel button "
                   "checks that too)"},
+    Any("m_DuelArmyRepeatsPack"),
     Any("m_BoostMinUnlockGearLevel"),
     Positive("m_StarterBaseSpeed", "a starter revolution lasts 360 / speed seconds"),
     Any("m_GearsRotateDuration"),
     Any("m_NextMapButtonText"),
+    AtLeastZero("m_NextMapPrice", "a price below zero is no price"),
     TimeFactor("m_BoostSpeedMultiplier", "it scales the game's time; zero or less stops the game"),
     TimeFactor("m_BoostAutoClickMultiplier", "it scales the game's time; zero or less stops the game"),
     Any("m_BoostIncomeMultiplier"),

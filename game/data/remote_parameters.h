@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "engine/core/record_fields.h"
@@ -49,10 +50,15 @@ struct Parameters : Core::Data::RemoteData {
   bool m_isCameraZoomOut = true;
   float m_BoostMergeOfferReloadTimer = 45.0F;
   int m_DuelBtnMinUnlockIndex = 5;
+  // The duel opponent's army made up to its whole target by picking the gear pack again (one pick
+  // gives each gear at most once, so no army is above the pack's total otherwise).
+  bool m_DuelArmyRepeatsPack = false;
   int m_BoostMinUnlockGearLevel = 5;
   float m_StarterBaseSpeed = 135.0F;
   float m_GearsRotateDuration = 0.35F;
   std::string m_NextMapButtonText = "$50T";
+  // The next map's price in coins; above 0 the next-map button shows it instead of the text.
+  std::int64_t m_NextMapPrice = 0;
   float m_BoostSpeedMultiplier = 2.0F;
   float m_BoostAutoClickMultiplier = 1.5F;
   float m_BoostIncomeMultiplier = 3.0F;
@@ -72,8 +78,8 @@ struct Parameters : Core::Data::RemoteData {
                 m_ColorIntensity, m_UsePostProcessing, m_BGColor, m_DraggOffsetY, m_GiftMergeShapeIndex,
                 m_UseSpeedRainbowEffect, m_BoostAddShapeRepeatRate, m_BoostAddShapeMaxRange, m_isActiveColumnMultiplier,
                 m_isActiveAndroidHaptic, m_isIncrementalFreeBtnClick, m_isCameraZoomOut, m_BoostMergeOfferReloadTimer,
-                m_DuelBtnMinUnlockIndex, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
-                m_NextMapButtonText, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
+                m_DuelBtnMinUnlockIndex, m_DuelArmyRepeatsPack, m_BoostMinUnlockGearLevel, m_StarterBaseSpeed, m_GearsRotateDuration,
+                m_NextMapButtonText, m_NextMapPrice, m_BoostSpeedMultiplier, m_BoostAutoClickMultiplier, m_BoostIncomeMultiplier,
                 m_DuelWinIncomeMultiplier, m_DuelFailIncomeMultiplier, m_RankIncreaseSpeed, m_RankDecreaseSpeed,
                 m_OfflineMoneyRewardedMultiplier, m_OfflineEarningLimit, m_OfflineMoneyDivisive)
 };

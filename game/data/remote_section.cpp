@@ -185,8 +185,11 @@ DuelAIRemoteData RemoteSection::Load(std::string_view _key, std::string_view _te
   ReplaceUnusable<std::vector<Entry>, Entry>(
       _key, "m_Data", out.m_Data, _offered.m_Data,
       [](const Entry& _a, const Entry& _b) { return _a.m_Difficulty == _b.m_Difficulty; },
-      [](const Entry& _e) { return _e.m_Percent >= 0 && _e.m_Percent <= kMaxDuelPercent; },
-      "m_Percent must be 0 to 100000");
+      [](const Entry& _e) {
+        return _e.m_Percent >= 0 && _e.m_Percent <= kMaxDuelPercent && _e.m_ExtraLevels >= 0 &&
+               _e.m_ExtraLevels <= kMaxDuelExtraLevels;
+      },
+      "m_Percent must be 0 to 100000 and m_ExtraLevels 0 to 10000");
   return out;
 }
 

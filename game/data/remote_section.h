@@ -45,6 +45,7 @@ class RemoteSection {
   static constexpr float kMaxBoostSeconds = 600.0F;
   // Keeps the army target (total level x percent / 100) far inside 32 bits.
   static constexpr int kMaxDuelPercent = 100000;
+  static constexpr int kMaxDuelExtraLevels = 10000;
   // The last slot state of the save file (Unlocked).
   static constexpr int kMaxSlotState = 3;
 

@@ -66,7 +66,8 @@ struct DuelAIRemoteData : Core::Data::RemoteData {
   struct Data {
     int m_Difficulty = 0;  // Easy 0, Medium 1, Hard 2, Expert 3
     int m_Percent = 0;     // the opponent's total gear level in percent of the player's
-    ENGINE_FIELDS(m_Difficulty, m_Percent)
+    int m_ExtraLevels = 0;  // levels added to that total: what the player's board must grow by
+    ENGINE_FIELDS(m_Difficulty, m_Percent, m_ExtraLevels)
   };
   std::vector<Data> m_Data;
   ENGINE_FIELDS(m_Data)

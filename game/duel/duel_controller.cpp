@@ -140,11 +140,23 @@ void DuelController::BuildOpponentArmy(Map* _map) {
   }
   if (target < 0) {
     const int total = _map != nullptr ? _map->GetTotalGearLevels() : 0;
-    target = DuelRules::OpponentTarget(total, OpponentPercent(opponent.get()));
+    const auto entry = opponent != nullptr ? opponent->GetData() : std::nullopt;
+    target = DuelRules::OpponentTarget(total, OpponentPercent(opponent.get()), entry ? entry->m_ExtraLevels : 0);
   }
   std::vector<int> levels;
-  if (_map != nullptr)
-    for (const GearTemplate* gear : _map->GetGearListForTotalLevel(target)) levels.push_back(gear->GetLevel());
+  // One pick ends once every gear of the pack fits, short of a target above the pack's total; the
+  // content may have the army made up to its target by picking again for what is left.
+  const bool repeat = BoardContext::Parameters().m_DuelArmyRepeatsPack;
+  for (int left = target; _map != nullptr && left > 0 && levels.size() < kMaxArmyShapes;) {
+    int picked = 0;
+    for (const GearTemplate* gear : _map->GetGearListForTotalLevel(left)) {
+      if (levels.size() == kMaxArmyShapes) break;
+      levels.push_back(gear->GetLevel());
+      picked += gear->GetLevel();
+    }
+    if (!repeat || picked <= 0) break;
+    left -= picked;
+  }
   ai->Customzie(levels, _map != nullptr ? _map->m_GearPackList : nullptr, std::move(opponent));
 }
 

@@ -26,6 +26,9 @@ class DuelController : public UI::BaseDuelController {
  public:
   static constexpr float kCountdownStepSeconds = 1.0F;
   static constexpr int kCountdownSteps = 4;
+  // With m_DuelArmyRepeatsPack the army grows by whole picks up to its target, and stops at this
+  // many shapes, so that no percent fills the arena beyond what a frame can play.
+  static constexpr std::size_t kMaxArmyShapes = 150;
 
   std::vector<std::shared_ptr<Data::DuelAIData>> m_DuelAIDatas;  // the opponent ladder
   std::array<Engine::Ref<Engine::SceneObject>, 4> m_Walls;       // left, right, top, bottom

@@ -5,8 +5,8 @@
 
 namespace Zarvo::Game {
 
-int DuelRules::OpponentTarget(int _playerTotal, int _percent) {
-  const std::int64_t target = static_cast<std::int64_t>(_playerTotal) * _percent / 100;
+int DuelRules::OpponentTarget(int _playerTotal, int _percent, int _extraLevels) {
+  const std::int64_t target = static_cast<std::int64_t>(_playerTotal) * _percent / 100 + _extraLevels;
   if (target <= 0) return 0;
   return target > std::numeric_limits<int>::max() ? std::numeric_limits<int>::max() : static_cast<int>(target);
 }

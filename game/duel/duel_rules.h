@@ -7,9 +7,9 @@ namespace Zarvo::Game {
 
 // The duel's arithmetic, apart from the scene so that it is checked on its own.
 struct DuelRules {
-  // The opponent's army total: _playerTotal × _percent / 100 in integers, truncated; never below 0
-  // and saturated at the int range.
-  static int OpponentTarget(int _playerTotal, int _percent);
+  // The opponent's army total: _playerTotal × _percent / 100 in integers, truncated, plus
+  // _extraLevels; never below 0 and saturated at the int range.
+  static int OpponentTarget(int _playerTotal, int _percent, int _extraLevels = 0);
 
   // A match's coins: _timer × _multiplier × (_totalIncome / 10) in single precision, truncated
   // towards zero; a negative or not finite result pays 0, a huge one the 64-bit limit.

@@ -28,7 +28,7 @@ constexpr const char* kTag = "Boost";
 // The declined button comes back this long after the answer, without its popup.
 constexpr float kDeclineDelay = 0.5F;
 
-bool IsPopUpOpen() {
+bool IsAnyBoostPopUpOpen() {
   const GameScreen* screen = GameScreen::Instance();
   const auto* controller =
       screen != nullptr ? dynamic_cast<const BoostController*>(screen->m_BoostController.Get()) : nullptr;
@@ -115,7 +115,7 @@ void BaseBoost::Setup() {
 void BaseBoost::CoolDownCycle() {
   const float elapsed = m_CoolDownClock.Step();
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
-  if (m_isCoolDownActive && !IsPopUpOpen()) m_Timer += elapsed;
+  if (m_isCoolDownActive && !IsAnyBoostPopUpOpen()) m_Timer += elapsed;
   // Without a video to be had the offer is not made: the button waits, hidden.
   if (m_Timer >= m_Cooldown && CanOfferVideo())
     Show();

@@ -32,7 +32,7 @@ Data::Local::BoostMergeData* MergeData() {
   return save != nullptr ? &save->m_Data.m_BoostMergeData : nullptr;
 }
 
-bool IsPopUpOpen(const Engine::Ref<BoostPopUp>& _popup) {
+bool IsOwnPopUpOpen(const Engine::Ref<BoostPopUp>& _popup) {
   const BoostPopUp* popup = _popup.Get();
   return popup != nullptr && popup->m_isActive;
 }
@@ -137,7 +137,7 @@ void Boost_Merge::OnUpdate() {
   const bool room = BoardAccess::FreeInventorySlots() > 0;
   if (CoreButton* button = m_Button.Get()) {
     // Behind its popup (open or about to open) the button waits.
-    button->GetObject().SetActive(m_CurrentGiftGear && !IsPopUpOpen(m_BoostPopUp) &&
+    button->GetObject().SetActive(m_CurrentGiftGear && !IsOwnPopUpOpen(m_BoostPopUp) &&
                                   !PopUpQueue::Of(GetWorld()).IsWaiting(this) && CanOfferVideo());
     button->SetInteractable(room);
   }
@@ -147,7 +147,7 @@ void Boost_Merge::OnUpdate() {
 
 void Boost_Merge::ReloadOffer() {
   const float elapsed = m_ReloadClock.Step();
-  if (m_State != State::Hide || !m_CurrentGiftGear || IsPopUpOpen(m_BoostPopUp)) return;
+  if (m_State != State::Hide || !m_CurrentGiftGear || IsOwnPopUpOpen(m_BoostPopUp)) return;
   m_ReloadTimer += elapsed;
   if (m_ReloadTimer < Data::RemoteVariables::ParametersOrDefaults().m_BoostMergeOfferReloadTimer) return;
   m_ReloadTimer = 0.0F;

@@ -29,6 +29,13 @@ constexpr const char* kTag = "OfflineEarning";
 
 const Data::Remote::Parameters& Parameters() { return Data::RemoteVariables::ParametersOrDefaults(); }
 
+float TimeEarnings(double _minutes, float _income) {
+  const double limit = std::max(0, Parameters().m_OfflineEarningLimit);
+  return static_cast<float>(std::clamp(_minutes, 0.0, limit)) * _income / Parameters().m_OfflineMoneyDivisive;
+}
+
+float UpgradeEarnings(float _income, float _upgradeValue) { return _upgradeValue * (_income / 100.0F); }
+
 void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
   if (auto* feedback = _feedback.Get()) feedback->Play();
 }
@@ -82,7 +89,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   if (auto* manager = IncrementalIdle::IncrementalManager::Instance())
     if (const auto* property = manager->GetProperty("OfflineEarning"))
       if (const auto* value = property->GetCurrentValue()) v = value->m_Value;
-  m_Income = CompareWithLastLogin(g) + v * (g / 100.0F);
+  m_Income = CompareWithLastLogin(g) + UpgradeEarnings(g, v);
   m_Multiplier = Parameters().m_OfflineMoneyRewardedMultiplier;
   if (m_Income > 1.0F) {
     AskForPopUp();
@@ -101,9 +108,11 @@ float OfflineEarningController::CompareWithLastLogin(float _income) const {
     Core::Logger::LogWarning(kTag, "The stored time of the last run: " + error + "; the time away counts as 0 minutes");
     return 0.0F;
   }
-  const double limit = std::max(0, Parameters().m_OfflineEarningLimit);
-  const double minutes = std::clamp(Engine::MinutesBetween(*then, Engine::WallClock::Of(GetWorld()).Now()), 0.0, limit);
-  return static_cast<float>(minutes) * _income / Parameters().m_OfflineMoneyDivisive;
+  return TimeEarnings(Engine::MinutesBetween(*then, Engine::WallClock::Of(GetWorld()).Now()), _income);
+}
+
+float OfflineEarningController::AwayEarnings(double _minutes, float _income, float _upgradeValue) {
+  return TimeEarnings(_minutes, _income) + UpgradeEarnings(_income, _upgradeValue);
 }
 
 bool OfflineEarningController::IsVideoOffered() const { return Managers::RewardedAds::CanShow(GetWorld()); }

@@ -57,6 +57,10 @@ class OfflineEarningController : public Engine::Component {
   // Coins of the time since the stored last run for _income a revolution of the board: whole
   // minutes away, from 0 (a clock set back) up to the remote limit, times _income over the divisor.
   float CompareWithLastLogin(float _income) const;
+  // The amount an absence of _minutes pays for _income a revolution of the board and the OFFLINE
+  // upgrade at _upgradeValue: the time part (minutes held within 0 and the remote limit) plus the
+  // upgrade's share of _income.
+  static float AwayEarnings(double _minutes, float _income, float _upgradeValue);
   // Stores the time of day as the last run and saves, once the absence is settled. A stored time
   // never moves back: a clock set back leaves it as it is.
   void SaveData();

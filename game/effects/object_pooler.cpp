@@ -15,18 +15,18 @@ Engine::SceneObject* ObjectPooler::m_Pool() const {
 void ObjectPooler::FillPool() {
   if (!ObjectToPool) return;
   Engine::ObjectPool& pool = CreateWaitingPool();
-  m_PooledGameObjects.clear();
+  m_PooledObjects.clear();
   // A pool shared with a pooler of the same name already holds copies: take them over.
-  for (const auto& ref : pool.m_PooledGameObjects)
-    if (ref) m_PooledGameObjects.push_back(ref);
+  for (const auto& ref : pool.m_PooledObjects)
+    if (ref) m_PooledObjects.push_back(ref);
   pool.GetObject().SetParent(m_PoolParent.Get());
-  const int toMake = PoolSize - static_cast<int>(m_PooledGameObjects.size());
+  const int toMake = PoolSize - static_cast<int>(m_PooledObjects.size());
   for (int i = 0; i < toMake; ++i) AddOneObject();
 }
 
 Engine::SceneObject* ObjectPooler::GetPooledObject() {
-  std::erase_if(m_PooledGameObjects, [](const Engine::Ref<Engine::SceneObject>& _ref) { return !_ref; });
-  for (const auto& ref : m_PooledGameObjects) {
+  std::erase_if(m_PooledObjects, [](const Engine::Ref<Engine::SceneObject>& _ref) { return !_ref; });
+  for (const auto& ref : m_PooledObjects) {
     Engine::SceneObject* object = ref.Get();
     if (!object->IsActiveInHierarchy() && !object->IsPendingDestroy()) return object;
   }
@@ -44,10 +44,10 @@ Engine::SceneObject* ObjectPooler::AddOneObject() {
   world.BeginSpawnBatch();
   Engine::SceneObject& copy = ObjectToPool->Instantiate(world, m_NestWaitingPool ? &pool.GetObject() : nullptr);
   copy.SetActive(false);
-  copy.SetName(ObjectToPool->GetName() + "-" + std::to_string(m_PooledGameObjects.size()));
+  copy.SetName(ObjectToPool->GetName() + "-" + std::to_string(m_PooledObjects.size()));
   world.EndSpawnBatch();
-  m_PooledGameObjects.emplace_back(&copy);
-  pool.m_PooledGameObjects.emplace_back(&copy);
+  m_PooledObjects.emplace_back(&copy);
+  pool.m_PooledObjects.emplace_back(&copy);
   return &copy;
 }
 

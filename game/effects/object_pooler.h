@@ -26,10 +26,10 @@ class ObjectPooler : public Engine::ObjectPoolerBase {
 
   // The waiting pool object.
   Engine::SceneObject* m_Pool() const;
-  const std::vector<Engine::Ref<Engine::SceneObject>>& GetPooledObjects() const { return m_PooledGameObjects; }
+  const std::vector<Engine::Ref<Engine::SceneObject>>& GetPooledObjects() const { return m_PooledObjects; }
 
  private:
-  std::vector<Engine::Ref<Engine::SceneObject>> m_PooledGameObjects;
+  std::vector<Engine::Ref<Engine::SceneObject>> m_PooledObjects;
 };
 
 }  // namespace Zarvo::Game

@@ -2,6 +2,7 @@
 
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
+#include "game/core/pretty_value.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
@@ -25,8 +26,13 @@ void NextMapButton::OnDisable() {
   Managers::EventManager::StopListening(Events::PlayEnd, Managers::EventListener::Of(this, &NextMapButton::OnPlayEnd));
 }
 
+std::string NextMapButton::LabelText(const Data::Remote::Parameters& _parameters) {
+  if (_parameters.m_NextMapPrice > 0) return Core::Data::PrettyValue::GetPrettyValue(_parameters.m_NextMapPrice);
+  return PriceText(_parameters.m_NextMapButtonText);
+}
+
 void NextMapButton::OnStart() {
-  if (Engine::WorldText* text = m_Text.Get()) text->SetText(PriceText(BoardContext::Parameters().m_NextMapButtonText));
+  if (Engine::WorldText* text = m_Text.Get()) text->SetText(LabelText(BoardContext::Parameters()));
 }
 
 void NextMapButton::Show(bool _shown) {

@@ -7,9 +7,13 @@
 
 #include <string>
 
+namespace Zarvo::Data::Remote {
+struct Parameters;
+}
+
 namespace Zarvo::Game {
 
-// A label with the remote text about the next map; it has no action of its own. Its look (a locked
+// A label with the next map's price (or a remote text about it); it has no action of its own. Its look (a locked
 // button: "NEXT MAP", a lock, a coin and the price) shows only during play, not over the wait for
 // the player or the end screens.
 class NextMapButton : public Engine::Component {
@@ -19,6 +23,8 @@ class NextMapButton : public Engine::Component {
 
   // The remote text as the price beside the coin icon: a leading "$" is the icon's already.
   static std::string PriceText(const std::string& _remoteText);
+  // What the label shows: the price in coins when the content gives one, else the remote text.
+  static std::string LabelText(const Data::Remote::Parameters& _parameters);
 
  protected:
   void OnEnable() override;

@@ -18,7 +18,7 @@ constexpr float kMainDepth = 1.0F;
 constexpr float kInsideDepth = 0.0F;
 }  // namespace
 
-float LissajousCurve::m_ColorIntensity() { return BoardContext::Parameters().m_ColorIntensity; }
+float LissajousCurve::ColorIntensity() { return BoardContext::Parameters().m_ColorIntensity; }
 
 void LissajousCurve::Setup(const std::string& _id, float _timeSpeed, const glm::vec4& _color, bool _isMain,
                            std::int64_t _earning) {
@@ -74,7 +74,7 @@ Engine::Line* LissajousCurve::GetLine(std::size_t _index) const {
 
 void LissajousCurve::SetGlow(const glm::vec4& _color, float _timeSpeed) {
   const Data::Remote::Parameters& parameters = BoardContext::Parameters();
-  const glm::vec4 glow = _color * m_ColorIntensity();
+  const glm::vec4 glow = _color * ColorIntensity();
   if (Engine::Trail* trail = m_Trail.Get()) {
     if (parameters.m_TrailTracker) trail->m_Time = TrailSeconds(_timeSpeed);
     if (parameters.m_CurveInnerColor) trail->m_Color = _color;

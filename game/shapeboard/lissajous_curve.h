@@ -54,7 +54,7 @@ class LissajousCurve : public Engine::Component {
   Engine::Ref<LissajousCurve> m_VerticalCurve;    // an inside curve's row
 
   // The remote colour intensity that the glow of balls and trails is multiplied by.
-  static float m_ColorIntensity();
+  static float ColorIntensity();
 
   void Setup(const std::string& _id, float _timeSpeed, const glm::vec4& _color, bool _isMain, std::int64_t _earning);
   void Locked();

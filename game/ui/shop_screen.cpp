@@ -30,7 +30,7 @@ void ShopScreen::HideGroup(ShopGroup& _group) { _group.ShopTab::Hide(); }
 
 ShopGroup* ShopScreen::GetActiveGroup() const {
   for (const auto& group : m_Groups)
-    if (ShopGroup* g = group.Get(); g != nullptr && g->m_IsActive()) return g;
+    if (ShopGroup* g = group.Get(); g != nullptr && g->IsActive()) return g;
   return nullptr;
 }
 

@@ -2,7 +2,7 @@
 
 namespace Zarvo::UI {
 
-bool ShopTab::m_IsActive() const {
+bool ShopTab::IsActive() const {
   const Engine::SceneObject* container = m_Container.Get();
   return container != nullptr && container->IsActiveSelf();
 }
@@ -45,7 +45,7 @@ void ShopGroup::HideTab(ShopTab& _tab) { _tab.Hide(); }
 
 ShopTab* ShopGroup::GetActiveTab() const {
   for (const auto& tab : m_Tabs)
-    if (ShopTab* t = tab.Get(); t != nullptr && t->m_IsActive()) return t;
+    if (ShopTab* t = tab.Get(); t != nullptr && t->IsActive()) return t;
   return nullptr;
 }
 

@@ -19,7 +19,7 @@ class ShopTab : public Engine::Component {
   Engine::Ref<Engine::FeedbackSequence> m_BtnHideFeedback;
 
   // The container exists and is itself active.
-  bool m_IsActive() const;
+  bool IsActive() const;
 
   virtual void Show();
   virtual void Hide();

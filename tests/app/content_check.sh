@@ -21,7 +21,7 @@ once "$dir/shipped.txt" "no problems"
 cp -r "$content" "$dir/typos"
 remote="$dir/typos/assets/remote_variables.json"
 sed -i 's/"m_StarterBaseSpeed"/"m_StarterBaseSped"/' "$remote"
-sed -i 's/{"m_Difficulty": 3, "m_Percent": [0-9]*}/{"m_Difficulty": 3, "m_Percent": "300"}/' "$remote"
+sed -i 's/{"m_Difficulty": 3, "m_Percent": [0-9]*/{"m_Difficulty": 3, "m_Percent": "300"/' "$remote"
 sed -i 's/{"m_Id": "Income", "m_Formula"/{"m_Id": "Income", "m_Formul"/' "$remote"
 sed -i '0,/"m_BaseIncome"/s//"m_BaseIncom"/' "$dir/typos/gearpacks/gear_pack_circle.json"
 expected=(

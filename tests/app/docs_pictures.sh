@@ -10,6 +10,8 @@ dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 window_only="debug-panel-fog.png"
+# The balance charts of the content before its tuning: a record of the past, not remade.
+kept="balance-before-coins.png balance-before-level.png balance-before-steps.png"
 
 mkdir -p "$dir/tree/build/default/app" "$dir/tree/build/default/tools" "$dir/tmp"
 cp -r "$src/docs" "$dir/tree/docs"
@@ -24,6 +26,7 @@ missing=""
 for picture in "$src"/docs/*.png; do
   name=$(basename "$picture")
   [ "$name" = "$window_only" ] && continue
+  case " $kept " in *" $name "*) continue ;; esac
   [ -s "$dir/tree/docs/$name" ] || missing="$missing $name"
 done
 [ -z "$missing" ] || fail "no command in docs/README.md makes:$missing"

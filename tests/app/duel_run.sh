@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# A level ended by a duel, headless through an input script: a board with a level-5 gear, DUEL
+# A level ended by a duel, headless through an input script: a board with a level-6 gear, DUEL
 # pressed, the match played out by the physics, the completed screen's COLLECT, level 2 started.
 set -u
 exe="$1"
@@ -42,6 +42,9 @@ for outcome in Won Lost; do
   [ "$outcome" = Lost ] && remote="$dir/strong.json"
   rm -rf "$dir/data" && mkdir -p "$dir/data"
   cp "$docs/duel-board.json" "$dir/data/data.json"
+  # The stored opponent of the board's save (25 levels) for the win; for the loss it is drawn anew,
+  # by the remote percent.
+  [ "$outcome" = Lost ] && sed -i 's/"m_CurrentAILevel":[-0-9]*/"m_CurrentAILevel":-1/' "$dir/data/data.json"
   "$exe" --headless --seconds 30 --seed 1 --data-dir "$dir/data" --remote-config "$remote" --input "$dir/duel.txt" \
     >"$dir/run.txt" 2>&1 || fail "$outcome: the run exited $?"
   line=$(grep -o "\[Duel\] $outcome after [0-9.]* s; the level's coins are [0-9]*" "$dir/data/zarvo-gears.log") ||

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "game/data/player_data.h"
+
 #include "game/economy/boost_auto_click.h"
 #include "game/economy/boost_income.h"
 #include "game/economy/boost_speed.h"
@@ -203,6 +205,9 @@ TEST_F(BoostsFixture, CountdownsAndCooldownsRunOnRealTimeBehindTheDuelAndTheEndS
   EXPECT_NEAR(Indicators()[0]->m_Timer, 20.0F, 0.1F);
 
   auto& level = *Zarvo::Managers::LevelManager::Instance();
+  // An opponent without an army, whatever the content's opponents ask: the match waits for the
+  // shapes below.
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_CurrentAILevel = 0;
   level.StartDuel();
   tw.StepRealSeconds(25.0);  // the boost ends behind the duel, at 30 s
   auto& duel = *level.m_DuelControllerObject->GetComponent<Zarvo::Game::DuelController>();

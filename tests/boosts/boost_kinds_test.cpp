@@ -67,6 +67,7 @@ TEST_F(BoostsFixture, TheFreeGearIsDrawnBelowTheBestGearOnTheBoard) {
         << c.m_Highest << " " << c.m_Range << " " << c.m_Count;
 
   Play();
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_BoostAddShapeMaxRange = -2;  // whatever the content ships
   auto& add = Boost<Boost_AddShape>();
   ASSERT_NE(add.m_CurrentShape.Get(), nullptr) << "an empty board offers a gear";
   EXPECT_EQ(add.m_CurrentShape->GetLevel(), 1);

@@ -208,16 +208,25 @@ TEST(RemoteSection, AnUpgradeTheAnswerLeavesOutKeepsItsOfferedLadderWithOneWarni
 TEST(RemoteSection, DuelPercentOutsideItsRangeTakesTheOfferedEntry) {
   LogCapture log;
   DuelAIRemoteData offered;
-  offered.m_Data = {{1, 100}};
+  offered.m_Data = {{1, 100, 0}, {3, 120, 4}};
   const DuelAIRemoteData d = RemoteSection::Load(
-      "DuelAI", R"({"m_Data": [{"m_Difficulty": 0, "m_Percent": 80}, {"m_Difficulty": 1, "m_Percent": -5},
-                   {"m_Difficulty": 2, "m_Percent": 2000000000}]})",
+      "DuelAI", R"({"m_Data": [{"m_Difficulty": 0, "m_Percent": 80, "m_ExtraLevels": 6}, {"m_Difficulty": 1, "m_Percent": -5},
+                   {"m_Difficulty": 2, "m_Percent": 2000000000},
+                   {"m_Difficulty": 3, "m_Percent": 100, "m_ExtraLevels": -1},
+                   {"m_Difficulty": 3, "m_Percent": 100, "m_ExtraLevels": 10001}]})",
       offered);
-  ASSERT_EQ(d.m_Data.size(), 2U);
+  ASSERT_EQ(d.m_Data.size(), 4U);
   EXPECT_EQ(d.m_Data[0].m_Percent, 80);
+  EXPECT_EQ(d.m_Data[0].m_ExtraLevels, 6);
   EXPECT_EQ(d.m_Data[1].m_Difficulty, 1);
   EXPECT_EQ(d.m_Data[1].m_Percent, 100);
-  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 2) << log.Dump();
+  // Extra levels below 0 or past 10000 take the offered entry as well.
+  for (const std::size_t i : {2U, 3U}) {
+    EXPECT_EQ(d.m_Data[i].m_Difficulty, 3);
+    EXPECT_EQ(d.m_Data[i].m_Percent, 120);
+    EXPECT_EQ(d.m_Data[i].m_ExtraLevels, 4);
+  }
+  EXPECT_EQ(log.CountLevel(Log::Level::Warning), 4) << log.Dump();
 }
 
 // The tail of the list is repeated many times: a huge list is cut before that.

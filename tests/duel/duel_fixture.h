@@ -60,8 +60,15 @@ struct DuelFixture : ScreensFixture {
     tw.StepFrames(1);
   }
   // Every opponent difficulty at this percent.
-  void SetPercent(int _percent) {
-    for (auto& entry : Data::RemoteVariables::Instance()->m_DuelAIRemoteDatas.m_Data) entry.m_Percent = _percent;
+  // Every opponent at _percent of the board plus _extraLevels, whatever the content ships.
+  void SetPercent(int _percent, int _extraLevels = 0) {
+    for (auto& entry : Data::RemoteVariables::Instance()->m_DuelAIRemoteDatas.m_Data) {
+      entry.m_Percent = _percent;
+      entry.m_ExtraLevels = _extraLevels;
+    }
+  }
+  void SetArmyRepeatsPack(bool _repeats) {
+    Data::RemoteVariables::Instance()->m_Parameters.m_DuelArmyRepeatsPack = _repeats;
   }
 
   static std::vector<int> Levels(const Game::BaseDuelPlayer& _side) {

@@ -347,6 +347,7 @@ TEST_F(DuelMatch, TheLadderMeetsTheHardestOpponentPastItsEndAndAMissingRemoteEnt
 }
 
 TEST_F(DuelMatch, TheButtonOpensAtTheUnlockLevelAndStepsAsideDuringASpeedBoost) {
+  Zarvo::Data::RemoteVariables::Instance()->m_Parameters.m_DuelBtnMinUnlockIndex = 5;  // whatever the content ships
   auto& button = *tw.World().FindFirstOfType<UI::DuelButton>();
   struct Case {
     std::vector<int> m_Board;
@@ -413,9 +414,38 @@ TEST_F(DuelMatch, AMatchIsPlayedOutByThePhysicsUntilOneArmyIsGone) {
 TEST_F(DuelMatch, ATargetBeyondThePacksTotalGetsOneOfEachGear) {
   SetBoard({1, 2, 3, 4, 5, 6, 7, 8, 4});
   SetPercent(100000);  // the highest the remote section accepts: 40 000 levels
+  SetArmyRepeatsPack(false);
   StartDuel();
   EXPECT_EQ(Data().m_Data.m_CurrentAILevel, 40000);
   // Every gear of the pack fits, so the pick never restarts: one of each, 210 levels.
   EXPECT_EQ(AI().m_DuelShapes.size(), 20U);
   EXPECT_EQ(AI().GetTotalLevel(), 210);
+}
+
+TEST_F(DuelMatch, ExtraLevelsAddToThePercentAndARepeatedPickMakesTheArmyUpToItsTarget) {
+  struct Case {
+    int m_Percent, m_Extra;
+    bool m_Repeats;
+    int m_Target, m_Army;
+    std::size_t m_Shapes;
+  };
+  // The board's levels add up to 40. One pick of the pack (levels 1 to 20) holds at most 210.
+  for (const Case c : {Case{100, 9, false, 49, 49, 12}, Case{100, 9, true, 49, 49, 12},
+                       Case{750, 0, false, 300, 210, 20}, Case{750, 0, true, 300, 300, 38},
+                       Case{100000, 0, true, 40000, -1, Zarvo::Game::DuelController::kMaxArmyShapes}}) {
+    SCOPED_TRACE(std::to_string(c.m_Percent) + "% + " + std::to_string(c.m_Extra) + (c.m_Repeats ? " repeated" : ""));
+    SetBoard({1, 2, 3, 4, 5, 6, 7, 8, 4});
+    SetPercent(c.m_Percent, c.m_Extra);
+    SetArmyRepeatsPack(c.m_Repeats);
+    Data().m_Data.m_CurrentAILevel = -1;
+    Duel().m_inMatch = false;
+    Level().StartDuel();
+    EXPECT_EQ(Data().m_Data.m_CurrentAILevel, c.m_Target);
+    // A target far past the pack stops at the most shapes an arena takes.
+    if (c.m_Army >= 0) {
+      EXPECT_EQ(AI().GetTotalLevel(), c.m_Army);
+    }
+    EXPECT_EQ(AI().m_DuelShapes.size(), c.m_Shapes);
+    Duel().DuelEnd();
+  }
 }

@@ -21,6 +21,18 @@ TEST(DuelRules, TheOpponentsTotalIsThePercentOfThePlayersInTruncatedIntegers) {
   }
 }
 
+TEST(DuelRules, ExtraLevelsAreAddedAfterThePercentAndTheSumSaturates) {
+  struct Case {
+    int m_Total, m_Percent, m_Extra, m_Target;
+  };
+  const int max = std::numeric_limits<int>::max();
+  for (const Case c : {Case{40, 100, 9, 49}, Case{40, 33, 5, 18}, Case{0, 100, 5, 5}, Case{7, 90, 1, 7},
+                       Case{max, 100, 10000, max}}) {
+    SCOPED_TRACE(std::to_string(c.m_Total) + " at " + std::to_string(c.m_Percent) + "% + " + std::to_string(c.m_Extra));
+    EXPECT_EQ(DuelRules::OpponentTarget(c.m_Total, c.m_Percent, c.m_Extra), c.m_Target);
+  }
+}
+
 TEST(DuelRules, TheRewardGrowsWithTheMatchTimeAndTheArmysIncomeAndSaturates) {
   struct Case {
     float m_Timer, m_Multiplier, m_Income;

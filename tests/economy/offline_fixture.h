@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/data/local_publisher.h"
 #include "game/data/player_data.h"
+#include "game/data/remote_variables.h"
 #include "game/data/save_file.h"
 #include "game/economy/offline_earning_controller.h"
 #include "game/economy/rewarded_ads.h"
@@ -88,6 +89,10 @@ struct OfflineGame {
     options.m_Ads = _ads;
     std::string error;
     ASSERT_TRUE(Game::SetUpGame(tw.World(), options, error)) << error;
+    // The OFFLINE ladder of these cases: 5 percent a step, whatever the content ships.
+    for (auto& property : Data::RemoteVariables::Instance()->m_IncrementalData.m_List)
+      if (property.m_Id == "OfflineEarning")
+        for (std::size_t i = 0; i < property.m_Values.size(); ++i) property.m_Values[i].m_Value = 5.0F * static_cast<float>(i);
     ASSERT_TRUE(InState(State::WaitingPlayerAct));
   }
   void Tap() {

@@ -58,10 +58,13 @@ TEST_F(BoardEndToEnd, BuyDragMergeEarnQuitAndComeBack) {
   ASSERT_EQ(Grid().m_Gears.size(), 1U) << "a new game has its start gear";
   EXPECT_EQ(LevelAt(*Slot(1, 1)), 1);
   const std::int64_t earned = Coins();
-  Save().IncreaseCoin(25 + 28 + 32 + 36, "test");
+  // The shipped GEAR ladder's first four prices.
+  const auto& ladder = Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->m_Values;
+  const std::int64_t fourth = ladder[4].m_Cost;
+  Save().IncreaseCoin(ladder[1].m_Cost + ladder[2].m_Cost + ladder[3].m_Cost + fourth, "test");
 
   for (int i = 0; i < 3; ++i) BuyGear();
-  EXPECT_EQ(Coins(), earned + 36);
+  EXPECT_EQ(Coins(), earned + fourth);
   for (int i = 0; i < 3; ++i) ASSERT_EQ(LevelAt(Merge(i)), 1) << i;
   finger.Drag(*Merge(1).m_PlacedGear.Get(), {At(Merge(2))});
   tw.StepSeconds(0.5);
@@ -70,7 +73,7 @@ TEST_F(BoardEndToEnd, BuyDragMergeEarnQuitAndComeBack) {
   finger.Drag(*Merge(2).m_PlacedGear.Get(), {At(*Slot(2, 1))});
   const std::int64_t beforeFourth = Coins();
   BuyGear();
-  EXPECT_EQ(Coins(), beforeFourth - 36);
+  EXPECT_EQ(Coins(), beforeFourth - fourth);
   finger.Drag(*Merge(1).m_PlacedGear.Get(), {At(*Slot(3, 1))});
   tw.StepSeconds(0.5);
   EXPECT_EQ(LevelAt(*Slot(2, 1)), 2);

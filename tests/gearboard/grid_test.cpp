@@ -71,7 +71,9 @@ TEST_F(GridTest, TheAddUpgradeOutsideThePackOrWithoutAFreeMergeSlot) {
 }
 
 TEST_F(GridTest, ABoughtAddUpgradeCreatesItsGear) {
-  Save().IncreaseCoin(25, "test");  // the first step's price
+  // The first step's price, as the content ships it.
+  Save().IncreaseCoin(Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->m_Values[1].m_Cost,
+                      "test");
   ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
   EXPECT_EQ(Coins(), 0);
   ASSERT_TRUE(MergeSlot(0).m_PlacedGear);
@@ -135,7 +137,9 @@ TEST_F(GridTest, OnlyTheActiveMapsGridHearsTheUpgrades) {
 TEST_F(BoardFixture, AnAddBoughtBeforeTheGridsFirstFrameStillCreatesItsGear) {
   BuildMap(Rectangle(4, 3));
   Activate();  // the board is shown, but no frame has run: the grid has not started
-  Save().IncreaseCoin(25, "test");  // the first step's price
+  // The first step's price, as the content ships it.
+  Save().IncreaseCoin(Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty("Add")->m_Values[1].m_Cost,
+                      "test");
   ASSERT_TRUE(Zarvo::IncrementalIdle::IncrementalManager::Instance()->IncrementValue("Add"));
   ASSERT_TRUE(MergeSlot(0).m_PlacedGear) << "the coins were taken, so the gear must come";
   EXPECT_EQ(MergeSlot(0).m_PlacedGear->m_Level, 1);

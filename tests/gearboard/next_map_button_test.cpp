@@ -3,6 +3,8 @@
 #include "engine/ui/button.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/data/remote_parameters.h"
+#include "game/data/remote_variables.h"
 #include "game/gearboard/next_map_button.h"
 #include "tests/flow/boot_fixture.h"
 
@@ -20,6 +22,19 @@ TEST(NextMapButtonText, TheCoinIconStandsForALeadingDollar) {
   for (const Case& c : cases) EXPECT_EQ(NextMapButton::PriceText(c.m_Remote), c.m_Shown) << c.m_Remote;
 }
 
+TEST(NextMapButtonText, APriceFromTheContentIsShownAbbreviatedInPlaceOfTheText) {
+  struct Case {
+    std::int64_t m_Price;
+    const char* m_Shown;
+  };
+  Zarvo::Data::Remote::Parameters parameters;
+  parameters.m_NextMapButtonText = "$50T";
+  for (const Case c : {Case{0, "50T"}, Case{-3, "50T"}, Case{5000000, "5M"}, Case{2500, "2.5K"}, Case{999, "999"}}) {
+    parameters.m_NextMapPrice = c.m_Price;
+    EXPECT_EQ(NextMapButton::LabelText(parameters), c.m_Shown) << c.m_Price;
+  }
+}
+
 struct NextMapButtonTest : Zarvo::Testing::BootFixture {};
 
 TEST_F(NextMapButtonTest, ItShowsOnlyDuringPlay) {
@@ -31,7 +46,9 @@ TEST_F(NextMapButtonTest, ItShowsOnlyDuringPlay) {
   ASSERT_TRUE(Engine::UI::Button::PressByName(tw.World(), "PlayBtn"));
   ASSERT_TRUE(InState(State::Playing));
   EXPECT_TRUE(button->m_Look->IsActiveSelf());
-  EXPECT_EQ(button->m_Text->GetText(), "50T");
+  // The shipped price of the next map.
+  EXPECT_EQ(button->m_Text->GetText(), NextMapButton::LabelText(Zarvo::Data::RemoteVariables::ParametersOrDefaults()));
+  EXPECT_EQ(button->m_Text->GetText(), "3M");
   Zarvo::Managers::EventManager::TriggerEvent(Zarvo::Events::PlayEnd, {});
   EXPECT_FALSE(button->m_Look->IsActiveSelf()) << "not over the end screens";
 }

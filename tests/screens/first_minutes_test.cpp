@@ -118,7 +118,7 @@ struct Player {
   }
 };
 
-// A new player's first three minutes with no video at all: the start gear pays, the coins a new
+// A new player's first five minutes with no video at all: the start gear pays, the coins a new
 // game starts with and its first turns buy a gear, which merges onto it; two more make a level-3
 // gear on the head slot, whose income buys the income and speed upgrades.
 TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
@@ -130,23 +130,23 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
     player.At(3);
     player.Press("PlayBtn");
     player.At(22);
-    player.Press("AddBtn");  // 25 coins
+    player.Press("AddBtn");  // the GEAR ladder's first price
     player.Drag(player.Inventory(0), player.Head());
     EXPECT_EQ(player.Head().m_PlacedGear->m_Level, 2) << "merged onto the start gear";
     player.At(60);
-    player.Press("AddBtn");  // 28
+    player.Press("AddBtn");
     Zarvo::Game::BaseGridSlot& next = player.FirstFree();
     player.Drag(player.Inventory(0), next);  // by the head gear: the tutorial's last step
     EXPECT_TRUE(Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted);
     player.At(95);
-    player.Press("AddBtn");  // 32
+    player.Press("AddBtn");
     player.Drag(player.Inventory(0), next);
     player.Drag(next, player.Head());
-    player.At(130);
-    player.Press("IncomeBtn");  // 25
-    player.At(160);
-    player.Press("SpeedBtn");  // 30
-    player.At(170);
+    player.At(200);
+    player.Press("IncomeBtn");
+    player.At(300);
+    player.Press("SpeedBtn");
+    player.At(310);
     tw.Quit();  // as the app quits: the quit save
     saved = ReadFile(tw.DataDir() / "data.json");
 
@@ -175,9 +175,13 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
         bySource[line.value("source", "")].push_back(line.value("amount", std::int64_t{0}));
         sum += line.value("amount", std::int64_t{0});
       }
-    EXPECT_EQ(bySource["incremental_Income_payout"], std::vector<std::int64_t>{-25});
-    EXPECT_EQ(bySource["incremental_Speed_payout"], std::vector<std::int64_t>{-30});
-    EXPECT_EQ(bySource["incremental_Add_payout"], (std::vector<std::int64_t>{-25, -28, -32}));
+    // The shipped ladders' prices.
+    const auto price = [](const char* _id, int _step) {
+      return -Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty(_id)->m_Values[static_cast<std::size_t>(_step)].m_Cost;
+    };
+    EXPECT_EQ(bySource["incremental_Income_payout"], std::vector<std::int64_t>{price("Income", 1)});
+    EXPECT_EQ(bySource["incremental_Speed_payout"], std::vector<std::int64_t>{price("Speed", 1)});
+    EXPECT_EQ(bySource["incremental_Add_payout"], (std::vector<std::int64_t>{price("Add", 1), price("Add", 2), price("Add", 3)}));
     EXPECT_EQ(bySource.size(), 4U) << "and \"Gear\"";
     EXPECT_FALSE(bySource["Gear"].empty());
     EXPECT_EQ(sum + Zarvo::Data::PlayerData::Instance()->m_NewGameCoins, save.m_Coins) << "and the new game's coins";

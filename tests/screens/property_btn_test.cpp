@@ -243,7 +243,21 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
     const char* m_From;
     const char* m_To;
   };
-  const Case cases[] = {{"IncomeBtn", "0%", "10%"}, {"SpeedBtn", "135\u00B0/s", "140\u00B0/s"}, {"OfflineBtn", "0%", "5%"}};
+  // The values of the shipped ladders' first two levels, in each button's unit.
+  const auto percent = [&](const char* _id, int _step) {
+    return UI::PropertyBtn::WholeNumber(Property(_id).m_Values[static_cast<std::size_t>(_step)].m_Value) + "%";
+  };
+  const auto speed = [&](int _step) {
+    return UI::PropertyBtn::WholeNumber(135.0F + Property("Speed").m_Values[static_cast<std::size_t>(_step)].m_Value) +
+           "\u00B0/s";
+  };
+  const std::string texts[][2] = {{percent("Income", 0), percent("Income", 1)},
+                                  {speed(0), speed(1)},
+                                  {percent("OfflineEarning", 0), percent("OfflineEarning", 1)}};
+  const Case cases[] = {{"IncomeBtn", texts[0][0].c_str(), texts[0][1].c_str()},
+                        {"SpeedBtn", texts[1][0].c_str(), texts[1][1].c_str()},
+                        {"OfflineBtn", texts[2][0].c_str(), texts[2][1].c_str()}};
+  EXPECT_EQ(std::string(cases[1].m_From), "135\u00B0/s") << "the starter's base speed before any step";
   tw.StepFrame();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Button);
@@ -256,7 +270,7 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
   tw.StepFrame();
   auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button("IncomeBtn"));
   EXPECT_EQ(Text(button.m_ValueFroms), UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value) + "%");
-  EXPECT_EQ(Text(button.m_ValueTos), "10%") << "at the top the next value keeps its last text";
+  EXPECT_EQ(Text(button.m_ValueTos), texts[0][1]) << "at the top the next value keeps its last text";
 }
 
 TEST_F(UpgradeButtons, PricesAreAbbreviatedOnlyWhenAsked) {

@@ -379,8 +379,9 @@ std::string FollowTheHand(const glm::vec2& _inventory, const glm::vec2& _head, c
   const glm::vec2 up(0.0F, _lift);
   // A new game's start gear is on the head slot: the first gear merges onto it, the second goes
   // beside it.
+  // The second gear's price is earned by about 55 s.
   return "3 press PlayBtn\n20 press AddBtn\n22 drag " + at(_inventory) + " " + at(_head + up) +
-         "\n50 press AddBtn\n52 drag " + at(_inventory) + " " + at(_next + up) + "\n56 tap " +
+         "\n55 press AddBtn\n57 drag " + at(_inventory) + " " + at(_next + up) + "\n59.5 tap " +
          at(_head + glm::vec2(60.0F, 0.0F)) + "\n";
 }
 
@@ -414,7 +415,7 @@ TEST(TutorialScript, FollowingTheHandWithoutAVideoEndsTheTutorialWithinAMinuteAn
   options.m_Ads = "never";
   std::string error;
   ASSERT_TRUE(Zarvo::Game::SetUpGame(tw.World(), options, error)) << error;
-  tw.StepRealSeconds(55.9);
+  tw.StepRealSeconds(59.4);
   ASSERT_TRUE(Zarvo::Data::PlayerData::Instance()->m_Data.m_isTutorialCompleted) << tw.Log().Dump();
   EXPECT_FALSE(tw.Log().Contains("Rewarded")) << "no video asked for";
   EXPECT_EQ(tw.Time().TimeScale(), 1.0F);

@@ -50,11 +50,11 @@ struct ShopFixture : ::testing::Test {
     int tab = -1;
     int activeGroups = 0;
     for (int g = 0; g < 3; ++g) {
-      if (!groups[static_cast<std::size_t>(g)]->m_IsActive()) continue;
+      if (!groups[static_cast<std::size_t>(g)]->IsActive()) continue;
       ++activeGroups;
       group = g;
       for (int t = 0; t < 2; ++t)
-        if (tabs[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)]->m_IsActive()) tab = t;
+        if (tabs[static_cast<std::size_t>(g)][static_cast<std::size_t>(t)]->IsActive()) tab = t;
     }
     return activeGroups == 1 ? std::pair{group, tab} : std::pair{-2, -2};
   }
@@ -73,7 +73,7 @@ TEST_F(ShopFixture, FirstOpeningShowsTheFirstGroupAndTabAndReopeningTheLastChose
   screen->ShowGroup(*groups[2]);
   screen->Show();
   EXPECT_EQ(Showing(), (std::pair{2, 1}));
-  EXPECT_FALSE(tabs[2][0]->m_IsActive());
+  EXPECT_FALSE(tabs[2][0]->IsActive());
 }
 
 TEST_F(ShopFixture, HidingATabKeepsTheRememberedOneAndEmptyListsDoNothing) {
@@ -91,7 +91,7 @@ TEST_F(ShopFixture, HidingATabKeepsTheRememberedOneAndEmptyListsDoNothing) {
   EXPECT_EQ(bare.GetActiveGroup(), nullptr);
   lone.Show();  // no container and no tabs
   EXPECT_EQ(lone.GetActiveTab(), nullptr);
-  EXPECT_FALSE(lone.m_IsActive());
+  EXPECT_FALSE(lone.IsActive());
 }
 
 // A carousel of _pages pages in a grid of cell _cell, spacing _spacing, padding _pad on both sides.

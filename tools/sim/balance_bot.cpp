@@ -21,6 +21,7 @@
 #include "game/data/incremental_property.h"
 #include "game/data/player_data.h"
 #include "game/economy/ads_manager.h"
+#include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/drag_controller.h"
@@ -84,6 +85,21 @@ bool IsMovable(const Game::Gear& _gear) {
 
 }  // namespace
 
+std::optional<BalanceBot::Policy> BalanceBot::PolicyNamed(std::string_view _name) {
+  for (const auto& [name, policy] : kPolicies)
+    if (_name == name) return policy;
+  return std::nullopt;
+}
+
+void BalanceBot::NoteLoss(double _now) {
+  const auto* game = Managers::GameManager::Instance();
+  const bool lost = game != nullptr && game->m_State == Managers::GameManager::State::Failed;
+  if (lost && !m_SawLoss) m_RetryAt = _now + kRetrySeconds;
+  m_SawLoss = lost;
+}
+
+bool BalanceBot::WantsDuelNow(double _now) const { return m_Policy == Policy::Player && _now >= m_RetryAt; }
+
 bool BalanceBot::VideoReady() const {
   const auto* ads = Managers::AdsManager::Instance();
   return ads != nullptr && ads->m_RewardedReady();
@@ -109,14 +125,17 @@ bool BalanceBot::PressIfThere(std::string_view _name) {
 bool BalanceBot::AnswerScreen() {
   static constexpr std::array kAlways{"TapToPlayBtn", "PlayBtn", "NextBtn"};
   static constexpr std::array kWithVideo{"OfflineMultiplyBtn", "SpeedBoostYesBtn", "IncomeBoostYesBtn",
-                                         "AutoClickBoostYesBtn", "MergeBoostYesBtn", "RewardClaimBtn", "ReturnBtn"};
+                                         "AutoClickBoostYesBtn", "MergeBoostYesBtn", "RewardClaimBtn"};
   static constexpr std::array kWithout{"OfflineClaimBtn", "SpeedBoostNoBtn", "IncomeBoostNoBtn", "AutoClickBoostNoBtn",
                                        "MergeBoostNoBtn", "RewardCollectBtn", "RestartBtn"};
   for (const char* name : kAlways)
     if (PressIfThere(name)) return true;
-  if (VideoReady())
+  if (VideoReady()) {
     for (const char* name : kWithVideo)
       if (PressIfThere(name)) return true;
+    // A revive is another try at once; the player plays the board first.
+    if (m_Policy == Policy::Greedy && PressIfThere("ReturnBtn")) return true;
+  }
   for (const char* name : kWithout)
     if (PressIfThere(name)) return true;
   return false;
@@ -262,6 +281,7 @@ bool BalanceBot::CloseAd(double _now, Engine::GestureInput& _input) {
 
 void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
   m_Buttons = m_World->FindAllOfType<Engine::UI::Button>();
+  NoteLoss(_now);
   if (CloseAd(_now, _input) || AnswerScreen()) return;
   Game::Grid* grid = ActiveGrid();
   glm::vec2 board = 0.5F * _input.ScreenSize();
@@ -271,7 +291,9 @@ void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
     Tap(_now, 0.5F * _input.ScreenSize(), _input);
     return;
   }
-  if (Merge(_now, _input) || Place(_now, _input) || TakeBoost() || Buy(_now, _input) || PressIfThere("DuelBtn")) return;
+  if (WantsDuelNow(_now) && PressIfThere("DuelBtn")) return;
+  if (Merge(_now, _input) || Place(_now, _input) || TakeBoost() || Buy(_now, _input)) return;
+  if ((m_Policy == Policy::Greedy || WantsDuelNow(_now)) && PressIfThere("DuelBtn")) return;
   Tap(_now, board, _input);
 }
 

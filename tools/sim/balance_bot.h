@@ -1,8 +1,11 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -33,13 +36,22 @@ namespace Zarvo::Sim {
 //      the free gear for a video;
 //   7. the duel, once its button is there;
 //   8. otherwise tap the board, which speeds it up.
+// The "player" plays as people do: the duel as soon as its button is there (before step 3), and
+// after a lost duel no revive but at least kRetrySeconds of the board (steps 3 to 6, 8) before the
+// next try.
 class BalanceBot final : public Engine::PointerSource {
  public:
-  static constexpr const char* kPolicyName = "greedy";
+  enum class Policy { Greedy, Player };
+  static constexpr std::array<std::pair<const char*, Policy>, 2> kPolicies{
+      {{"greedy", Policy::Greedy}, {"player", Policy::Player}}};
   static constexpr double kThinkSeconds = 0.25;
   static constexpr double kDragSeconds = 0.2;
+  static constexpr double kRetrySeconds = 60.0;
 
-  explicit BalanceBot(Engine::World& _world) : m_World(&_world) {}
+  // The policy of that name, or nothing.
+  static std::optional<Policy> PolicyNamed(std::string_view _name);
+
+  BalanceBot(Engine::World& _world, Policy _policy) : m_World(&_world), m_Policy(_policy) {}
 
   void Poll(double _realTime, Engine::GestureInput& _input) override;
 
@@ -63,8 +75,14 @@ class BalanceBot final : public Engine::PointerSource {
   void Drag(double _now, const glm::vec2& _from, const glm::vec2& _to, Engine::GestureInput& _input);
   bool VideoReady() const;
   bool InDuel() const;
+  // The player's pause after a lost duel: noted when the game shows the loss.
+  void NoteLoss(double _now);
+  bool WantsDuelNow(double _now) const;
 
   Engine::World* m_World;
+  Policy m_Policy;
+  bool m_SawLoss = false;
+  double m_RetryAt = 0.0;
   // The buttons of the scenes, listed once a think: a think asks for up to a score of names and
   // presses at most one (then it ends), so the list holds for the whole think.
   std::vector<Engine::UI::Button*> m_Buttons;

@@ -10,7 +10,9 @@
 #include <CLI/CLI.hpp>
 
 #include "game/scenes/flag_values.h"
+#include "engine/core/json.h"
 #include "tools/sim/balance_bot.h"
+#include "tools/sim/balance_summary.h"
 #include "tools/sim/sim_charts.h"
 #include "tools/sim/sim_run.h"
 
@@ -39,7 +41,7 @@ int RunInParallel(const std::vector<std::string>& _args, const std::vector<std::
   for (std::size_t i = 0; i < _seeds.size(); ++i) {
     std::vector<std::string> args = _args;
     args.insert(args.end(), {"--runs", "1", "--seed", std::to_string(_seeds[i]), "--out", _outs[i].string(),
-                             "--no-progress"});
+                             "--no-progress", "--one-of-runs"});
     std::vector<char*> argv;
     for (auto& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -81,8 +83,10 @@ int main(int argc, char** argv) {
       ->check(Checked([](const std::string& _text) { return CheckHours(_text); }));
   cli.add_option("--seed", run.m_Seed, "seed of the game's random generator (default 1; the first of --runs)")
       ->check(Checked([](const std::string& _text) { return CheckSeed(_text); }));
-  cli.add_option("--policy", run.m_Policy, "how the bot plays: greedy (see docs/balance.md)")
-      ->check(CLI::IsMember({std::string(Zarvo::Sim::BalanceBot::kPolicyName)}));
+  std::vector<std::string> policies;
+  for (const auto& [name, policy] : Zarvo::Sim::BalanceBot::kPolicies) policies.emplace_back(name);
+  cli.add_option("--policy", run.m_Policy, "how the bot plays: greedy or player (see docs/balance.md)")
+      ->check(CLI::IsMember(policies));
   cli.add_option("--ads", run.m_Ads, "how often an ad is there: always, never or fill=P, as the game's --ads");
   cli.add_option("--remote-config", run.m_RemoteConfig, "JSON file of remote configuration sections")
       ->check(CLI::ExistingFile);
@@ -98,6 +102,9 @@ int main(int argc, char** argv) {
   bool noFlush = false;
   cli.add_flag("--no-flush", noFlush,
                "saves skip the flush to the disk: faster runs; a crash of the machine may lose the data folder");
+  // A run started by --runs: its figures only; the parent summarises and draws all runs.
+  bool oneOfRuns = false;
+  cli.add_flag("--one-of-runs", oneOfRuns)->group("");
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& e) {
@@ -137,7 +144,6 @@ int main(int argc, char** argv) {
         args.push_back(arg);
       }
     }
-    args.push_back("--no-charts");
     std::vector<std::uint64_t> seeds;
     std::vector<std::filesystem::path> outs;
     for (std::int64_t i = 0; i < runs; ++i) {
@@ -147,7 +153,24 @@ int main(int argc, char** argv) {
     }
     status = RunInParallel(args, seeds, outs);
   }
-  if (status == 2 || noCharts) return status;
+  if (status == 2 || oneOfRuns) return status;
+  std::vector<Engine::Json> figures;
+  for (const auto& timeline : timelines) {
+    Engine::Json one;
+    std::string error;
+    if (!Zarvo::Sim::ReadJson(timeline.parent_path() / Zarvo::Sim::kFiguresFile, one, error)) {
+      std::fprintf(stderr, "zarvo-sim: %s\n", error.c_str());
+      return 2;
+    }
+    figures.push_back(std::move(one));
+  }
+  const Engine::Json summary = Zarvo::Sim::Summarize(figures);
+  if (!Zarvo::Sim::WriteJson(out / Zarvo::Sim::kSummaryFile, summary)) {
+    std::fprintf(stderr, "zarvo-sim: cannot write %s\n", (out / Zarvo::Sim::kSummaryFile).c_str());
+    return 2;
+  }
+  Zarvo::Sim::PrintSummary(stdout, summary);
+  if (noCharts) return status;
   std::string error;
   if (!Zarvo::Sim::DrawCharts(timelines, out, error)) {
     std::fprintf(stderr, "zarvo-sim: charts: %s\n", error.c_str());

@@ -5,16 +5,22 @@
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <map>
 #include <sstream>
+
+#include "engine/core/json.h"
+#include "tools/sim/balance_summary.h"
 
 namespace Zarvo::Sim {
 
 namespace {
 
-// One timeline's numeric columns, by header name.
+// One timeline's numeric columns by header name, its events by row, and its ladders' last steps.
 struct Table {
   std::vector<std::string> m_Names;
   std::vector<std::vector<double>> m_Columns;
+  std::vector<std::string> m_Events;
+  std::map<std::string, int> m_LadderTops;
 
   const std::vector<double>* Column(const std::string& _name) const {
     auto it = std::find(m_Names.begin(), m_Names.end(), _name);
@@ -49,20 +55,38 @@ bool ReadTable(const std::filesystem::path& _path, Table& _table, std::string& _
       return false;
     }
     for (std::size_t i = 0; i < _table.m_Names.size(); ++i) _table.m_Columns[i].push_back(std::atof(cells[i].c_str()));
+    _table.m_Events.push_back(cells.size() > _table.m_Names.size() ? cells[_table.m_Names.size()] : "");
   }
   if (_table.Column("time_s") == nullptr || _table.m_Columns.front().empty()) {
     _error = _path.string() + ": no rows";
     return false;
   }
+  // The ladders' lengths come with the run's figures; without them steps are drawn as they are.
+  Engine::Json figures;
+  std::string ignored;
+  if (ReadJson(_path.parent_path() / kFiguresFile, figures, ignored) && figures.contains("ladders"))
+    for (const auto& [id, ladder] : figures["ladders"].items())
+      if (ladder.is_object()) _table.m_LadderTops[id] = ladder.value("top_step", 0);
   return true;
 }
 
-// A line of one series: x in hours, y as drawn (log10 of the value on a log chart).
+// A quantity over the runs: at each row the lowest and highest value of the runs (the band) and
+// their median (the line). x in hours; y as drawn (log10 of the value on a log chart).
 struct Series {
   std::vector<PLFLT> m_X;
-  std::vector<PLFLT> m_Y;
+  std::vector<PLFLT> m_Low;
+  std::vector<PLFLT> m_Mid;
+  std::vector<PLFLT> m_High;
   int m_Colour = 1;
   std::string m_Label;
+};
+
+// The first run's events, drawn as ticks along the foot of the chart.
+struct Marks {
+  std::vector<PLFLT> m_Purchases;
+  std::vector<PLFLT> m_Merges;
+  std::vector<PLFLT> m_Won;
+  std::vector<PLFLT> m_Lost;
 };
 
 struct Chart {
@@ -75,8 +99,33 @@ struct Chart {
 
 // PLplot's colour map 0, kept for the lines: red, blue, green, magenta, brown, cyan, ...
 constexpr int kLineColours[] = {1, 9, 3, 13, 8, 11, 10, 12, 4, 6};
+// Light tints of the same colours for the bands, set into free entries of the map.
+constexpr int kBandBase = 16;
+constexpr int kGrey = 7;
 
-void Draw(const Chart& _chart, const std::string& _device, const std::filesystem::path& _file) {
+void SetBandColours() {
+  PLINT r = 0;
+  PLINT g = 0;
+  PLINT b = 0;
+  for (std::size_t i = 0; i < std::size(kLineColours); ++i) {
+    plgcol0(kLineColours[i], &r, &g, &b);
+    plscol0(kBandBase + static_cast<PLINT>(i), 255 - (255 - r) / 4, 255 - (255 - g) / 4, 255 - (255 - b) / 4);
+  }
+}
+
+int BandColour(int _lineColour) {
+  for (std::size_t i = 0; i < std::size(kLineColours); ++i)
+    if (kLineColours[i] == _lineColour) return kBandBase + static_cast<int>(i);
+  return kGrey;
+}
+
+void DrawTicks(const std::vector<PLFLT>& _x, double _y0, double _y1, int _colour) {
+  plcol0(_colour);
+  plwidth(1.0);
+  for (const PLFLT x : _x) pljoin(x, _y0, x, _y1);
+}
+
+void Draw(const Chart& _chart, const Marks& _marks, const std::string& _device, const std::filesystem::path& _file) {
   double xMax = 0.0;
   double yMin = 0.0;
   double yMax = 1.0;
@@ -84,39 +133,119 @@ void Draw(const Chart& _chart, const std::string& _device, const std::filesystem
   for (const Series& series : _chart.m_Series)
     for (std::size_t i = 0; i < series.m_X.size(); ++i) {
       xMax = std::max(xMax, static_cast<double>(series.m_X[i]));
-      if (first) yMin = yMax = series.m_Y[i];
+      if (first) yMin = yMax = series.m_Low[i];
       first = false;
-      yMin = std::min(yMin, static_cast<double>(series.m_Y[i]));
-      yMax = std::max(yMax, static_cast<double>(series.m_Y[i]));
+      yMin = std::min(yMin, static_cast<double>(series.m_Low[i]));
+      yMax = std::max(yMax, static_cast<double>(series.m_High[i]));
     }
   if (yMax <= yMin) yMax = yMin + 1.0;
-  const double margin = 0.05 * (yMax - yMin);
+  const double span = yMax - yMin;
+  // Room below the lines for the event ticks, above them for the legend.
+  const double bottom = yMin - 0.14 * span;
+  const double top = yMax + 0.04 * span + 0.06 * span * static_cast<double>(_chart.m_Series.size() + 1);
 
   plsdev(_device.c_str());
   plsfnam(_file.c_str());
   plsetopt("geometry", "1200x700");
   plscolbg(255, 255, 255);
+  plscmap0n(32);  // room for the band tints after the 16 standard colours
   plscol0(15, 0, 0, 0);
   plinit();
+  SetBandColours();
   plcol0(15);
   plschr(0.0, 0.9);
-  plenv(0.0, std::max(xMax, 1e-3), yMin - margin, yMax + margin, 0, _chart.m_LogY ? 20 : 2);
+  // 2: box, ticks, labels and a grid; 22: the same with a logarithmic y axis.
+  plenv(0.0, std::max(xMax, 1e-3), bottom, top, 0, _chart.m_LogY ? 22 : 2);
   pllab("hours of play", _chart.m_YLabel.c_str(), _chart.m_Title.c_str());
-  std::vector<std::string> labelled;
+  for (const Series& series : _chart.m_Series) {
+    if (series.m_X.size() < 2) continue;
+    // The band: the highest values forth, the lowest back.
+    std::vector<PLFLT> x(series.m_X);
+    std::vector<PLFLT> y(series.m_High);
+    x.insert(x.end(), series.m_X.rbegin(), series.m_X.rend());
+    y.insert(y.end(), series.m_Low.rbegin(), series.m_Low.rend());
+    plcol0(BandColour(series.m_Colour));
+    plfill(static_cast<PLINT>(x.size()), x.data(), y.data());
+  }
   double labelRow = 1.0;
+  std::vector<std::string> labelled;
   for (const Series& series : _chart.m_Series) {
     if (series.m_X.empty()) continue;
     plcol0(series.m_Colour);
     plwidth(2.0);
-    plline(static_cast<PLINT>(series.m_X.size()), series.m_X.data(), series.m_Y.data());
+    plline(static_cast<PLINT>(series.m_X.size()), series.m_X.data(), series.m_Mid.data());
     if (std::find(labelled.begin(), labelled.end(), series.m_Label) == labelled.end()) {
       labelled.push_back(series.m_Label);
-      plptex(0.02 * xMax, yMax + margin - labelRow * 0.05 * (yMax - yMin + 2.0 * margin), 1.0, 0.0, 0.0,
-             series.m_Label.c_str());
+      plptex(0.01 * xMax, top - labelRow * 0.06 * span, 1.0, 0.0, 0.0, series.m_Label.c_str());
       labelRow += 1.0;
     }
   }
+  // Four rows of ticks: purchases, merges, duels won, duels lost (of the first run); the legend
+  // names their colours.
+  const double row = 0.035 * span;
+  const double base = bottom + 0.005 * span;
+  DrawTicks(_marks.m_Purchases, base + 3 * row, base + 4 * row - 0.006 * span, 3);
+  DrawTicks(_marks.m_Merges, base + 2 * row, base + 3 * row - 0.006 * span, 9);
+  DrawTicks(_marks.m_Won, base + row, base + 2 * row - 0.006 * span, 1);
+  DrawTicks(_marks.m_Lost, base, base + row - 0.006 * span, 8);
+  plcol0(15);
+  plschr(0.0, 0.7);
+  plptex(0.01 * xMax, top - labelRow * 0.06 * span, 1.0, 0.0, 0.0,
+         "ticks at the foot, from the top: purchases (green), merges (blue), duels won (red), lost (brown)");
   plend();
+}
+
+// The band and median of one column over the runs, row by row (the runs share the row times).
+// _share: divide by the ladder's last step and show percent; _log: log10 of the value, with the
+// new game's 0 drawn as 1 so that the line starts at the start.
+Series Gather(const std::vector<Table>& _tables, const std::string& _column, bool _log, bool _share,
+              const std::string& _label, int _colour, bool _holdOverZero = false) {
+  Series series{{}, {}, {}, {}, _colour, _label};
+  std::size_t rows = std::numeric_limits<std::size_t>::max();
+  for (const Table& table : _tables)
+    rows = std::min(rows, table.Column(_column) != nullptr ? table.Column(_column)->size() : 0);
+  if (_tables.empty() || rows == std::numeric_limits<std::size_t>::max()) return series;
+  const std::vector<double>& time = *_tables.front().Column("time_s");
+  std::vector<double> values;
+  std::vector<double> held(_tables.size(), 0.0);
+  for (std::size_t i = 0; i < rows; ++i) {
+    values.clear();
+    for (std::size_t t = 0; t < _tables.size(); ++t) {
+      const Table& table = _tables[t];
+      double value = (*table.Column(_column))[i];
+      // A duel hides the board: its rate is the one before it.
+      if (_holdOverZero) value = value > 0.0 ? (held[t] = value) : held[t];
+      if (_share) {
+        auto it = table.m_LadderTops.find(_column.substr(5));
+        if (it != table.m_LadderTops.end() && it->second > 0) value = 100.0 * value / it->second;
+      }
+      values.push_back(_log ? std::log10(std::max(value, 1.0)) : value);
+    }
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    series.m_X.push_back(time[i] / 3600.0);
+    series.m_Low.push_back(values.front());
+    series.m_High.push_back(values.back());
+    series.m_Mid.push_back(n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
+  }
+  return series;
+}
+
+Marks MarksOf(const Table& _table) {
+  Marks marks;
+  const std::vector<double>& time = *_table.Column("time_s");
+  for (std::size_t i = 0; i < _table.m_Events.size() && i < time.size(); ++i) {
+    std::stringstream words(_table.m_Events[i]);
+    std::string word;
+    const PLFLT x = time[i] / 3600.0;
+    while (words >> word) {
+      if (word.rfind("buy:", 0) == 0) marks.m_Purchases.push_back(x);
+      else if (word.rfind("merge:", 0) == 0) marks.m_Merges.push_back(x);
+      else if (word == "duel:won") marks.m_Won.push_back(x);
+      else if (word == "duel:lost") marks.m_Lost.push_back(x);
+    }
+  }
+  return marks;
 }
 
 }  // namespace
@@ -129,36 +258,26 @@ bool DrawCharts(const std::vector<std::filesystem::path>& _timelines, const std:
     if (!ReadTable(path, table, _error)) return false;
     tables.push_back(std::move(table));
   }
-  Chart coins{"coins", "Coins and income per second", "coins, coins per second (log scale)", true, {}};
-  Chart level{"level", "Level reached", "level", false, {}};
-  Chart steps{"steps", "Upgrade steps", "step", false, {}};
-  for (const Table& table : tables) {
-    std::vector<PLFLT> hours;
-    for (const double seconds : *table.Column("time_s")) hours.push_back(seconds / 3600.0);
-    auto add = [&](Chart& _chart, const std::string& _column, const std::string& _label, int _colour) {
-      const std::vector<double>* values = table.Column(_column);
-      if (values == nullptr) return;
-      Series series{{}, {}, _colour, _label};
-      for (std::size_t i = 0; i < values->size(); ++i) {
-        // A log chart leaves out what is not above zero (a level's duel pays nothing per second).
-        if (_chart.m_LogY && (*values)[i] <= 0.0) continue;
-        series.m_X.push_back(hours[i]);
-        series.m_Y.push_back(_chart.m_LogY ? std::log10((*values)[i]) : (*values)[i]);
-      }
-      _chart.m_Series.push_back(std::move(series));
-    };
-    add(coins, "coins", "coins", kLineColours[0]);
-    add(coins, "income_per_s", "income per second", kLineColours[1]);
-    add(level, "level", "level", kLineColours[0]);
-    add(level, "top_gear_level", "highest gear level", kLineColours[1]);
-    int colour = 0;
-    for (const std::string& name : table.m_Names)
-      if (name.rfind("step_", 0) == 0)
-        add(steps, name, name.substr(5), kLineColours[colour++ % std::size(kLineColours)]);
-  }
+  const bool several = tables.size() > 1;
+  const std::string spread = several ? " (median of the runs, their range shaded)" : "";
+  Chart coins{"coins", "Coins and income per second" + spread, "coins, coins per second (log scale)", true, {}};
+  Chart level{"level", "Level reached" + spread, "level", false, {}};
+  Chart steps{"steps", "Upgrade steps" + spread, "step, percent of the ladder", false, {}};
+  coins.m_Series.push_back(Gather(tables, "coins", true, false, "coins", kLineColours[0]));
+  coins.m_Series.push_back(Gather(tables, "board_rate_per_s", true, false,
+                                  "income per second (the board's own, held over duels)", kLineColours[1], true));
+  level.m_Series.push_back(Gather(tables, "level", false, false, "level", kLineColours[0]));
+  level.m_Series.push_back(
+      Gather(tables, "top_gear_level", false, false, "highest gear level (held over duels)", kLineColours[1], true));
+  int colour = 0;
+  for (const std::string& name : tables.front().m_Names)
+    if (name.rfind("step_", 0) == 0)
+      steps.m_Series.push_back(
+          Gather(tables, name, false, true, name.substr(5), kLineColours[colour++ % std::size(kLineColours)]));
+  const Marks marks = MarksOf(tables.front());
   for (const Chart* chart : {&coins, &level, &steps}) {
-    Draw(*chart, "pngcairo", _out / (chart->m_Name + ".png"));
-    Draw(*chart, "svgcairo", _out / (chart->m_Name + ".svg"));
+    Draw(*chart, marks, "pngcairo", _out / (chart->m_Name + ".png"));
+    Draw(*chart, marks, "svgcairo", _out / (chart->m_Name + ".svg"));
   }
   return true;
 }

@@ -6,9 +6,12 @@
 
 namespace Zarvo::Sim {
 
-// Draws the charts of one or more timelines into _out as PNG and SVG: "coins.*" (coins and income per
-// second, log scale), "level.*" and "steps.*" (every upgrade's step). Several timelines show as the
-// spread of their runs (one line each). False with a reason when a timeline cannot be read.
+// Draws the charts of one or more timelines into _out as PNG and SVG: "coins.*" (coins and the
+// board's own income per second, log scale, from the new game's 0), "level.*" (level and highest
+// gear level) and "steps.*" (every upgrade's step in percent of its ladder). Several runs show as
+// their median with the range between the lowest and highest run shaded; every chart has a grid
+// and, along its foot, ticks for the first run's purchases, merges and duels won and lost. False
+// with a reason when a timeline cannot be read.
 bool DrawCharts(const std::vector<std::filesystem::path>& _timelines, const std::filesystem::path& _out,
                 std::string& _error);
 

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "engine/core/json.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
@@ -29,6 +30,8 @@
 #include "game/gearboard/map_controller.h"
 #include "game/scenes/game_launcher.h"
 #include "tools/sim/balance_bot.h"
+#include "tools/sim/balance_summary.h"
+#include "tools/sim/run_figures.h"
 #include "tools/sim/timeline.h"
 
 namespace Zarvo::Sim {
@@ -43,8 +46,8 @@ constexpr const char* kStartOfPlay = "2026-01-05T12:00:00+00:00";
 // timeline rows, the progress bar, and the end of the budget.
 class RunObserver final : public Engine::PointerSource {
  public:
-  RunObserver(Engine::World& _world, Timeline& _timeline, double _seconds, bool _progress)
-      : m_World(&_world), m_Timeline(&_timeline), m_Seconds(_seconds), m_Progress(_progress) {}
+  RunObserver(Engine::World& _world, Timeline& _timeline, RunFigures& _figures, double _seconds, bool _progress)
+      : m_World(&_world), m_Timeline(&_timeline), m_Figures(&_figures), m_Seconds(_seconds), m_Progress(_progress) {}
 
   ~RunObserver() override {
     if (auto* bus = Managers::EventManager::Instance(); bus != nullptr && bus == m_Bus) StopListening();
@@ -55,6 +58,7 @@ class RunObserver final : public Engine::PointerSource {
     const double now = m_World->GetTime().GameTime();
     const Snapshot snapshot = ReadSnapshot(*m_World, now);
     NoteWhatWasBought(snapshot);
+    m_Figures->Sample(snapshot);
     if (now >= m_Seconds) {
       m_Timeline->Sample(snapshot, true);
       m_World->RequestQuit();
@@ -99,7 +103,10 @@ class RunObserver final : public Engine::PointerSource {
     const auto* merged = Managers::GetObject<Game::GearTemplate>(_payload, std::string(Events::Keys::MergedGear));
     m_Timeline->Merged(merged != nullptr ? merged->GetLevel() : 0);
   }
-  void OnWon(const Managers::EventPayload& /*_payload*/) { m_Timeline->DuelWon(); }
+  void OnWon(const Managers::EventPayload& /*_payload*/) {
+    m_Timeline->DuelWon();
+    m_Figures->LevelCompleted(m_World->GetTime().GameTime());
+  }
   void OnLost(const Managers::EventPayload& /*_payload*/) { m_Timeline->DuelLost(); }
 
   // A purchase is what the game did with the press: a step that rose, a group that opened.
@@ -139,6 +146,7 @@ class RunObserver final : public Engine::PointerSource {
 
   Engine::World* m_World;
   Timeline* m_Timeline;
+  RunFigures* m_Figures;
   double m_Seconds;
   bool m_Progress;
   int m_LastPercent = -1;
@@ -168,6 +176,7 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   }
 
   Timeline timeline(csv, _options.m_RowSeconds);
+  RunFigures figures;
   Game::LaunchOptions launch;
   launch.m_Headless = true;
   launch.m_DataDir = dataDir;
@@ -185,8 +194,9 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
     if (!_options.m_FlushSaves)
       if (Data::PlayerData* save = Data::PlayerData::Instance()) save->SetFileSystem(Engine::IO::FileSystem::NativeUnflushed());
     auto& input = Engine::GestureInput::Of(_world);
-    input.AddSource(std::make_unique<BalanceBot>(_world));
-    input.AddSource(std::make_unique<RunObserver>(_world, timeline, seconds, _options.m_Progress));
+    input.AddSource(std::make_unique<BalanceBot>(
+        _world, BalanceBot::PolicyNamed(_options.m_Policy).value_or(BalanceBot::Policy::Greedy)));
+    input.AddSource(std::make_unique<RunObserver>(_world, timeline, figures, seconds, _options.m_Progress));
   };
 
   // The first error line the game logs fails the run; the log file keeps them all.
@@ -202,6 +212,11 @@ int RunOnce(const RunOptions& _options, const char* _executable) {
   if (launched != 0) return launched;
   if (!csv) {
     std::fprintf(stderr, "zarvo-sim: writing %s failed\n", _options.m_Csv.c_str());
+    return 2;
+  }
+  const std::filesystem::path figuresFile = _options.m_Csv.parent_path() / kFiguresFile;
+  if (!WriteJson(figuresFile, figures.ToJson(_options.m_Seed, _options.m_Hours, _options.m_Policy))) {
+    std::fprintf(stderr, "zarvo-sim: cannot write %s\n", figuresFile.c_str());
     return 2;
   }
   if (!firstError.empty()) {

@@ -18,8 +18,18 @@ struct Snapshot {
   int m_Level = 0;      // the level shown to the player, from 1; 0 before the save is loaded
   std::int64_t m_Coins = 0;
   double m_IncomePerSecond = 0.0;
+  // The board's own rate: income per second of play at the normal pace, without the tap speed-up,
+  // the speed boosts and the income boost (they come and go within a minute).
+  double m_BoardRate = 0.0;
   int m_TopGearLevel = 0;
+  int m_TotalGearLevel = 0;  // the sum the duel sizes the opponent by
   std::vector<std::pair<std::string, int>> m_Steps;  // every upgrade's step, in the game's order
+  std::vector<std::pair<std::string, int>> m_LadderTops;  // every upgrade's last step, same order
+  // The price of the cheapest purchase that would help the board now, affordable or not: the next
+  // step of GEAR (with room in the inventory), INCOME or SPEED, or a slot group for coins; 0: none.
+  std::int64_t m_CheapestHelp = 0;
+  double m_Away = 0.0;               // what three hours away would pay for the board as it is
+  std::int64_t m_NextMapPrice = 0;   // from the content; 0: none given
   bool m_IsReady = false;  // the save and the upgrades are there
 };
 
