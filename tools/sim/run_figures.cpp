@@ -96,6 +96,7 @@ Engine::Json RunFigures::ToJson(std::uint64_t _seed, double _hours, const std::s
   json["next_map_price"] = m_NextMapPrice;
   json["next_map_minutes"] = Minutes(m_NextMapTime);
   json["away_3h_minutes_of_income"] = OrNull(m_OfflineMinutes);
+  json["duels"] = m_Duels.ToJson();
   return json;
 }
 

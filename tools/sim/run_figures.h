@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/json_fwd.h"
+#include "tools/sim/duel_record.h"
 
 namespace Zarvo::Sim {
 
@@ -26,6 +27,7 @@ class RunFigures {
 
   void Sample(const Snapshot& _snapshot);
   void LevelCompleted(double _time) { m_LevelEnds.push_back(_time); }
+  DuelRecord m_Duels;  // who the duels were against, won and lost
 
   // The figures as written to a run's figures.json; _seed, _hours and _policy say what was run.
   Engine::Json ToJson(std::uint64_t _seed, double _hours, const std::string& _policy) const;

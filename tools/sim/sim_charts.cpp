@@ -71,7 +71,7 @@ bool ReadTable(const std::filesystem::path& _path, Table& _table, std::string& _
 }
 
 // A quantity over the runs: at each row the lowest and highest value of the runs (the band) and
-// their median (the line). x in hours; y as drawn (log10 of the value on a log chart).
+// their median (the line). x in the chart's time unit; y as drawn (log10 of the value on a log chart).
 struct Series {
   std::vector<PLFLT> m_X;
   std::vector<PLFLT> m_Low;
@@ -79,6 +79,13 @@ struct Series {
   std::vector<PLFLT> m_High;
   int m_Colour = 1;
   std::string m_Label;
+  int m_Style = 1;  // PLplot's line style: 1 solid, 2 dashed (the second tuning of a comparison)
+};
+
+// Minutes for runs under two hours (5 minutes reads as 5, not 0.083), hours beyond.
+struct TimeAxis {
+  double m_Seconds = 3600.0;
+  const char* m_Label = "hours of play";
 };
 
 // The first run's events, drawn as ticks along the foot of the chart.
@@ -95,6 +102,7 @@ struct Chart {
   std::string m_YLabel;
   bool m_LogY = false;
   std::vector<Series> m_Series;
+  const char* m_XLabel = "hours of play";
 };
 
 // PLplot's colour map 0, kept for the lines: red, blue, green, magenta, brown, cyan, ...
@@ -156,7 +164,7 @@ void Draw(const Chart& _chart, const Marks& _marks, const std::string& _device, 
   plschr(0.0, 0.9);
   // 2: box, ticks, labels and a grid; 22: the same with a logarithmic y axis.
   plenv(0.0, std::max(xMax, 1e-3), bottom, top, 0, _chart.m_LogY ? 22 : 2);
-  pllab("hours of play", _chart.m_YLabel.c_str(), _chart.m_Title.c_str());
+  pllab(_chart.m_XLabel, _chart.m_YLabel.c_str(), _chart.m_Title.c_str());
   for (const Series& series : _chart.m_Series) {
     if (series.m_X.size() < 2) continue;
     // The band: the highest values forth, the lowest back.
@@ -173,7 +181,9 @@ void Draw(const Chart& _chart, const Marks& _marks, const std::string& _device, 
     if (series.m_X.empty()) continue;
     plcol0(series.m_Colour);
     plwidth(2.0);
+    pllsty(series.m_Style);
     plline(static_cast<PLINT>(series.m_X.size()), series.m_X.data(), series.m_Mid.data());
+    pllsty(1);
     if (std::find(labelled.begin(), labelled.end(), series.m_Label) == labelled.end()) {
       labelled.push_back(series.m_Label);
       plptex(0.01 * xMax, top - labelRow * 0.06 * span, 1.0, 0.0, 0.0, series.m_Label.c_str());
@@ -198,8 +208,8 @@ void Draw(const Chart& _chart, const Marks& _marks, const std::string& _device, 
 // The band and median of one column over the runs, row by row (the runs share the row times).
 // _share: divide by the ladder's last step and show percent; _log: log10 of the value, with the
 // new game's 0 drawn as 1 so that the line starts at the start.
-Series Gather(const std::vector<Table>& _tables, const std::string& _column, bool _log, bool _share,
-              const std::string& _label, int _colour, bool _holdOverZero = false) {
+Series Gather(const std::vector<Table>& _tables, const TimeAxis& _axis, const std::string& _column, bool _log,
+              bool _share, const std::string& _label, int _colour, bool _holdOverZero = false) {
   Series series{{}, {}, {}, {}, _colour, _label};
   std::size_t rows = std::numeric_limits<std::size_t>::max();
   for (const Table& table : _tables)
@@ -223,7 +233,7 @@ Series Gather(const std::vector<Table>& _tables, const std::string& _column, boo
     }
     std::sort(values.begin(), values.end());
     const std::size_t n = values.size();
-    series.m_X.push_back(time[i] / 3600.0);
+    series.m_X.push_back(time[i] / _axis.m_Seconds);
     series.m_Low.push_back(values.front());
     series.m_High.push_back(values.back());
     series.m_Mid.push_back(n % 2 == 1 ? values[n / 2] : 0.5 * (values[n / 2 - 1] + values[n / 2]));
@@ -231,13 +241,13 @@ Series Gather(const std::vector<Table>& _tables, const std::string& _column, boo
   return series;
 }
 
-Marks MarksOf(const Table& _table) {
+Marks MarksOf(const Table& _table, const TimeAxis& _axis) {
   Marks marks;
   const std::vector<double>& time = *_table.Column("time_s");
   for (std::size_t i = 0; i < _table.m_Events.size() && i < time.size(); ++i) {
     std::stringstream words(_table.m_Events[i]);
     std::string word;
-    const PLFLT x = time[i] / 3600.0;
+    const PLFLT x = time[i] / _axis.m_Seconds;
     while (words >> word) {
       if (word.rfind("buy:", 0) == 0) marks.m_Purchases.push_back(x);
       else if (word.rfind("merge:", 0) == 0) marks.m_Merges.push_back(x);
@@ -252,29 +262,56 @@ Marks MarksOf(const Table& _table) {
 
 bool DrawCharts(const std::vector<std::filesystem::path>& _timelines, const std::filesystem::path& _out,
                 std::string& _error) {
-  std::vector<Table> tables;
-  for (const auto& path : _timelines) {
-    Table table;
-    if (!ReadTable(path, table, _error)) return false;
-    tables.push_back(std::move(table));
+  return DrawCharts(std::vector<ChartRuns>{{"", _timelines}}, _out, _error);
+}
+
+bool DrawCharts(const std::vector<ChartRuns>& _sides, const std::filesystem::path& _out, std::string& _error) {
+  std::vector<std::vector<Table>> sides;
+  double longest = 0.0;
+  for (const ChartRuns& runs : _sides) {
+    std::vector<Table>& tables = sides.emplace_back();
+    for (const auto& path : runs.m_Timelines) {
+      Table table;
+      if (!ReadTable(path, table, _error)) return false;
+      longest = std::max(longest, table.Column("time_s")->back());
+      tables.push_back(std::move(table));
+    }
+    if (tables.empty()) {
+      _error = "no timeline for " + (runs.m_Label.empty() ? std::string("the charts") : runs.m_Label);
+      return false;
+    }
   }
-  const bool several = tables.size() > 1;
-  const std::string spread = several ? " (median of the runs, their range shaded)" : "";
-  Chart coins{"coins", "Coins and income per second" + spread, "coins, coins per second (log scale)", true, {}};
-  Chart level{"level", "Level reached" + spread, "level", false, {}};
-  Chart steps{"steps", "Upgrade steps" + spread, "step, percent of the ladder", false, {}};
-  coins.m_Series.push_back(Gather(tables, "coins", true, false, "coins", kLineColours[0]));
-  coins.m_Series.push_back(Gather(tables, "board_rate_per_s", true, false,
-                                  "income per second (the board's own, held over duels)", kLineColours[1], true));
-  level.m_Series.push_back(Gather(tables, "level", false, false, "level", kLineColours[0]));
-  level.m_Series.push_back(
-      Gather(tables, "top_gear_level", false, false, "highest gear level (held over duels)", kLineColours[1], true));
-  int colour = 0;
-  for (const std::string& name : tables.front().m_Names)
-    if (name.rfind("step_", 0) == 0)
-      steps.m_Series.push_back(
-          Gather(tables, name, false, true, name.substr(5), kLineColours[colour++ % std::size(kLineColours)]));
-  const Marks marks = MarksOf(tables.front());
+  const TimeAxis axis = longest < 2.0 * 3600.0 ? TimeAxis{60.0, "minutes of play"} : TimeAxis{};
+  const bool several = sides.front().size() > 1;
+  const bool compared = sides.size() > 1;
+  // The sides' names go with the legend's lines: a title with them would not fit.
+  std::string spread = several ? (compared ? " (median of the runs, range shaded; A solid, B dashed)"
+                                           : " (median of the runs, their range shaded)")
+                               : (compared ? " (A solid, B dashed)" : "");
+  Chart coins{"coins", "Coins and income per second" + spread, "coins, coins per second (log scale)", true, {}, axis.m_Label};
+  Chart level{"level", "Level reached" + spread, "level", false, {}, axis.m_Label};
+  Chart steps{"steps", "Upgrade steps" + spread, "step, percent of the ladder", false, {}, axis.m_Label};
+  for (std::size_t side = 0; side < sides.size(); ++side) {
+    const std::vector<Table>& tables = sides[side];
+    const std::string prefix = compared ? _sides[side].m_Label + ": " : "";
+    const auto add = [&](Chart& _chart, Series _series) {
+      _series.m_Style = side == 0 ? 1 : 2;
+      _series.m_Label = prefix + _series.m_Label;
+      _chart.m_Series.push_back(std::move(_series));
+    };
+    add(coins, Gather(tables, axis, "coins", true, false, "coins", kLineColours[0]));
+    add(coins, Gather(tables, axis, "board_rate_per_s", true, false,
+                      "income per second (the board's own, held over duels)", kLineColours[1], true));
+    add(level, Gather(tables, axis, "level", false, false, "level", kLineColours[0]));
+    add(level,
+        Gather(tables, axis, "top_gear_level", false, false, "highest gear level (held over duels)", kLineColours[1], true));
+    int colour = 0;
+    for (const std::string& name : tables.front().m_Names)
+      if (name.rfind("step_", 0) == 0)
+        add(steps, Gather(tables, axis, name, false, true, name.substr(5),
+                          kLineColours[colour++ % std::size(kLineColours)]));
+  }
+  const Marks marks = MarksOf(sides.front().front(), axis);
   for (const Chart* chart : {&coins, &level, &steps}) {
     Draw(*chart, marks, "pngcairo", _out / (chart->m_Name + ".png"));
     Draw(*chart, marks, "svgcairo", _out / (chart->m_Name + ".svg"));

@@ -15,4 +15,13 @@ namespace Zarvo::Sim {
 bool DrawCharts(const std::vector<std::filesystem::path>& _timelines, const std::filesystem::path& _out,
                 std::string& _error);
 
+// The runs of one tuning, named for the charts ("A (content)").
+struct ChartRuns {
+  std::string m_Label;
+  std::vector<std::filesystem::path> m_Timelines;
+};
+// The same charts with two tunings overlaid: the first side's lines solid, the second's dashed, each
+// legend entry led by the side's letter. Runs under two hours are drawn against minutes.
+bool DrawCharts(const std::vector<ChartRuns>& _sides, const std::filesystem::path& _out, std::string& _error);
+
 }  // namespace Zarvo::Sim

@@ -59,6 +59,7 @@ class RunObserver final : public Engine::PointerSource {
     const Snapshot snapshot = ReadSnapshot(*m_World, now);
     NoteWhatWasBought(snapshot);
     m_Figures->Sample(snapshot);
+    m_Figures->m_Duels.Watch(*m_World, now);
     if (now >= m_Seconds) {
       m_Timeline->Sample(snapshot, true);
       m_World->RequestQuit();
@@ -106,8 +107,12 @@ class RunObserver final : public Engine::PointerSource {
   void OnWon(const Managers::EventPayload& /*_payload*/) {
     m_Timeline->DuelWon();
     m_Figures->LevelCompleted(m_World->GetTime().GameTime());
+    m_Figures->m_Duels.Ended(true);
   }
-  void OnLost(const Managers::EventPayload& /*_payload*/) { m_Timeline->DuelLost(); }
+  void OnLost(const Managers::EventPayload& /*_payload*/) {
+    m_Timeline->DuelLost();
+    m_Figures->m_Duels.Ended(false);
+  }
 
   // A purchase is what the game did with the press: a step that rose, a group that opened.
   void NoteWhatWasBought(const Snapshot& _snapshot) {
