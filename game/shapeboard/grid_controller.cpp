@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/log.h"
-#include "engine/core/random.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "game/core/event_manager.h"
@@ -32,21 +31,6 @@ namespace {
 constexpr const char* kTag = "GridController";
 constexpr int kUnlocked = BaseSlot::kUnlockedIndex;
 
-template <class SlotType>
-SlotType* FirstUnlockedAndEmpty(const std::vector<Engine::Ref<SlotType>>& _slots) {
-  for (const auto& ref : _slots)
-    if (SlotType* slot = ref.Get(); slot != nullptr && slot->IsUnlockedAndEmpty()) return slot;
-  return nullptr;
-}
-
-template <class SlotType>
-int CountUnlockedAndEmpty(const std::vector<Engine::Ref<SlotType>>& _slots) {
-  return static_cast<int>(std::count_if(_slots.begin(), _slots.end(), [](const auto& _ref) {
-    const SlotType* slot = _ref.Get();
-    return slot != nullptr && slot->IsUnlockedAndEmpty();
-  }));
-}
-
 // The remote start state of a slot; a slot the remote list lacks starts locked, with a warning.
 int StartState(const BaseSlot& _slot) {
   if (const BaseSlot::RemoteRecord* remote = _slot.GetSlotPropertyRemoteData()) return remote->m_StartState;
@@ -61,8 +45,6 @@ GridController* GridController::Of(const Engine::Component& _piece) {
   const auto* level = Managers::LevelManager::Instance();
   return level != nullptr ? level->m_GridController.Get() : nullptr;
 }
-
-double GridController::Now() const { return GetWorld().GetTime().GameTime(); }
 
 void GridController::OnEnable() {
   if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
@@ -92,7 +74,7 @@ void GridController::OnDisable() {
 void GridController::OnStart() {
   Setup();
   // The first payment is due a whole period after the board appears, not at once.
-  m_LastEarnCurrencyTime = static_cast<float>(Now());
+  RestartEarningClock();
 }
 
 void GridController::OnUpdate() { CheckCurrency(); }
@@ -159,15 +141,6 @@ void GridController::SetDatas() {
     if (Slot_Merge* slot = ref.Get()) restore(*slot, false);
 }
 
-void GridController::CheckCurrency() {
-  const double now = Now();
-  if (now - m_LastEarnCurrencyTime <= m_CurrencyTimePeriod) return;
-  m_LastEarnCurrencyTime = static_cast<float>(now);
-  for (const auto& ref : m_InnerSlots)
-    if (Slot_Inner* slot = ref.Get()) slot->EarnCurrency();
-  BoardContext::Play(m_IncomeFeedbacks);
-}
-
 void GridController::CheckNextForSaleSlot() {
   const auto unlocked = static_cast<std::size_t>(std::count_if(m_InnerSlots.begin(), m_InnerSlots.end(), [](const auto& _ref) {
     return _ref && _ref->m_State == BaseSlot::State::Unlocked;
@@ -180,26 +153,6 @@ Slot_Merge* GridController::GetEmptyMergeSlot() const {
   for (const auto& ref : m_MergeSlots)
     if (Slot_Merge* slot = ref.Get(); slot != nullptr && slot->m_SubState == BaseSlot::SubState::Empty) return slot;
   return nullptr;
-}
-
-int GridController::GetEmptySlotCount() const {
-  return CountUnlockedAndEmpty(m_MergeSlots) + CountUnlockedAndEmpty(m_MainHorizontalSlots) +
-         CountUnlockedAndEmpty(m_MainVerticalSlots);
-}
-
-BaseSlot* GridController::GetRandomSlot() const {
-  if (GetEmptySlotCount() <= 0) return nullptr;
-  if (Slot_Merge* merge = FirstUnlockedAndEmpty(m_MergeSlots)) return merge;
-  // The count above guarantees a family with a free slot, so a draw soon succeeds.
-  for (;;) {
-    if (Engine::Random::Range(0, 2) == 1) {
-      Engine::Log::Info("Rnd Vertical Slot");
-      if (Slot_Main* slot = FirstUnlockedAndEmpty(m_MainVerticalSlots)) return slot;
-    } else {
-      Engine::Log::Info("Rnd Horizontal Slot");
-      if (Slot_Main* slot = FirstUnlockedAndEmpty(m_MainHorizontalSlots)) return slot;
-    }
-  }
 }
 
 ShapeTemplate* GridController::GetMainShape(const std::string& _id) const {
@@ -218,20 +171,6 @@ int GridController::GetMainShapeIndex(const std::string& _id) const {
   for (std::size_t i = 0; i < m_RefMainShapes.size(); ++i)
     if (m_RefMainShapes[i] && m_RefMainShapes[i]->GetId() == _id) return static_cast<int>(i);
   return -1;
-}
-
-float GridController::GetTotalIncome() const {
-  float total = 0.0F;
-  for (const auto& ref : m_InnerShapes)
-    if (const Shape_Inner* shape = ref.Get()) total += shape->m_CurrentIncome;
-  return total;
-}
-
-int GridController::GetTotalLevel() const {
-  int total = 0;
-  for (const auto& ref : m_MainShapes)
-    if (const Shape_Main* shape = ref.Get()) total += shape->m_Level;
-  return total;
 }
 
 std::vector<ShapeTemplate*> GridController::GetShapesForRevenue(float _revenue) const {
@@ -255,42 +194,6 @@ std::vector<ShapeTemplate*> GridController::GetShapesForTotalLevel(int _level) c
 bool GridController::CanDeliverShape(float _value) const {
   const int index = static_cast<int>(_value) - 1;
   return index >= 0 && index < static_cast<int>(m_RefMainShapes.size()) && GetEmptySlotCount() > 0;
-}
-
-Shape_Main* GridController::CreateMainShape(const std::string& _shapeId, BaseSlot* _slot) {
-  if (_slot == nullptr) _slot = GetRandomSlot();
-  if (_slot == nullptr) return nullptr;
-  const ShapeTemplate* shapeTemplate = GetMainShape(_shapeId);
-  if (shapeTemplate == nullptr) return nullptr;
-  Engine::SceneObject& copy = shapeTemplate->Instantiate(GetWorld(), &_slot->GetObject());
-  auto* shape = copy.GetComponent<Shape_Main>();
-  if (shape != nullptr) _slot->Place(*shape);
-  // A full slot refuses the copy: it must not linger as a shape nobody holds.
-  if (shape == nullptr || _slot->m_PlacedShape.Get() != shape) {
-    copy.Destroy();
-    return nullptr;
-  }
-  m_MainShapes.emplace_back(shape);
-  return shape;
-}
-
-void GridController::CreateInnerShape(BaseSlot* _slot) {
-  if (_slot == nullptr || !m_RefInnerShape) return;
-  Engine::SceneObject& copy = m_RefInnerShape->Instantiate(GetWorld(), &_slot->GetObject());
-  auto* shape = copy.GetComponent<Shape_Inner>();
-  if (shape == nullptr) return;
-  _slot->Place(*shape);
-  m_InnerShapes.emplace_back(shape);
-}
-
-void GridController::RemoveShape(Shape_Main* _shape) {
-  if (_shape == nullptr) return;
-  std::erase_if(m_MainShapes, [&](const auto& _ref) { return _ref.Get() == _shape; });
-  // The object goes at the end of the frame and its slot notices in the next one; a save written
-  // in between must not bring the shape back.
-  if (BaseSlot* slot = _shape->m_PlacedSlot.Get(); slot != nullptr && slot->m_PlacedShape.Get() == _shape)
-    slot->ClearPlacementRecord();
-  _shape->GetObject().Destroy();
 }
 
 void GridController::MergeShapes(Shape_Main* _shapeFrom, Shape_Main* _shapeTo, BaseSlot* _slot) {

@@ -6,10 +6,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
-#include "engine/feedback/feedback_sequence.h"
 #include "game/data/incremental_value.h"
+#include "game/shapeboard/shape_grid.h"
 
 namespace Engine {
 class Template;
@@ -18,25 +17,13 @@ class VirtualCamera;
 
 namespace Zarvo::Game {
 
-class BaseSlot;
-class Shape_Inner;
-class Shape_Main;
-class ShapeTemplate;
-class Slot_Inner;
-class Slot_Main;
-class Slot_Merge;
 
 // The shape board: a row of main slots along the bottom, a column of main slots along the left,
 // crossings between them and a few merge slots where new shapes arrive. It restores the board from
 // the save, creates, merges and swaps shapes, pays every crossing's income every 10 s of game time
 // and answers questions about the board.
-class GridController : public Engine::Component {
+class GridController : public ShapeGrid {
  public:
-  float m_CurrencyTimePeriod = 10.0F;
-  std::vector<Engine::Ref<Slot_Main>> m_MainHorizontalSlots;
-  std::vector<Engine::Ref<Slot_Main>> m_MainVerticalSlots;
-  std::vector<Engine::Ref<Slot_Inner>> m_InnerSlots;
-  std::vector<Engine::Ref<Slot_Merge>> m_MergeSlots;
   Engine::Ref<Engine::VirtualCamera> m_VCamZoomOut;
   Engine::Ref<Engine::VirtualCamera> m_VCamStatic;
   Engine::Ref<Engine::SceneObject> m_FakePanel;
@@ -47,25 +34,15 @@ class GridController : public Engine::Component {
   std::shared_ptr<Engine::Template> m_RefInnerShape;
   // One per level, ascending: position + 1 is the "Add" value that buys it.
   std::vector<std::shared_ptr<ShapeTemplate>> m_RefMainShapes;
-  Engine::Ref<Engine::FeedbackSequence> m_IncomeFeedbacks;
-  std::vector<Engine::Ref<Shape_Main>> m_MainShapes;
-  std::vector<Engine::Ref<Shape_Inner>> m_InnerShapes;
-  float m_LastEarnCurrencyTime = 0.0F;
 
   // The board a piece belongs to: the controller among its ancestors, else the level's.
   static GridController* Of(const Engine::Component& _piece);
 
   Slot_Merge* GetEmptyMergeSlot() const;
-  // Merge and main slots that are unlocked and empty.
-  int GetEmptySlotCount() const;
-  BaseSlot* GetRandomSlot() const;
   ShapeTemplate* GetMainShape(const std::string& _id) const;
   // The index is clamped into the list; null only for an empty list.
   ShapeTemplate* GetMainShape(int _index) const;
   int GetMainShapeIndex(const std::string& _id) const;
-  // The income of one payment of the whole board.
-  float GetTotalIncome() const;
-  int GetTotalLevel() const;
   std::vector<ShapeTemplate*> GetShapesForRevenue(float _revenue) const;
   std::vector<ShapeTemplate*> GetShapesForTotalLevel(int _level) const;
   // Whether an "Add" step to _value would deliver a shape: a template for it and a free slot.
@@ -74,12 +51,7 @@ class GridController : public Engine::Component {
   void Setup();
   void CheckNullDatas();
   void SetDatas();
-  void CheckCurrency();
   void CheckNextForSaleSlot();
-  // The new shape, or null when there is no such template or no free slot.
-  Shape_Main* CreateMainShape(const std::string& _shapeId, BaseSlot* _slot);
-  void CreateInnerShape(BaseSlot* _slot);
-  void RemoveShape(Shape_Main* _shape);
   void MergeShapes(Shape_Main* _shapeFrom, Shape_Main* _shapeTo, BaseSlot* _slot);
   void ChangeSlots(Shape_Main* _shapeFrom, Shape_Main* _shapeTo);
   void CheckOneShape();
@@ -89,11 +61,12 @@ class GridController : public Engine::Component {
   void OnDisable() override;
   void OnStart() override;
   void OnUpdate() override;
+  const ShapeTemplate* MainShapeTemplate(const std::string& _id) const override { return GetMainShape(_id); }
+  const Engine::Template* InnerShapeTemplate() const override { return m_RefInnerShape.get(); }
 
  private:
   void OnPropertyUpgraded(const std::string& _id, IncrementalIdle::IncrementalValue _value);
   std::vector<BaseSlot*> AllSlots() const;
-  double Now() const;
 
   std::uint64_t m_UpgradeSubscription = 0;
 };

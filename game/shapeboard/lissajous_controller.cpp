@@ -8,6 +8,7 @@
 #include "game/data/incremental_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/shapeboard/earning_clock.h"
 
 namespace Zarvo::Game {
 
@@ -104,9 +105,7 @@ void LissajousController::OnUpdate() {
 }
 
 void LissajousController::CheckCurrency() {
-  const double now = GetWorld().GetTime().GameTime();
-  if (!(now - m_LastEarnCurrencyTime > static_cast<double>(m_CurrencyTimePeriod))) return;
-  m_LastEarnCurrencyTime = now;
+  if (!TakeDuePayment(m_LastEarnCurrencyTime, GetWorld().GetTime().GameTime(), m_CurrencyTimePeriod)) return;
   for (const auto& ref : m_InsideCurves)
     if (LissajousCurve* curve = ref.Get()) curve->EarnCurrency();
   BoardContext::Play(m_IncomeFeedbacks);

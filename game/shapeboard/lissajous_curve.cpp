@@ -8,6 +8,7 @@
 #include "engine/render/drawable.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
+#include "game/shapeboard/color_mix.h"
 #include "game/gearboard/income.h"
 
 namespace Zarvo::Game {
@@ -43,13 +44,6 @@ void LissajousCurve::EarnCurrency() {
   if (!m_isUnLocked) return;
   if (Engine::Trail* trail = m_Trail.Get()) trail->Clear();
   if (Income* income = m_Income.Get()) income->SetCoins(m_PerEarningTour);
-}
-
-glm::vec4 LissajousCurve::CombineColors(const std::vector<glm::vec4>& _colors) {
-  if (_colors.empty()) return glm::vec4(1.0F);
-  glm::vec4 sum(0.0F);
-  for (const glm::vec4& colour : _colors) sum += colour;
-  return sum / static_cast<float>(_colors.size());
 }
 
 glm::vec3 LissajousCurve::MainBallPosition(float _t) const {

@@ -61,8 +61,6 @@ class LissajousCurve : public Engine::Component {
   void UnLocked();
   // An unlocked curve clears its trail and credits its earning through its popup.
   void EarnCurrency();
-  // The channel-wise mean, alpha included; white for no colour.
-  static glm::vec4 CombineColors(const std::vector<glm::vec4>& _colors);
 
   // Where a main curve puts its ball at motion time _t (game time times the speed).
   glm::vec3 MainBallPosition(float _t) const;

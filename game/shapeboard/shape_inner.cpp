@@ -4,6 +4,7 @@
 #include "engine/render/drawable.h"
 #include "engine/render/trail.h"
 #include "game/shapeboard/base_slot.h"
+#include "game/shapeboard/color_mix.h"
 #include "game/shapeboard/shape_board_context.h"
 #include "game/shapeboard/shape_main.h"
 
@@ -18,11 +19,8 @@ bool Shape_Inner::IsAvailableShape() const {
          vertical->m_State != Shape_Main::State::Dragging;
 }
 
-glm::vec4 Shape_Inner::CombineColors(const std::vector<glm::vec4>& _colors) {
-  if (_colors.empty()) return glm::vec4(1.0F);
-  glm::vec4 sum(0.0F);
-  for (const glm::vec4& color : _colors) sum += color;
-  return sum / static_cast<float>(_colors.size());
+float Shape_Inner::CrossingIncome(const Shape_Main& _horizontal, const Shape_Main& _vertical) {
+  return ShapeBoardContext::IncomeFactor() * (_horizontal.m_Property.m_Income + _vertical.m_Property.m_Income);
 }
 
 void Shape_Inner::ResetBall() {
@@ -45,7 +43,7 @@ void Shape_Inner::PlayAnimation() {
   Engine::Transform& transform = ball->GetTransform();
   transform.SetPosition({horizontalBall->GetTransform().GetPosition().x, verticalBall->GetTransform().GetPosition().y,
                          transform.GetPosition().z});
-  const glm::vec4 mean = CombineColors(horizontal.m_Color, vertical.m_Color);
+  const glm::vec4 mean = CombineColors({horizontal.m_Color, vertical.m_Color});
   if (Engine::Trail* trail = m_Trail.Get()) {
     trail->m_Color = mean;
     trail->m_EmissionColor = ShapeBoardContext::Glow(mean);
@@ -57,9 +55,7 @@ void Shape_Inner::PlayAnimation() {
 }
 
 void Shape_Inner::CalculateIncome() {
-  m_CurrentIncome = IsAvailableShape() ? ShapeBoardContext::IncomeFactor() * (m_HorizontalShape->m_Property.m_Income +
-                                                                               m_VerticalShape->m_Property.m_Income)
-                                       : 0.0F;
+  m_CurrentIncome = IsAvailableShape() ? CrossingIncome(*m_HorizontalShape.Get(), *m_VerticalShape.Get()) : 0.0F;
 }
 
 void Shape_Inner::OnFixedUpdate() {

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <vector>
-
-#include <glm/glm.hpp>
-
 #include "engine/core/object.h"
 #include "game/shapeboard/base_shape.h"
 
@@ -21,10 +17,8 @@ class Shape_Inner : public BaseShape {
   float m_CurrentIncome = 0.0F;
 
   bool IsAvailableShape() const;
-  // The channel-wise mean, alpha included; white for none.
-  static glm::vec4 CombineColors(const std::vector<glm::vec4>& _colors);
-  // The same for the two colours of a crossing, without a list.
-  static glm::vec4 CombineColors(const glm::vec4& _a, const glm::vec4& _b) { return 0.5F * (_a + _b); }
+  // What a crossing of these two main shapes pays at each payment.
+  static float CrossingIncome(const Shape_Main& _horizontal, const Shape_Main& _vertical);
   void ResetBall();
   void PlayAnimation();
   void CalculateIncome();

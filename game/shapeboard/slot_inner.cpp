@@ -76,7 +76,7 @@ float Slot_Inner::PaymentIncome() const {
   const Shape_Main* horizontal = MainShapeOn(m_HorizontalSlot.Get());
   const Shape_Main* vertical = MainShapeOn(m_VerticalSlot.Get());
   if (horizontal == nullptr || vertical == nullptr) return 0.0F;
-  return ShapeBoardContext::IncomeFactor() * (horizontal->m_Property.m_Income + vertical->m_Property.m_Income);
+  return Shape_Inner::CrossingIncome(*horizontal, *vertical);
 }
 
 void Slot_Inner::EarnCurrency() {

@@ -19,6 +19,7 @@
 #include "game/gearboard/income.h"
 #include "game/scenes/curve_board_builder.h"
 #include "game/scenes/game_scenes.h"
+#include "game/shapeboard/color_mix.h"
 #include "game/shapeboard/curve_board_data.h"
 #include "game/shapeboard/lissajous_controller.h"
 #include "game/ui/curve_board_layout.h"
@@ -27,6 +28,7 @@
 
 namespace {
 
+using Zarvo::Game::CombineColors;
 using Zarvo::Game::CurveBoardData;
 using Zarvo::Game::LissajousController;
 using Zarvo::Game::LissajousCurve;
@@ -146,9 +148,9 @@ TEST(CurveMotion, TrailsLastTenSecondsOfMotionAndNeverForEver) {
 }
 
 TEST(CurveMotion, CombinedColourIsTheMeanAlphaIncluded) {
-  EXPECT_EQ(LissajousCurve::CombineColors({{1.0F, 0.0F, 0.5F, 1.0F}, {0.0F, 1.0F, 0.5F, 0.0F}}),
+  EXPECT_EQ(CombineColors({{1.0F, 0.0F, 0.5F, 1.0F}, {0.0F, 1.0F, 0.5F, 0.0F}}),
             glm::vec4(0.5F, 0.5F, 0.5F, 0.5F));
-  EXPECT_EQ(LissajousCurve::CombineColors({}), glm::vec4(1.0F));
+  EXPECT_EQ(CombineColors({}), glm::vec4(1.0F));
 }
 
 TEST_F(CurveBoard, InsideBallTakesColumnXAndRowYOnceBothMainsAreOpen) {

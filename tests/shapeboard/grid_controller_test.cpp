@@ -11,6 +11,7 @@
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
 #include "game/gearboard/board_context.h"
+#include "game/shapeboard/color_mix.h"
 #include "tests/shapeboard/shape_board_fixture.h"
 
 namespace Zarvo::Testing {
@@ -317,7 +318,7 @@ TEST_F(ShapeBoardFixture, TheCrossingsBallFollowsBothMainBallsAndTheMainShapeDra
   ASSERT_TRUE(line->IsEnabled());
   EXPECT_NEAR(line->m_Points[1].x, ball.x, 0.05F);
   // The trail takes the mean of the two colours.
-  EXPECT_EQ(inner->m_Trail->m_Color, Game::Shape_Inner::CombineColors({horizontal->m_Color, ShapeOn("Slot_V1")->m_Color}));
+  EXPECT_EQ(inner->m_Trail->m_Color, Game::CombineColors({horizontal->m_Color, ShapeOn("Slot_V1")->m_Color}));
   // The shape on H2 has no unlocked crossing in its column: no line.
   Game::Shape_Main* lonely = Put("Slot_H2", 1);
   tw.StepFrames(2);
