@@ -61,6 +61,16 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingFile);
   cli.add_option("--input", options.m_Input, "play this input script (timed taps, drags, button presses)")
       ->check(CLI::ExistingFile);
+  cli.add_option("--record", options.m_Record,
+                 "write what is played as an input script that replays the run (with the seed, time and save it "
+                 "started from)")
+      ->check(Checked([](const std::string& _text) { return CheckOutputFile(_text); }));
+  cli.add_option("--replay", options.m_Replay,
+                 "play a recording made with --record from the same start, for as many frames as it ran; the end "
+                 "save must be the recorded one")
+      ->check(CLI::ExistingFile);
+  cli.add_option("--expect-save", options.m_ExpectSave, "exit 1 unless the run ends with this save file, byte for byte")
+      ->check(CLI::ExistingFile);
   cli.add_option("--scene", options.m_Scene, "open this level scene at boot; it is played in place of the level list");
   cli.add_option("--ads", options.m_Ads, "how often an ad is there: always, never or fill=P (P from 0 to 1)");
   cli.add_option("--screenshot", options.m_Screenshot, "write the frame of --at-frame as this PNG file, then quit")

@@ -124,6 +124,7 @@ void GestureInput::Recognise(double _now) {
   for (auto& source : m_Sources) source->Poll(_now, *this);
   std::vector<PointerEvent> queue;
   queue.swap(m_Queue);  // events queued by handlers wait for the next frame
+  if (m_StepObserver) m_StepObserver(_now, queue);
   for (const PointerEvent& e : queue) {
     Tracked* tracked = Find(e.m_Pointer);
     switch (e.m_Kind) {

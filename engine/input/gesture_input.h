@@ -12,6 +12,7 @@
 #include "engine/core/service.h"
 #include "engine/input/finger.h"
 #include "engine/input/gesture_signal.h"
+#include "engine/input/input_script.h"
 #include "engine/input/pointer_event.h"
 #include "engine/input/pointer_source.h"
 #include "engine/physics/layer_mask.h"
@@ -83,6 +84,16 @@ class GestureInput final : public Service {
   void CancelAll(double _realTime);
   // A source polled at the start of every recognition, in the order added.
   PointerSource& AddSource(std::unique_ptr<PointerSource> _source);
+  // Told every recognition, after the sources, of its time and the events it takes (a recorder).
+  using StepObserver = std::function<void(double _realTime, const std::vector<PointerEvent>& _events)>;
+  void SetStepObserver(StepObserver _observer) { m_StepObserver = std::move(_observer); }
+  // Told of each command of a script that is not a pointer's (a press, a key, typed text) as it runs,
+  // with the script's time.
+  using CommandObserver = std::function<void(double _scriptTime, const InputScript::Command& _command)>;
+  void SetCommandObserver(CommandObserver _observer) { m_CommandObserver = std::move(_observer); }
+  void ReportCommand(double _scriptTime, const InputScript::Command& _command) const {
+    if (m_CommandObserver) m_CommandObserver(_scriptTime, _command);
+  }
 
   // The object of the first collider under a screen point, through the world camera.
   Ref<SceneObject> Pick(const glm::vec2& _screenPoint) const;
@@ -112,6 +123,8 @@ class GestureInput final : public Service {
   World* m_World;  // the world that owns this service
   HitTest m_HitTest;
   PressFilter m_PressFilter;
+  StepObserver m_StepObserver;
+  CommandObserver m_CommandObserver;
   LayerMask m_PickLayers = LayerMask::All();
   float m_TapSeconds = kDefaultTapSeconds;
   float m_DragThreshold = kDefaultDragThreshold;

@@ -1,6 +1,8 @@
 #include "engine/input/input_script_player.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 
 #include "engine/core/log.h"
 #include "engine/input/gesture_input.h"
@@ -11,8 +13,20 @@ namespace {
 constexpr int kScriptFingers = 10;
 constexpr double kEpsilon = 1e-9;
 
+constexpr const char* kMouseWord = "mouse";
+
+bool IsNumber(const std::string& _text) {
+  double value = 0.0;
+  const auto [ptr, ec] = std::from_chars(_text.data(), _text.data() + _text.size(), value);
+  return ec == std::errc() && ptr == _text.data() + _text.size() && std::isfinite(value);
+}
+
+// A point, then a finger 0 to 9 or the mouse (whose drags carry what they hold under the cursor).
 std::string CheckFinger(const InputScript::Command& _command) {
-  if (_command.m_Arguments.size() < 3) return {};
+  for (std::size_t i = 0; i < 2; ++i)
+    if (!IsNumber(_command.m_Arguments[i])) return "'" + _command.m_Arguments[i] + "' is not a number";
+  if (_command.m_Arguments.size() < 3 || _command.m_Arguments[2] == kMouseWord) return {};
+  if (!IsNumber(_command.m_Arguments[2])) return "'" + _command.m_Arguments[2] + "' is not a number";
   const double finger = _command.Number(2);
   if (finger >= 0.0 && finger < kScriptFingers && finger == static_cast<int>(finger)) return {};
   return "finger '" + _command.m_Arguments[2] + "' is not one of 0 to 9";
@@ -40,7 +54,7 @@ InputScriptPlayer::InputScriptPlayer() {
   // The pointer commands; their work is done by Run.
   m_Entries.push_back({{"tap", 2, 2, true, {}}, {}});
   m_Entries.push_back({{"drag", 4, 5, true, CheckDuration}, {}});
-  for (const char* name : {"down", "move", "up"}) m_Entries.push_back({{name, 2, 3, true, CheckFinger}, {}});
+  for (const char* name : {"down", "move", "up"}) m_Entries.push_back({{name, 2, 3, false, CheckFinger}, {}});
 }
 
 void InputScriptPlayer::RegisterCommand(InputScript::CommandForm _form, CommandHandler _handler) {
@@ -91,7 +105,7 @@ void InputScriptPlayer::StartStroke(const glm::vec2& _from, const glm::vec2& _to
   m_Strokes.push_back(stroke);
 }
 
-void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, GestureInput& _input) {
+void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, double _now, GestureInput& _input) {
   const std::string& name = _command.m_Name;
   if (name == "tap") {
     const glm::vec2 p = ToWindow(Point(_command, 0), _input);
@@ -100,7 +114,9 @@ void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, Ge
     const double seconds = _command.m_Arguments.size() > 4 ? _command.Number(4) : kDragSeconds;
     StartStroke(ToWindow(Point(_command, 0), _input), ToWindow(Point(_command, 2), _input), _at, seconds, _input);
   } else if (name == "down" || name == "move" || name == "up") {
-    const auto finger = static_cast<std::int64_t>(_command.m_Arguments.size() > 2 ? _command.Number(2) : 0.0);
+    const bool mouse = _command.m_Arguments.size() > 2 && _command.m_Arguments[2] == kMouseWord;
+    const auto finger =
+        mouse ? PointerEvent::kMouse : static_cast<std::int64_t>(_command.m_Arguments.size() > 2 ? _command.Number(2) : 0.0);
     const auto kind = name == "down"   ? PointerEvent::Kind::Down
                       : name == "move" ? PointerEvent::Kind::Move
                                        : PointerEvent::Kind::Up;
@@ -108,7 +124,10 @@ void InputScriptPlayer::Run(const InputScript::Command& _command, double _at, Ge
   } else {
     auto entry =
         std::find_if(m_Entries.begin(), m_Entries.end(), [&](const Entry& _e) { return _e.m_Form.m_Name == name; });
-    if (entry != m_Entries.end() && entry->m_Handler) entry->m_Handler(_command);
+    if (entry != m_Entries.end() && entry->m_Handler) {
+      _input.ReportCommand(_now, _command);
+      entry->m_Handler(_command);
+    }
   }
 }
 
@@ -117,7 +136,7 @@ void InputScriptPlayer::Poll(double _realTime, GestureInput& _input) {
   const double now = _realTime - m_StartTime;
   while (m_Next < m_Commands.size() && m_Commands[m_Next].m_Time <= now + kEpsilon) {
     const InputScript::Command command = m_Commands[m_Next++];  // a handler may load more
-    Run(command, command.m_Time, _input);
+    Run(command, command.m_Time, now, _input);
   }
   for (const Stroke& s : m_Strokes) {
     const double length = s.m_End - s.m_Start;

@@ -61,7 +61,7 @@ class InputScriptPlayer final : public PointerSource {
 
   bool Accept(InputScript::Result _result, bool _logAsErrors);
   static glm::vec2 ToWindow(const glm::vec2& _script, const GestureInput& _input);
-  void Run(const InputScript::Command& _command, double _at, GestureInput& _input);
+  void Run(const InputScript::Command& _command, double _at, double _now, GestureInput& _input);
   void StartStroke(const glm::vec2& _from, const glm::vec2& _to, double _start, double _seconds, GestureInput& _input);
 
   std::vector<Entry> m_Entries;

@@ -28,7 +28,9 @@ void KeyboardInput::Press(std::string_view _key) {
 
 bool KeyboardInput::HandleSdlEvent(const SDL_Event& _event) {
   if (_event.type != SDL_KEYDOWN) return false;
-  if (_event.key.repeat == 0) Press(SDL_GetKeyName(_event.key.keysym.sym));
+  if (_event.key.repeat != 0) return true;
+  Press(SDL_GetKeyName(_event.key.keysym.sym));
+  if (m_PressObserver && !m_Pending.empty()) m_PressObserver(m_Pending.back());
   return true;
 }
 

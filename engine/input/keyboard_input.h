@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,12 +25,15 @@ class KeyboardInput final : public Service {
   // Queues SDL's key presses (not their repeats); false for any other event.
   bool HandleSdlEvent(const SDL_Event& _event);
   bool GetKeyDown(std::string_view _key) const;
+  // Told of every press of the window's keys as it is queued (a recorder; a script's keys are its own).
+  void SetPressObserver(std::function<void(const std::string&)> _observer) { m_PressObserver = std::move(_observer); }
 
   void OnInput(World& _world) override;
 
  private:
   static std::string Normalise(std::string_view _key);
 
+  std::function<void(const std::string&)> m_PressObserver;
   std::vector<std::string> m_Pending;
   std::vector<std::string> m_Down;  // this frame's presses
 };

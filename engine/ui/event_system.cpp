@@ -106,15 +106,20 @@ void EventSystem::SetFocus(InputField* _field) {
 bool EventSystem::HandleSdlEvent(const SDL_Event& _event) {
   InputField* field = m_Focus.Get();
   if (field == nullptr || !field->IsFocused()) return false;
+  const std::string before = field->GetText();
+  const auto typed = [&] {
+    if (m_TypedObserver && field->GetText() != before) m_TypedObserver(field->GetObject().GetName(), field->GetText());
+    return true;
+  };
   if (_event.type == SDL_TEXTINPUT) {
     field->InsertText(_event.text.text);
-    return true;
+    return typed();
   }
   if (_event.type != SDL_KEYDOWN) return false;
   switch (_event.key.keysym.sym) {
     case SDLK_BACKSPACE:
       field->Backspace();
-      return true;
+      return typed();
     case SDLK_RETURN:
     case SDLK_KP_ENTER:
     case SDLK_ESCAPE:

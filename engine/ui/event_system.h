@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -43,6 +45,9 @@ class EventSystem final : public Service {
   bool HandleSdlEvent(const SDL_Event& _event);
   void SetFocus(InputField* _field);
   InputField* GetFocus() const;
+  // Told of the field's name and whole text after typing changed it (a recorder).
+  using TypedObserver = std::function<void(const std::string& _field, const std::string& _text)>;
+  void SetTypedObserver(TypedObserver _observer) { m_TypedObserver = std::move(_observer); }
 
  private:
   struct Press {
@@ -55,6 +60,7 @@ class EventSystem final : public Service {
   World* m_World;
   std::vector<Press> m_Presses;
   Ref<InputField> m_Focus;
+  TypedObserver m_TypedObserver;
 };
 
 }  // namespace Engine::UI

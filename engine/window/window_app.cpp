@@ -55,6 +55,7 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   Uint64 last = SDL_GetPerformanceCounter();
   std::int64_t frames = 0;
+  double owed = 0.0;  // real time not yet stepped
   int status = 0;
   Renderer& renderer = Renderer::Of(*m_World);
   const bool drawing = renderer.IsEnabled();
@@ -65,16 +66,32 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
     if (PumpEvents()) break;
 
     const Uint64 now = SDL_GetPerformanceCounter();
-    const float measured = static_cast<float>(static_cast<double>(now - last) / frequency);
+    const double measured = static_cast<double>(now - last) / frequency;
     last = now;
+    int steps = 1;
+    float delta = _options.m_FixedDelta;
+    if (delta <= 0.0F) {
+      delta = _options.m_StepDelta;
+      const double cap = static_cast<double>(delta) * std::max(1, _options.m_MaxCatchUpSteps);
+      owed = std::min(owed + measured, cap);
+      steps = static_cast<int>(owed / static_cast<double>(delta));
+      owed -= steps * static_cast<double>(delta);
+    }
     // A hidden or minimised window keeps the game running but draws nothing. A run that takes a
     // picture draws only the frame it keeps (hidden or not), the view following the window as ever.
     const bool picture = !_options.m_Screenshot.empty();
-    const bool drawn = picture ? frames + 1 >= _options.m_ScreenshotFrame : m_Window->IsVisible();
-    renderer.SetEnabled(drawn && drawing);
-    if (picture && !drawn) renderer.RefreshView();
-    m_World->Step(_options.m_FixedDelta > 0.0F ? _options.m_FixedDelta : measured);
-    ++frames;
+    bool drawn = false;
+    for (int step = 0; step < steps; ++step) {
+      if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
+      if (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds) break;
+      if (step > 0 && (m_World->QuitRequested() || QuitSignal::Requested())) break;
+      const bool lastStep = step + 1 == steps;
+      drawn = picture ? frames + 1 >= _options.m_ScreenshotFrame : lastStep && m_Window->IsVisible();
+      renderer.SetEnabled(drawn && drawing);
+      if (!drawn) renderer.RefreshView();
+      m_World->Step(delta);
+      ++frames;
+    }
 
     if (!_options.m_Screenshot.empty() && frames >= _options.m_ScreenshotFrame) {
       if (!SaveScreenshot(_options.m_Screenshot, _error)) status = 2;  // a file that cannot be written
@@ -86,7 +103,7 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
     // The cap: vsync usually holds the frame already; this covers displays without it. A run that
     // only takes a picture does not wait.
     if (!_options.m_Screenshot.empty()) continue;
-    const int fps = std::max(1, m_Window->HasFocus() && drawn ? _options.m_MaxFps : _options.m_UnfocusedFps);
+    const int fps = std::max(1, m_Window->HasFocus() && m_Window->IsVisible() ? _options.m_MaxFps : _options.m_UnfocusedFps);
     const double budgetSeconds = 1.0 / fps;
     const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
     if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));

@@ -12,15 +12,21 @@ namespace Engine {
 class World;
 
 // The frame loop of a window: events in (mouse and touch to the gestures, text to the interface,
-// Escape or closing to quit), a world step, a picture out; capped at 60 frames a second (lower
-// while the window is not focused; no picture while it is hidden or minimised), with the real clock
-// or a fixed step. Quitting, however it comes, quits the world as an application quits, so the quit
-// hooks (the save) run.
+// Escape or closing to quit), world steps, a picture out; capped at 60 frames a second (lower
+// while the window is not focused; no picture while it is hidden or minimised). The world moves in
+// steps of m_StepDelta, as many as the real time since the last frame holds (the rest waits for
+// the next frame), so that a run in the window takes the same steps as a headless run and the same
+// input replays it; after a stall at most m_MaxCatchUpSteps run, and the game falls behind the
+// clock instead of racing. Only the last step of a frame is drawn. m_FixedDelta instead takes one
+// step of that size a frame, whatever the clock (deterministic pictures). Quitting, however it
+// comes, quits the world as an application quits, so the quit hooks (the save) run.
 class WindowApp {
  public:
   struct Options {
     Application::Budget m_Budget;
     float m_FixedDelta = 0.0F;  // > 0: every frame advances this much (deterministic pictures)
+    float m_StepDelta = 1.0F / 60.0F;
+    int m_MaxCatchUpSteps = 20;  // a third of a second, the longest frame a step of the engine takes
     int m_MaxFps = 60;
     int m_UnfocusedFps = 4;  // enough to keep an idle board turning in view, a few % of a core
     std::filesystem::path m_Screenshot;  // written at frame m_ScreenshotFrame, then the app quits

@@ -14,6 +14,7 @@
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "engine/input/input_recorder.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/key_command.h"
 #include "engine/input/press_command.h"
@@ -31,6 +32,7 @@
 #include "game/scenes/content_check.h"
 #include "game/scenes/content_reload.h"
 #include "game/scenes/game_scenes.h"
+#include "game/scenes/run_recording.h"
 #include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
@@ -147,6 +149,67 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   return status;
 }
 
+// The recording to write and the one to play, set up before the world; false with a one-line error.
+bool PrepareRecordAndReplay(LaunchOptions& _options, RunRecording& _recording,
+                            std::unique_ptr<Engine::InputRecorder>& _recorder, std::string& _error) {
+  if (!_options.m_Replay.empty()) {
+    if (!_options.m_Input.empty()) {
+      _error = "--replay: plays its own script; give it without --input";
+      return false;
+    }
+    auto replayed = RunRecording::Read(_options.m_Replay, _error);
+    if (!replayed) {
+      _error = "--replay: " + _error;
+      return false;
+    }
+    if (!PrepareReplay(_options, *replayed, _error)) return false;
+    _recording = *replayed;
+  }
+  if (_options.m_Record.empty()) return true;
+  std::error_code ec;
+  if (!_options.m_Input.empty() && std::filesystem::equivalent(_options.m_Input, _options.m_Record, ec)) {
+    _error = "--record: " + _options.m_Record.string() + " is the script being played; record into another file";
+    return false;
+  }
+  RunRecording made;
+  if (!PrepareRecording(_options, made, _error)) return false;
+  _recorder = Engine::InputRecorder::Open(_options.m_Record, made.HeaderLines(), _error);
+  if (!_recorder) {
+    _error = "--record: " + _error;
+    return false;
+  }
+  return true;
+}
+
+// The digest of the save a recorded or replayed run ends with, checked against the recording and
+// --expect-save; false (after one line) when it is not the expected one.
+bool CheckRunEnd(const LaunchOptions& _options, const RunRecording& _replayed) {
+  if (_options.m_Record.empty() && _options.m_Replay.empty() && _options.m_ExpectSave.empty()) return true;
+  const std::string digest = SaveDigest(_options.m_DataDir);
+  if (_options.m_PrintSummary) {
+    std::printf("zarvo-gears: save digest %s\n", digest.c_str());
+    std::fflush(stdout);
+  }
+  bool same = true;
+  if (_options.m_CheckReplayEnd && digest != _replayed.m_EndSave) {
+    std::fprintf(stderr, "zarvo-gears: --replay: the save differs from the recorded run's (digest %s, recorded %s)\n",
+                 digest.c_str(), _replayed.m_EndSave.c_str());
+    same = false;
+  }
+  if (!_options.m_ExpectSave.empty()) {
+    const std::string expected = FileDigest(_options.m_ExpectSave);
+    if (expected == "none") {
+      std::fprintf(stderr, "zarvo-gears: --expect-save: cannot read %s\n", _options.m_ExpectSave.c_str());
+      same = false;
+    } else if (digest != expected) {
+      std::fprintf(stderr, "zarvo-gears: --expect-save: the save differs from %s (digest %s, expected %s)\n",
+                   _options.m_ExpectSave.c_str(), digest.c_str(), expected.c_str());
+      same = false;
+    }
+  }
+  return same;
+}
+
 }  // namespace
 
 std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool& _saved) {
@@ -206,14 +269,21 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   // A run without a window makes no sound either: no device, no audio thread to wait for at the quit.
   const bool silent = !windowed || !_options.m_Screenshot.empty();
   if (silent) setenv("SDL_AUDIODRIVER", "dummy", 0);
+  LaunchOptions options = _options;
+  RunRecording recording;
+  std::unique_ptr<Engine::InputRecorder> recorder;
+  if (!PrepareRecordAndReplay(options, recording, recorder, error)) {
+    std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
+    return 2;
+  }
   Engine::Log::OpenFileSink(_options.m_DataDir / "zarvo-gears.log");
   Engine::Log::SetStderrLevel(_options.m_Verbose ? Engine::Log::Level::Info : Engine::Log::Level::Warning);
   Engine::QuitSignal::Install();
-  if (_options.m_Seed) Engine::Random::Seed(*_options.m_Seed);
+  if (options.m_Seed) Engine::Random::Seed(*options.m_Seed);
   Engine::Log::Info("Content from " + content->string() + ", data in " + _options.m_DataDir.string());
 
-  LaunchOptions options = _options;
-  options.m_WatchContent = windowed && options.m_Screenshot.empty();
+  // A recorded run or a replay does not change with the content under it.
+  options.m_WatchContent = windowed && options.m_Screenshot.empty() && !recorder && options.m_Replay.empty();
   Engine::World::Settings settings;
   settings.m_ContentDir = *content;
   settings.m_DataDir = _options.m_DataDir;
@@ -225,14 +295,20 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
     } else if (windowed) {
-      status = RunWindowed(world, _options);
+      if (recorder) recorder->Attach(world);
+      status = RunWindowed(world, options);
     } else {
+      if (recorder) recorder->Attach(world);
       Engine::Renderer::Of(world).SetEnabled(false);  // nobody looks: build no pictures
       Engine::Application app(world, Engine::Application::FixedClock(_options.m_FrameDelta));
       // Without a limit nobody waits for the end: play at real time (and save once a period, not
       // a period's worth of saves a second).
-      app.SetPaced(_options.m_Frames < 0 && _options.m_Seconds < 0.0);
-      app.Run({_options.m_Frames, _options.m_Seconds});
+      app.SetPaced(options.m_Frames < 0 && options.m_Seconds < 0.0);
+      app.Run({options.m_Frames, options.m_Seconds});
+    }
+    if (recorder) {
+      recorder->Detach();
+      recorder->WriteComment(RunRecording::EndLine(recorder->Steps(), SaveDigest(options.m_DataDir)));
     }
     if (status == 0) {
       // One line at the end of a run: how long it played and where the player stands.
@@ -243,6 +319,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
         std::fflush(stdout);
       }
       if (!saved) status = 1;
+      if (status == 0 && !CheckRunEnd(options, recording)) status = 1;
     }
   }
   Engine::Log::CloseFileSink();

@@ -26,6 +26,13 @@ struct LaunchOptions {
   std::optional<std::uint64_t> m_Seed;
   // A script of timed taps, drags and button presses played as the player's input.
   std::filesystem::path m_Input;
+  // Writes the run's input as a script that replays it (with what it started from as a header).
+  std::filesystem::path m_Record;
+  // Plays a recording from the state it started in, for the frames it ran.
+  std::filesystem::path m_Replay;
+  bool m_CheckReplayEnd = false;  // set by the replay: the end save must be the recorded one
+  // The save the run must end with, byte for byte.
+  std::filesystem::path m_ExpectSave;
   std::string m_Ads;  // how often ads are there: always, never or fill=P; empty: the content's setting
   float m_FrameDelta = 1.0F / 60.0F;
   // Written as PNG at frame m_AtFrame, then the game quits (works without a display).

@@ -79,6 +79,17 @@ TEST_F(ScriptedInput, FingersByNumberMakeHoldsAndSeveralTouches) {
       << "finger 1 stood still but was held too long for a tap";
 }
 
+TEST_F(ScriptedInput, TheMouseIsAFingerOfItsOwn) {
+  ASSERT_TRUE(m_Player->Load("0 down 50 50 mouse\n0 down 450 450\n0.1 up 50 50 mouse\n"));
+  m_World.StepRealSeconds(0.05);
+  ASSERT_EQ(Input().GetFingers().size(), 2U);
+  EXPECT_TRUE(Input().GetFingers()[0].m_IsMouse);
+  EXPECT_FALSE(Input().GetFingers()[1].m_IsMouse);
+  m_World.StepRealSeconds(0.1);
+  ASSERT_EQ(Input().GetFingers().size(), 1U);
+  EXPECT_FALSE(Input().GetFingers()[0].m_IsMouse);
+}
+
 TEST_F(ScriptedInput, ExtraCommandWordsRunWithTheirArgumentsInOrder) {
   Strings pressed;
   m_Player->RegisterCommand({"press", 1, 1, false, {}}, [&](const Engine::InputScript::Command& _c) {
@@ -132,6 +143,8 @@ TEST(InputScript, BadLinesGiveOneErrorNamingTheLineAndAreSkipped) {
       {"1.0 tap 10 nan", "line 1: 'nan' is not a number"},
       {"1.0 down 1 2 10", "line 1: finger '10' is not one of 0 to 9"},
       {"1.0 down 1 2 0.5", "line 1: finger '0.5' is not one of 0 to 9"},
+      {"1.0 down x 2 mouse", "line 1: 'x' is not a number"},
+      {"1.0 up 1 2 mice", "line 1: 'mice' is not a number"},
       {"1.0 drag 1 2 3 4 -1", "line 1: a drag cannot last '-1' seconds"},
       {"1.0 press \"Play", "line 1: a double quote is not closed"},
   };
