@@ -17,6 +17,7 @@
 #include "engine/input/input_recorder.h"
 #include "engine/input/input_script_player.h"
 #include "engine/input/key_command.h"
+#include "engine/input/option_command.h"
 #include "engine/input/press_command.h"
 #include "engine/input/type_command.h"
 #include "engine/io/folder_lock.h"
@@ -79,6 +80,7 @@ bool SetUpGame(Engine::World& _world, const LaunchOptions& _options, std::string
     Engine::AddPressCommand(*player, _world);
     Engine::AddTypeCommand(*player, _world);
     Engine::AddKeyCommand(*player, _world);
+    Engine::AddOptionCommands(*player, _world);
     if (!player->LoadFile(_options.m_Input)) {
       if (!player->Refusal().empty()) {
         _error = "--input: " + player->Refusal();

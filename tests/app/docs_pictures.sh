@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # `make docs` runs every command of docs/README.md; here they run in a copy of docs/ with no
-# pictures in it, and each picture of docs/ must come back (all but the window capture the
-# README says cannot be scripted). Arguments: the game, the simulator, the source tree.
+# pictures in it, and each picture of docs/ must come back. Arguments: the game, the simulator,
+# the source tree.
 set -u
 exe="$1"
 sim="$2"
@@ -9,7 +9,6 @@ src="$3"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-window_only="debug-panel-fog.png"
 # The balance charts of the content before its tuning: a record of the past, not remade.
 kept="balance-before-coins.png balance-before-level.png balance-before-steps.png"
 
@@ -25,7 +24,6 @@ ln -s "$sim" "$dir/tree/build/default/tools/zarvo-sim"
 missing=""
 for picture in "$src"/docs/*.png; do
   name=$(basename "$picture")
-  [ "$name" = "$window_only" ] && continue
   case " $kept " in *" $name "*) continue ;; esac
   [ -s "$dir/tree/docs/$name" ] || missing="$missing $name"
 done
