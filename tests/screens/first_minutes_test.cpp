@@ -147,6 +147,14 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
     player.At(300);
     player.Press("SpeedBtn");
     player.At(310);
+    // The shipped ladders' prices, read while the game runs: the quit takes the managers down.
+    std::map<std::string, std::vector<std::int64_t>> prices;
+    for (const char* id : {"Add", "Income", "Speed"}) {
+      const auto* property = Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty(id);
+      ASSERT_NE(property, nullptr) << id;
+      for (const auto& step : property->m_Values) prices[id].push_back(-step.m_Cost);
+    }
+    const auto price = [&prices](const char* _id, int _step) { return prices.at(_id).at(static_cast<std::size_t>(_step)); };
     tw.Quit();  // as the app quits: the quit save
     saved = ReadFile(tw.DataDir() / "data.json");
 
@@ -175,10 +183,6 @@ TEST(FirstMinutes, ANewPlayersPlayIsSavedAndRestoredAtTheNextLaunch) {
         bySource[line.value("source", "")].push_back(line.value("amount", std::int64_t{0}));
         sum += line.value("amount", std::int64_t{0});
       }
-    // The shipped ladders' prices.
-    const auto price = [](const char* _id, int _step) {
-      return -Zarvo::IncrementalIdle::IncrementalManager::Instance()->GetProperty(_id)->m_Values[static_cast<std::size_t>(_step)].m_Cost;
-    };
     EXPECT_EQ(bySource["incremental_Income_payout"], std::vector<std::int64_t>{price("Income", 1)});
     EXPECT_EQ(bySource["incremental_Speed_payout"], std::vector<std::int64_t>{price("Speed", 1)});
     EXPECT_EQ(bySource["incremental_Add_payout"], (std::vector<std::int64_t>{price("Add", 1), price("Add", 2), price("Add", 3)}));
