@@ -9,6 +9,7 @@
 #include "game/data/game_data_incremental.h"
 #include "game/data/game_data_map.h"
 #include "game/data/game_data_settings.h"
+#include "game/data/game_data_shop.h"
 #include "game/data/game_data_slot.h"
 #include "game/data/local_data.h"
 
@@ -39,11 +40,12 @@ struct GameData : Core::Data::Local::LocalData<GameData> {
   BoostMergeData m_BoostMergeData;
   ColumnMultiplierData m_ColumnMultiplierData;
   int m_LevelResult = static_cast<int>(LevelResult::None);
+  ShopItemsData m_ShopItemsData;
 
   ENGINE_FIELDS(m_CurrentLevelIndex, m_isTutorialCompleted, m_CurrentAIIndex, m_CurrentAILevel, m_LastLoginTime,
                 m_CurrentRankTime, m_YouName, m_DuelStartCount, m_Settings, m_Currencies, m_InGameCurrencies,
                 m_IncrementalData, m_MapLocalData, m_SlotData, m_BoostData, m_BoostMergeData, m_ColumnMultiplierData,
-                m_LevelResult)
+                m_LevelResult, m_ShopItemsData)
 };
 
 }  // namespace Zarvo::Data::Local

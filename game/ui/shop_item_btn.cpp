@@ -15,6 +15,7 @@ namespace Zarvo::UI {
 
 namespace {
 
+namespace Local = Data::Local;
 using Item = Data::ShopItem;
 
 std::int64_t Coins() {
@@ -55,7 +56,25 @@ std::string StatusText(const Item& _item, ShopItemBtn::Offer _offer) {
   return {};
 }
 
+Local::ShopItemsData::ShopItemRecord* FindRecord(Data::PlayerData& _data, const std::string& _id) {
+  for (auto& record : _data.m_Data.m_ShopItemsData.m_Data)
+    if (record.m_Id == _id) return &record;
+  return nullptr;
+}
+
 }  // namespace
+
+void ShopItemBtn::OnStart() {
+  // The saved payments are the player's: the catalogue starts from the content's.
+  const std::shared_ptr<Item> item = m_Item.lock();
+  Data::PlayerData* data = Data::PlayerData::Instance();
+  if (item && data != nullptr)
+    if (const auto* record = FindRecord(*data, item->m_StaticData.m_Id)) {
+      item->m_DynamicData.m_State = static_cast<Item::State>(std::clamp(record->m_State, 1, 3));
+      item->m_DynamicData.m_PaidAmount = std::clamp(record->m_PaidAmount, 0, item->m_StaticData.m_Price);
+    }
+  UpdateState();
+}
 
 std::string ShopItemBtn::DisplayName(const Item& _item) {
   if (!_item.m_DisplayName.empty()) return _item.m_DisplayName;
@@ -125,6 +144,13 @@ void ShopItemBtn::Pay(int _amount) {
   const std::shared_ptr<Item> item = m_Item.lock();
   if (!item) return;
   item->Payout(_amount);
+  if (Data::PlayerData* data = Data::PlayerData::Instance()) {
+    auto* record = FindRecord(*data, item->m_StaticData.m_Id);
+    if (record == nullptr) record = &data->m_Data.m_ShopItemsData.m_Data.emplace_back();
+    record->m_Id = item->m_StaticData.m_Id;
+    record->m_State = static_cast<int>(item->m_DynamicData.m_State);
+    record->m_PaidAmount = item->m_DynamicData.m_PaidAmount;
+  }
   if (Engine::FeedbackSequence* feedback = m_PurchaseFeedback.Get()) feedback->Play();
   UpdateState();
 }

@@ -14,7 +14,7 @@ namespace Zarvo::UI {
 
 // Sells one shop item from its page. The price is a raised, coloured button only while a press
 // buys (the item's level is reached and the coins are there, or a video can be watched); otherwise
-// it is flat and grey, and the line under it says why.
+// it is flat and grey, and the line under it says why. Payments are kept in the save.
 class ShopItemBtn : public Engine::Component {
  public:
   enum class Offer { Buyable = 0, Locked = 1, Unaffordable = 2, Owned = 3 };
@@ -36,7 +36,7 @@ class ShopItemBtn : public Engine::Component {
   static std::string DisplayName(const Data::ShopItem& _item);
 
  protected:
-  void OnStart() override { UpdateState(); }
+  void OnStart() override;
   void OnUpdate() override { UpdateState(); }
 
  private:

@@ -26,7 +26,7 @@ constexpr const char* kFreshText =
     R"("m_InGameCurrencies":{"m_Coin":{"m_Value":0,"m_MaxValue":0}},)"
     R"("m_IncrementalData":{"m_Data":[]},"m_MapLocalData":{"m_ActiveMap":0,"m_Data":[]},"m_SlotData":{"m_Data":[]},)"
     R"("m_BoostData":{"m_Data":[]},"m_BoostMergeData":{"m_LastGearId":"Gear_","m_Data":[]},)"
-    R"("m_ColumnMultiplierData":{"m_Data":[]},"m_LevelResult":0})";
+    R"("m_ColumnMultiplierData":{"m_Data":[]},"m_LevelResult":0,"m_ShopItemsData":{"m_Data":[]}})";
 
 std::string ReadText(const std::filesystem::path& _path) {
   std::ifstream in(_path, std::ios::binary);

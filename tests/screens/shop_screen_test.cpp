@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/core/world.h"
@@ -129,6 +130,17 @@ TEST_F(ShopScreenTest, TheChosenGroupAndTabLookSelected) {
 
 // A page's seller by its item id, and what its page shows.
 struct ShopBuying : ShopScreenTest {
+  // The catalogue is content, loaded once for the process: each test puts back what it paid.
+  std::vector<std::pair<std::shared_ptr<Data::ShopItem>, Data::ShopItem::DynamicData>> m_Content;
+  void Boot() {
+    BootWithShop(true);
+    if (const auto* shop = Data::ShopData::Instance())
+      for (const auto& item : shop->m_Items) m_Content.emplace_back(item, item->m_DynamicData);
+  }
+  void TearDown() override { RestoreContent(); }
+  void RestoreContent() {
+    for (auto& [item, data] : m_Content) item->m_DynamicData = data;
+  }
   ShopItemBtn& Seller(const std::string& _id) {
     for (ShopItemBtn* seller : tw.World().FindAllOfType<ShopItemBtn>(true))
       if (auto item = seller->m_Item.lock(); item && item->m_StaticData.m_Id == _id) return *seller;
@@ -146,7 +158,7 @@ struct ShopBuying : ShopScreenTest {
 };
 
 TEST_F(ShopBuying, EachItemShowsItsReadableNameAndItsOwnPicture) {
-  BootWithShop(true);
+  Boot();
   EXPECT_EQ(Name("Skin_Copper"), "Copper Gears");
   EXPECT_EQ(Name("Board_Night"), "Night Board");
   Data::ShopItem bare;
@@ -168,7 +180,7 @@ TEST_F(ShopBuying, EachItemShowsItsReadableNameAndItsOwnPicture) {
 // Copper Gears: 5K, from level 3. Its price is a raised green button only at level 3 or later with
 // 5K coins; a press then buys it, and everywhere else does nothing.
 TEST_F(ShopBuying, APriceBuysOnlyWhereItCanBePaidAndIsGreyedElsewhere) {
-  BootWithShop(true);
+  Boot();
   ASSERT_TRUE(Press("ShopBtn"));
   tw.StepFrame();
   struct Case {
@@ -201,14 +213,13 @@ TEST_F(ShopBuying, APriceBuysOnlyWhereItCanBePaidAndIsGreyedElsewhere) {
     EXPECT_EQ(Status("Skin_Copper"), "Owned");
     EXPECT_FALSE(Press("ShopBuyBtn_Skin_Copper")) << "an owned item is not sold again";
     EXPECT_FALSE(Raised("Skin_Copper"));
-    Item("Skin_Copper").m_DynamicData = {"Skin_Copper", Data::ShopItem::State::Locked};
-    Item("Skin_Copper").m_DynamicData.m_UnlockLevel = 3;
+    RestoreContent();
   }
 }
 
 // Chrome Gears: three videos, from level 6. Each watched video pays one; a failed one pays nothing.
 TEST_F(ShopBuying, AVideoPricePaysOneVideoAtATimeAndOnlyWhenOneCanBeWatched) {
-  BootWithShop(true);
+  Boot();
   Managers::ScriptedRewardedAds& ads = ScriptAds();
   Data().m_Data.m_CurrentLevelIndex = 5;
   ads.m_Default = Outcome::Unavailable;
@@ -229,6 +240,34 @@ TEST_F(ShopBuying, AVideoPricePaysOneVideoAtATimeAndOnlyWhenOneCanBeWatched) {
   }
   EXPECT_EQ(Item("Skin_Chrome").m_DynamicData.m_State, Data::ShopItem::State::Purchased);
   EXPECT_EQ(Status("Skin_Chrome"), "Owned");
+}
+
+// A purchase is in the save with the coins it took: the next start shows the item owned.
+TEST_F(ShopBuying, ABoughtItemIsStillOwnedAfterARestart) {
+  Boot();
+  Data().m_Data.m_isTutorialCompleted = true;  // a quit mid-tutorial starts the next game afresh
+  Data().m_Data.m_CurrentLevelIndex = 2;
+  Coins() = 6000;
+  ASSERT_TRUE(Press("ShopBtn"));
+  tw.StepFrame();
+  ASSERT_TRUE(Press("ShopBuyBtn_Skin_Copper"));
+  tw.StepFrame();
+  tw.Quit();
+  RestoreContent();  // as a new start reads it
+
+  TestWorld again{Bare()};
+  for (const char* file : {"data.json", "remote-config.json"})
+    std::filesystem::copy_file(tw.DataDir() / file, again.DataDir() / file);
+  Game::LaunchOptions options;
+  std::string error;
+  ASSERT_TRUE(Game::SetUpGame(again.World(), options, error)) << error;
+  const auto press = [&](const char* _name) { return Engine::UI::Button::PressByName(again.World(), _name); };
+  ASSERT_TRUE(again.StepUntil([&] { return press("PlayBtn"); }));
+  ASSERT_TRUE(again.StepUntil([&] { return press("ShopBtn"); }));
+  EXPECT_EQ(Coins(), 1000);
+  again.StepFrames(2);
+  EXPECT_EQ(Item("Skin_Copper").m_DynamicData.m_State, Data::ShopItem::State::Purchased);
+  EXPECT_FALSE(press("ShopBuyBtn_Skin_Copper")) << "not sold twice";
 }
 
 }  // namespace
