@@ -26,11 +26,7 @@ namespace Zarvo::Testing {
 struct AdsFixture : ::testing::Test {
   using State = Managers::GameManager::State;
 
-  static TestWorld::Options Bare() {
-    TestWorld::Options o;
-    o.m_SceneName.clear();
-    return o;
-  }
+  static TestWorld::Options Bare() { return TestWorld::Options::WithoutScene(); }
 
   TestWorld tw{Bare()};
 

@@ -31,11 +31,7 @@ struct OfflineGame {
   using Controller = Controllers::OfflineEarningController;
   using Gears = std::vector<std::pair<int, int>>;  // (slot number of the first map, gear level)
 
-  static TestWorld::Options Bare() {
-    TestWorld::Options o;
-    o.m_SceneName.clear();
-    return o;
-  }
+  static TestWorld::Options Bare() { return TestWorld::Options::WithoutScene(); }
 
   TestWorld tw{Bare()};
 

@@ -13,11 +13,7 @@ namespace Zarvo::Testing {
 
 // The real game booted from the real content in a headless test world.
 struct BootFixture : ::testing::Test {
-  static TestWorld::Options Bare() {
-    TestWorld::Options o;
-    o.m_SceneName.clear();
-    return o;
-  }
+  static TestWorld::Options Bare() { return TestWorld::Options::WithoutScene(); }
 
   TestWorld tw{Bare()};
 

@@ -36,11 +36,6 @@ using Zarvo::Testing::TestWorld;
 namespace UI = Zarvo::UI;
 using GameState = Zarvo::Managers::GameManager::State;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 // A rectangle of canvas pixels.
 struct Box {
@@ -65,7 +60,7 @@ std::ostream& operator<<(std::ostream& _out, const Box& _box) {
 
 // The real game in an offscreen window, past its tutorial, playing its first level.
 struct BoardOverlapFrame : ::testing::Test {
-  TestWorld tw{Bare()};
+  TestWorld tw{TestWorld::Options::WithoutScene()};
   OffscreenWindow window{tw.World()};
 
   void SetUp() override {

@@ -18,15 +18,10 @@ using Zarvo::Testing::Near;
 using Zarvo::Testing::OffscreenWindow;
 using Zarvo::Testing::TestWorld;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 // The game in an offscreen window, booted with the remote switch for the testers' panel.
 struct DebugPanelFrame {
-  TestWorld tw{Bare()};
+  TestWorld tw{TestWorld::Options::WithoutScene()};
   OffscreenWindow window{tw.World()};
 
   explicit DebugPanelFrame(bool _console) {

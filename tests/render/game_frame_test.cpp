@@ -31,15 +31,10 @@ using Zarvo::Testing::PixelProbe;
 using Zarvo::Testing::Rgb;
 using Zarvo::Testing::TestWorld;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 // The real game from a fresh save, played up to its first level, drawn into an offscreen window.
 struct GameFrameTest : ::testing::Test {
-  TestWorld tw{Bare()};
+  TestWorld tw{TestWorld::Options::WithoutScene()};
   OffscreenWindow window{tw.World()};
   PixelProbe probe{tw.World(), window};
 

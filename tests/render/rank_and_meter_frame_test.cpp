@@ -27,15 +27,10 @@ using Zarvo::Testing::TestWorld;
 namespace UI = Zarvo::UI;
 using GameState = Zarvo::Managers::GameManager::State;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 // The real game drawn into an offscreen window, playing its first level.
 struct RankAndMeterFrame : ::testing::Test {
-  TestWorld tw{Bare()};
+  TestWorld tw{TestWorld::Options::WithoutScene()};
   OffscreenWindow window{tw.World()};
 
   void SetUp() override {

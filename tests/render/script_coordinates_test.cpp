@@ -26,11 +26,6 @@ namespace {
 
 using Zarvo::Testing::TestWorld;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 // The real game with two level 1 gears in the first two inventory slots, played by an input
 // script; in a window as a screenshot run has (540 by 960), or headless without pictures. When
@@ -38,7 +33,7 @@ TestWorld::Options Bare() {
 // pixels. The answer: the level of the gear in the second slot afterwards, and how many gears the
 // board holds.
 std::string DragInventoryGears(bool _window, std::string& _script) {
-  TestWorld tw{Bare()};
+  TestWorld tw{TestWorld::Options::WithoutScene()};
   std::optional<Zarvo::Testing::OffscreenWindow> window;
   if (_window) {
     window.emplace(tw.World());

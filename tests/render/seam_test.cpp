@@ -22,11 +22,6 @@ namespace {
 
 using Zarvo::Testing::TestWorld;
 
-TestWorld::Options Bare() {
-  TestWorld::Options options;
-  options.m_SceneName.clear();
-  return options;
-}
 
 struct Rect {
   glm::vec2 m_Lo{0.0F};
@@ -117,7 +112,7 @@ TEST(Seams, NoThinLinesCutThroughPillsAndButtonsAtAnyWindowSize) {
                             {{720, 1280}, true}, {{411, 731}, false}, {{600, 1000}, true}};
   for (const SeamCase& c : cases) {
     SCOPED_TRACE(testing::Message() << c.m_Window.x << "x" << c.m_Window.y << (c.m_Play ? " playing" : " tap to play"));
-    TestWorld tw{Bare()};
+    TestWorld tw{TestWorld::Options::WithoutScene()};
     Zarvo::Testing::OffscreenWindow window(tw.World(), c.m_Window);
     ASSERT_TRUE(window.IsOpen()) << window.Error();
     std::string error;

@@ -31,11 +31,7 @@ using Zarvo::Testing::TestWorld;
 
 namespace {
 
-TestWorld::Options Bare() {
-  TestWorld::Options o;
-  o.m_SceneName.clear();
-  return o;
-}
+TestWorld::Options Bare() { return TestWorld::Options::WithoutScene(); }
 
 void SetUpGame(TestWorld& _tw, const std::filesystem::path& _input) {
   Zarvo::Game::LaunchOptions options;

@@ -24,6 +24,13 @@ class TestWorld {
     std::filesystem::path m_ContentDir;  // empty: the source tree's content folder
     float m_FrameDelta = 1.0F / 60.0F;
     std::string m_SceneName = "Test";  // an empty scene made active at start; empty: none
+
+    // No scene at start: for tests that boot the game's own scenes.
+    static Options WithoutScene() {
+      Options options;
+      options.m_SceneName.clear();
+      return options;
+    }
   };
 
   TestWorld();
