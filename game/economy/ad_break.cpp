@@ -27,8 +27,7 @@ const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVari
 
 // Coins per second of the active map's board; 0 with no board.
 float ActiveMapIncomePerSecond() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   return map ? map->GetTotalIncomePerSecond() : 0.0F;
 }
 

@@ -69,8 +69,7 @@ void OfflineEarningController::Setup() {
 }
 
 bool OfflineEarningController::IsBoardLive() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   return map != nullptr && map->m_isActive && grid != nullptr && grid->IsPowerSynced();
 }
@@ -81,8 +80,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   while (!IsBoardLive()) co_await Engine::NextFrame{};
   // The gears take the power passes' result into their income in their next update.
   co_await Engine::NextFrame{};
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const float g = map != nullptr ? map->GetTotalGearIncomes() : 0.0F;
   float v = 0.0F;
   if (auto* manager = IncrementalIdle::IncrementalManager::Instance())
