@@ -14,6 +14,7 @@ namespace Zarvo::Game {
 class ColumnMultiplierController;
 class GridController;
 class GridController_ViewState;
+class Map_ViewState;
 }
 
 namespace Zarvo::Managers {
@@ -44,8 +45,11 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void StartClicker() { SetState(State::Clicker); }
   // The level's board state is the duel (false without a level manager).
   static bool InDuel();
-  // Whether this level can show a rival's board: only a shape board has one to show.
+  // Whether this level can show a rival's board: a shape board's view board, or the active gear
+  // map's.
   static bool HasRivalView();
+  // The rival's gear board of the active map; null on a level without gear maps.
+  static Game::Map_ViewState* ActiveMapView();
   // The idle board is being played: the game is playing and the board is neither in a duel nor
   // showing a rival's.
   static bool IsBoardPlayed();
@@ -64,9 +68,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void OnStart() override;
 
  private:
-  // A rival's row of the rank panel was opened: with a shape board, the view board shows the
-  // rival's, worth the shape board's total level plus the rival's income offset (cut to a whole
-  // number). Subscribed while the manager is enabled.
+  // A rival's row of the rank panel was opened: the view board shows the rival's, worth the
+  // board's total level plus the rival's income offset (cut to a whole number): on a shape board
+  // the shapes' levels, on a gear board the gears'. Subscribed while the manager is enabled.
   void OnViewModeActive(const EventPayload& _payload);
 };
 

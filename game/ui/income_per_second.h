@@ -17,6 +17,8 @@ class IncomePerSecond : public Engine::Component {
   Engine::Ref<Engine::UI::Text> m_Text;
   float m_CurrentIncome = 0.0F;
 
+  // The sources give what a board pays in this many seconds (a shape board's payment period).
+  static constexpr float kSourcePeriod = 10.0F;
   // Total income of the player's shape board and of the viewed rival's; empty while there is none.
   static inline std::function<float()> s_SelfIncome;
   static inline std::function<float()> s_ViewIncome;
