@@ -38,11 +38,6 @@ constexpr const char* kLogTag = "Duel";
 constexpr float kCountPulseScale = 1.6F;
 constexpr float kCountPulseSeconds = 0.35F;
 
-Map* ActiveMap() {
-  const MapController* controller = MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
-
 int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()); }
 
 // The largest total level the board could ever hold: every slot with the pack's last gear.
@@ -94,7 +89,7 @@ void DuelController::DuelStart() {
     entries = count;
   }
   StartCountdown();
-  Map* map = ActiveMap();
+  Map* map = MapController::FindActiveMap();
   if (map == nullptr) Core::Logger::LogError(kLogTag, "No active gear board: both armies are empty");
   BuildPlayerArmy(map);
   BuildOpponentArmy(map);
@@ -268,7 +263,7 @@ void DuelController::DuelReturn() {
   if (!m_LossPending || !Managers::LevelManager::InDuel()) return;
   m_LossPending = false;
   m_inMatch = true;
-  BuildPlayerArmy(ActiveMap());
+  BuildPlayerArmy(MapController::FindActiveMap());
   StartCountdown();
   Raise(Events::DuelReturn);
 }

@@ -14,6 +14,7 @@
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/gear_badge.h"
 
@@ -69,7 +70,7 @@ void Boost_AddShape::ClearCustomize() {
 void Boost_AddShape::Customize() {
   ClearCustomize();
   m_BoostTimer = 0.0F;
-  const Game::Map* map = BoardAccess::ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   const int highest = grid != nullptr ? grid->GetLastUnlockGearLevel() : 0;
   const Data::GearPackList* pack = map != nullptr ? map->m_GearPackList.get() : nullptr;
@@ -94,7 +95,7 @@ void Boost_AddShape::OnClickAction() {
 void Boost_AddShape::BoostActive() {
   const Game::GearTemplate* gear = m_CurrentShape.Get();
   if (gear == nullptr) return;
-  Game::Grid* grid = BoardAccess::ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   Game::BaseGridSlot* slot = grid != nullptr ? grid->GetEmptyMergeSlot() : nullptr;
   if (slot == nullptr) {
     // The video was watched: the offer stays until there is room for it.

@@ -7,13 +7,13 @@
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/saturating.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/rewarded_ads.h"
-#include "game/economy/whole_coins.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -51,12 +51,11 @@ void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
 }  // namespace
 
 std::string OfflineEarningController::AmountText(const std::string& _prefix, double _coins) {
-  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Core::PaidCoins(_coins));
 }
 
 std::string OfflineEarningController::ContentText(float _multiplier) {
-  return "Earned while you were away!\nWant to multiply it by " +
-         UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+  return "Earned while you were away!\nWant to multiply it by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
@@ -70,8 +69,7 @@ void OfflineEarningController::Setup() {
 }
 
 bool OfflineEarningController::IsBoardLive() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   return map != nullptr && map->m_isActive && grid != nullptr && grid->IsPowerSynced();
 }
@@ -82,8 +80,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   while (!IsBoardLive()) co_await Engine::NextFrame{};
   // The gears take the power passes' result into their income in their next update.
   co_await Engine::NextFrame{};
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const float g = map != nullptr ? map->GetTotalGearIncomes() : 0.0F;
   float v = 0.0F;
   if (auto* manager = IncrementalIdle::IncrementalManager::Instance())
@@ -186,7 +183,7 @@ void OfflineEarningController::Claim(double _amount, const char* _source) {
   m_isWaitingVideo = false;
   if (m_isClaimed) return;
   m_isClaimed = true;
-  if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(_amount), _source);
+  if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Core::PaidCoins(_amount), _source);
   Hide();
   // Paid and stored together, so that a run cut short now cannot offer the same absence again.
   SaveData();

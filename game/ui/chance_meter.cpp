@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
+#include "game/core/saturating.h"
 #include "game/core/utilities.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -20,13 +21,6 @@ namespace Zarvo::UI {
 namespace {
 
 constexpr const char* kClaimPlacement = "chancemeter_claim";
-
-std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
-  std::int64_t product = 0;
-  if (!__builtin_mul_overflow(_amount, static_cast<std::int64_t>(_factor), &product)) return product;
-  return (_amount < 0) != (_factor < 0) ? std::numeric_limits<std::int64_t>::min()
-                                        : std::numeric_limits<std::int64_t>::max();
-}
 
 void ReportTap(const std::string& _eventName) {
   Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
@@ -73,7 +67,7 @@ void ChanceMeter::Fill(std::int64_t _reward) {
   // A new reward starts from the multiplier of no zone, not from the last level's.
   m_SelectedMultiplyValue = 2;
   ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(_reward, m_SelectedMultiplyValue)));
+  ShowMeterText(m_BonusRewardText, Amount(Core::SaturatingMul(_reward, m_SelectedMultiplyValue)));
   // The needle waits at the start, where the swing will begin, not where the last level's stopped.
   Engine::UI::RectTransform* indicator = m_Indicator.Get();
   const Engine::UI::RectTransform* start = m_StartPos.Get();
@@ -167,7 +161,7 @@ void ChanceMeter::OnMultiplierChanged(const Engine::UI::RectTransform* _zone) {
   if (found == m_Multipliers.end()) return;
   m_SelectedMultiplyValue = found->m_Value;
   ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue)));
+  ShowMeterText(m_BonusRewardText, Amount(Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue)));
   if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
 }
 
@@ -175,7 +169,7 @@ void ChanceMeter::OnBtnClickRewardClaim() {
   SetButtonsInteractable(false);
   ReportTap("btn_rewardclaim_tapped");
   StopMeter();
-  const std::int64_t reward = SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue);
+  const std::int64_t reward = Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue);
   const Engine::Ref<ChanceMeter> self(this);
   const auto missed = [self] {
     if (ChanceMeter* meter = self.Get()) meter->OnClaimVideoMissed();

@@ -1,12 +1,10 @@
 #include "game/ui/rank_panel_item.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/world.h"
 #include "engine/tween/tween_service.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/saturating.h"
 #include "game/flow/level_manager.h"
 #include "game/ui/end_screen_reward.h"
 #include "game/ui/rank_panel.h"
@@ -26,15 +24,9 @@ void SetRowButtonShown(const Engine::Ref<CoreButton>& _button, bool _shown) {
 }  // namespace
 
 std::int64_t RankPanelItem::RivalCoins(std::int64_t _playerCoins, float _moneyOffset, bool _lowRank) {
-  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-  const double offset = std::isfinite(_moneyOffset) ? std::trunc(static_cast<double>(_moneyOffset)) : 0.0;
-  // Beyond the range of coins the sum saturates either way.
-  const double limit = static_cast<double>(kMax);
-  const std::int64_t whole = offset >= limit ? kMax : offset <= -limit ? -kMax : static_cast<std::int64_t>(offset);
-  std::int64_t coins = 0;
-  if (_lowRank ? __builtin_sub_overflow(_playerCoins, whole, &coins)
-               : __builtin_add_overflow(_playerCoins, whole, &coins))
-    coins = (_lowRank ? whole < 0 : whole > 0) ? kMax : 0;
+  const std::int64_t offset = Core::WholeCoins(static_cast<double>(_moneyOffset));
+  const std::int64_t coins =
+      _lowRank ? Core::SaturatingSub(_playerCoins, offset) : Core::SaturatingAdd(_playerCoins, offset);
   return coins < 0 ? 0 : coins;
 }
 
