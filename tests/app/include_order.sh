@@ -51,7 +51,8 @@ while IFS= read -r hit; do
   file="${hit%%:*}"
   rest="${hit#*:}"
   rest="${rest#*:}"
-  include=$(sed -E 's/^[^"]*"([^"]+)".*$/\1/' <<< "$rest")
+  [[ "$rest" =~ \"([^\"]+)\" ]] || continue
+  include="${BASH_REMATCH[1]}"
   case "$file" in
     engine/*)
       [[ "$include" == game/* ]] && fail "$file includes $include: the engine knows nothing of the game"
