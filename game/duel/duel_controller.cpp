@@ -14,6 +14,7 @@
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/scene_refs.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -95,7 +96,7 @@ void DuelController::DuelStart() {
   BuildOpponentArmy(map);
   CalculateTotalIncomes();
   Managers::LevelManager::SelectCamera(m_VCam.Get(), 0.0F);
-  BoardContext::Play(m_DuelStartFeedbacks);
+  Core::Play(m_DuelStartFeedbacks);
   Raise(Events::DuelStart);
   Data::PublisherService::Event("duel_start", LevelNumber(),
                                 Data::PublisherService::Params::New().Set("entries_count", entries));
@@ -222,7 +223,7 @@ bool DuelController::DuelEnd() {
   if (Engine::SceneObject* canvas = m_Canvas.Get()) canvas->SetActive(false);
   if (DuelPlayer_You* you = m_DuelPlayer_You.Get()) you->DeActive();
   if (DuelPlayer_AI* ai = m_DuelPlayer_AI.Get()) ai->DeActive();
-  BoardContext::Play(m_DuelEndFeedbacks);
+  Core::Play(m_DuelEndFeedbacks);
   Raise(Events::DuelEnd);
   return true;
 }

@@ -9,6 +9,7 @@
 #include "engine/tween/tween_service.h"
 #include "game/core/next_index.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
@@ -110,7 +111,7 @@ void AdBreak::Open() {
   if (auto* container = m_Container.Get()) container->SetActive(true);
   m_LastIncome = ActiveMapIncomePerSecond() * m_AdBreakIncomeMultiplier();
   if (auto* text = m_IncomeText.Get()) text->SetText(IncomeText(m_LastIncome));
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
 }
 
 void AdBreak::Close() {
@@ -124,11 +125,7 @@ void AdBreak::Close() {
 void AdBreak::SetClosed() {
   m_isShowing = false;
   if (auto* container = m_Container.Get()) container->SetActive(false);
-  Play(m_HideFeedbacks);
-}
-
-void AdBreak::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (auto* feedback = _feedback.Get()) feedback->Play();
+  Core::Play(m_HideFeedbacks);
 }
 
 }  // namespace Zarvo::UI

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/board_access.h"
 #include "game/economy/rewarded_ads.h"
@@ -31,9 +32,9 @@ void Boost_AddShape::Setup() {
   Customize();
 }
 
-void Boost_AddShape::Show() { Play(m_ShowFeedbacks); }
+void Boost_AddShape::Show() { Core::Play(m_ShowFeedbacks); }
 
-void Boost_AddShape::Hide() { Play(m_HideFeedbacks); }
+void Boost_AddShape::Hide() { Core::Play(m_HideFeedbacks); }
 
 void Boost_AddShape::OnUpdate() {
   CoolDownCycle();
@@ -84,7 +85,7 @@ void Boost_AddShape::Customize() {
   GearBadge::Options options;
   options.m_NameSuffix = "_luckybutton";
   GearBadge::Make(*container, gear, options);
-  Play(m_SkinChangeFeedbacks);
+  Core::Play(m_SkinChangeFeedbacks);
 }
 
 void Boost_AddShape::OnClickAction() {

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/core/logger.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
@@ -35,18 +36,6 @@ float TimeEarnings(double _minutes, float _income) {
 }
 
 float UpgradeEarnings(float _income, float _upgradeValue) { return _upgradeValue * (_income / 100.0F); }
-
-void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (auto* feedback = _feedback.Get()) feedback->Play();
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& _text, std::string _value) {
-  if (auto* text = _text.Get()) text->SetText(std::move(_value));
-}
-
-void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
-  if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
-}
 
 }  // namespace
 
@@ -130,30 +119,30 @@ void OfflineEarningController::AskForPopUp() {
 void OfflineEarningController::Show() {
   m_isActive = true;
   m_isShowed = true;
-  SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
-  SetText(m_ContentText, ContentText(m_Multiplier));
-  SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
-  SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
-  SetText(m_MultiplierText, MultiplierText(m_Multiplier));
+  Core::SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
+  Core::SetText(m_ContentText, ContentText(m_Multiplier));
+  Core::SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
+  Core::SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
+  Core::SetText(m_MultiplierText, MultiplierText(m_Multiplier));
   // Without a video the multiply button is greyed and the plain amount is there at once.
   const bool video = IsVideoOffered();
   if (auto* multiply = m_RewardedButton.Get()) multiply->SetInteractable(video);
   if (video)
     StartRoutine(ShowNoThanksLater());
   else
-    SetButtonShown(m_NoThanksButton, true);
-  Play(m_ShowFeedbacks);
+    Core::SetShown(m_NoThanksButton, true);
+  Core::Play(m_ShowFeedbacks);
 }
 
 Engine::Routine OfflineEarningController::ShowNoThanksLater() {
   co_await Engine::WaitSeconds{kNoThanksDelay};
-  if (m_isActive) SetButtonShown(m_NoThanksButton, true);
+  if (m_isActive) Core::SetShown(m_NoThanksButton, true);
 }
 
 void OfflineEarningController::Hide() {
   m_isActive = false;
-  SetButtonShown(m_NoThanksButton, false);
-  Play(m_HideFeedbacks);
+  Core::SetShown(m_NoThanksButton, false);
+  Core::Play(m_HideFeedbacks);
 }
 
 void OfflineEarningController::OnClickButtonYes() {

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_context.h"
@@ -34,7 +35,7 @@ void Income::SetIncomeCarried(float _income, double& _carry) {
 void Income::SetCoins(std::int64_t _coins) {
   if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_coins));
   if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(_coins, kCoinSource);
-  BoardContext::Play(m_IncomeFeedbacks);
+  Core::Play(m_IncomeFeedbacks);
 }
 
 }  // namespace Zarvo::Game

@@ -7,6 +7,7 @@
 #include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -24,14 +25,6 @@ constexpr const char* kClaimPlacement = "chancemeter_claim";
 
 void ReportTap(const std::string& _eventName) {
   Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
-}
-
-void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
-  if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
-}
-
-void ShowMeterButton(const Engine::Ref<CoreButton>& _button, bool _active) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_active);
 }
 
 }  // namespace
@@ -62,12 +55,12 @@ void ChanceMeter::Fill(std::int64_t _reward) {
   SetButtonsInteractable(false);
   if (Engine::SceneObject* container = m_Container.Get())
     container->SetActive(EndScreenReward::Production() != EndScreenReward::ProductionType::Prototype);
-  ShowMeterButton(m_BtnCollect, false);
-  ShowMeterText(m_RewardText, Amount(_reward));
+  Core::SetShown(m_BtnCollect, false);
+  Core::SetText(m_RewardText, Amount(_reward));
   // A new reward starts from the multiplier of no zone, not from the last level's.
   m_SelectedMultiplyValue = 2;
-  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(Core::SaturatingMul(_reward, m_SelectedMultiplyValue)));
+  Core::SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  Core::SetText(m_BonusRewardText, Amount(Core::SaturatingMul(_reward, m_SelectedMultiplyValue)));
   // The needle waits at the start, where the swing will begin, not where the last level's stopped.
   Engine::UI::RectTransform* indicator = m_Indicator.Get();
   const Engine::UI::RectTransform* start = m_StartPos.Get();
@@ -91,7 +84,7 @@ void ChanceMeter::Setup(std::int64_t _reward) {
   });
 }
 
-void ChanceMeter::ShowCollect() { ShowMeterButton(m_BtnCollect, true); }
+void ChanceMeter::ShowCollect() { Core::SetShown(m_BtnCollect, true); }
 
 void ChanceMeter::StartMeter(std::int64_t _reward) {
   m_BaseReward = _reward;
@@ -160,8 +153,8 @@ void ChanceMeter::OnMultiplierChanged(const Engine::UI::RectTransform* _zone) {
                                   [_zone](const Multiplier& _entry) { return _entry.m_Zone.Get() == _zone; });
   if (found == m_Multipliers.end()) return;
   m_SelectedMultiplyValue = found->m_Value;
-  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue)));
+  Core::SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  Core::SetText(m_BonusRewardText, Amount(Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue)));
   if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
 }
 

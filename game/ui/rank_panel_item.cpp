@@ -5,6 +5,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/flow/level_manager.h"
 #include "game/ui/end_screen_reward.h"
 #include "game/ui/rank_panel.h"
@@ -12,14 +13,6 @@
 namespace Zarvo::UI {
 
 namespace {
-
-void SetRowText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
-  if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
-}
-
-void SetRowButtonShown(const Engine::Ref<CoreButton>& _button, bool _shown) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_shown);
-}
 
 }  // namespace
 
@@ -49,11 +42,11 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
     m_CurrentMoney = RivalCoins(playerCoins, _rank->m_MoneyOffset, _lowRank);
   }
   // A gear level has no rival's board to show (the view would show the player's own).
-  SetRowButtonShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
-  SetRowButtonShown(m_BtnEdit, _isYou);
-  SetRowText(m_TxtName, "@" + _name);
-  SetRowText(m_TxtRank, std::to_string(_rank->m_Rank));
-  SetRowText(m_TxtMoney, std::to_string(m_CurrentMoney));
+  Core::SetShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
+  Core::SetShown(m_BtnEdit, _isYou);
+  Core::SetText(m_TxtName, "@" + _name);
+  Core::SetText(m_TxtRank, std::to_string(_rank->m_Rank));
+  Core::SetText(m_TxtMoney, std::to_string(m_CurrentMoney));
 }
 
 void RankPanelItem::OnClickView() {
