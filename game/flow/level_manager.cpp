@@ -10,9 +10,6 @@
 #include "game/data/remote_variables.h"
 #include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
-#include "game/gearboard/map.h"
-#include "game/gearboard/map_controller.h"
-#include "game/gearboard/map_view_state.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/grid_controller_view_state.h"
 #include "game/ui/rank_bar.h"
@@ -33,7 +30,7 @@ void LevelManager::SetState(State _state) {
   // The view board pays while it is enabled: only while a rival is viewed.
   if (Game::GridController_ViewState* view = m_GridController_ViewState.Get())
     view->GetObject().SetActive(_state == State::View);
-  if (Game::Map_ViewState* view = ActiveMapView()) view->GetObject().SetActive(_state == State::View);
+  if (RivalBoard* view = m_RivalBoard.Get()) view->GetObject().SetActive(_state == State::View);
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
 }
 
@@ -58,28 +55,26 @@ void LevelManager::OnViewModeActive(const EventPayload& _payload) {
   if (rank == nullptr) return;
   const float offset = GetFloat(_payload, std::string(Events::Keys::IncomeOffset));
   const Game::GridController* board = m_GridController.Get();
-  Game::Map_ViewState* gears = ActiveMapView();
-  const Game::Map* map = gears != nullptr ? gears->m_Map.Get() : nullptr;
-  const int level = board != nullptr ? board->GetTotalLevel() : map != nullptr ? map->GetTotalGearLevels() : 0;
+  RivalBoard* gears = m_RivalBoard.Get();
+  const int level = board != nullptr ? board->GetTotalLevel() : gears != nullptr ? gears->GetPlayerTotalLevel() : 0;
   // Without a board to view the view shows the level as it is.
   SetState(State::View);
   if (Game::GridController_ViewState* view = m_GridController_ViewState.Get(); view != nullptr && board != nullptr)
     view->Setup(level + WholeOffset(offset));
-  else if (gears != nullptr && map != nullptr)
+  else if (gears != nullptr)
     gears->Setup(level + WholeOffset(offset));
 }
 
-Game::Map_ViewState* LevelManager::ActiveMapView() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-  return map != nullptr ? map->m_ViewState.Get() : nullptr;
+RivalBoard* LevelManager::GearRivalBoard() {
+  const LevelManager* level = Instance();
+  return level != nullptr ? level->m_RivalBoard.Get() : nullptr;
 }
 
 bool LevelManager::HasRivalView() {
   const LevelManager* level = Instance();
   if (level == nullptr) return false;
   return (level->m_GridController.Get() != nullptr && level->m_GridController_ViewState.Get() != nullptr) ||
-         ActiveMapView() != nullptr;
+         level->m_RivalBoard.Get() != nullptr;
 }
 
 bool LevelManager::InDuel() {

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/core/singleton_component.h"
+#include "game/flow/rival_board.h"
 
 namespace Engine {
 class CameraTargetGroup;
@@ -14,7 +15,6 @@ namespace Zarvo::Game {
 class ColumnMultiplierController;
 class GridController;
 class GridController_ViewState;
-class Map_ViewState;
 }
 
 namespace Zarvo::Managers {
@@ -38,6 +38,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   Engine::Ref<Game::ColumnMultiplierController> m_ColumnMultiplierController;
   // The board a viewed rival's shapes are shown on; its object is active only in the view state.
   Engine::Ref<Game::GridController_ViewState> m_GridController_ViewState;
+  // On a gear level, the active map's rival board; its object is active only in the view state.
+  Engine::Ref<RivalBoard> m_RivalBoard;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
@@ -48,8 +50,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   // Whether this level can show a rival's board: a shape board's view board, or the active gear
   // map's.
   static bool HasRivalView();
-  // The rival's gear board of the active map; null on a level without gear maps.
-  static Game::Map_ViewState* ActiveMapView();
+  // The active gear map's rival board; null on a level without one.
+  static RivalBoard* GearRivalBoard();
   // The idle board is being played: the game is playing and the board is neither in a duel nor
   // showing a rival's.
   static bool IsBoardPlayed();

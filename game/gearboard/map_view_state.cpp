@@ -7,13 +7,12 @@
 #include "engine/camera/virtual_camera.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
-#include "game/flow/level_manager.h"
+#include "game/gearboard/board_camera.h"
 #include "game/gearboard/board_framing.h"
 #include "game/gearboard/gear_builder.h"
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/starter.h"
-#include "game/ui/income_per_second.h"
 
 namespace Zarvo::Game {
 
@@ -29,23 +28,19 @@ void Spin(Engine::SceneObject& _object, float _degrees) {
 
 }  // namespace
 
-void Map_ViewState::OnEnable() {
-  const Engine::Ref<Map_ViewState> self(this);
-  UI::IncomePerSecond::s_ViewIncome = [self] {
-    const Map_ViewState* view = self.Get();
-    return view != nullptr ? view->GetTotalIncomePerSecond() * UI::IncomePerSecond::kSourcePeriod : 0.0F;
-  };
-}
-
 // Back to the player's board: its camera again.
 void Map_ViewState::OnDisable() {
-  UI::IncomePerSecond::s_ViewIncome = nullptr;
-  if (const Map* map = m_Map.Get()) Managers::LevelManager::SelectCamera(map->m_VCam.Get(), 0.0F);
+  if (const Map* map = m_Map.Get()) BoardCamera::Select(map->m_VCam.Get());
+}
+
+int Map_ViewState::GetPlayerTotalLevel() const {
+  const Map* map = m_Map.Get();
+  return map != nullptr ? map->GetTotalGearLevels() : 0;
 }
 
 void Map_ViewState::Setup(int _level) {
   CreateGears(_level);
-  Managers::LevelManager::SelectCamera(m_VCam.Get(), 0.0F);
+  BoardCamera::Select(m_VCam.Get());
 }
 
 void Map_ViewState::ClearGears() {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/core/component.h"
 #include "engine/core/object.h"
+#include "game/flow/rival_board.h"
 
 namespace Engine {
 class SceneObject;
@@ -18,8 +18,9 @@ class Map;
 // A rival's gear board, shown beside the player's map while the rival is viewed: the map's slots
 // all open, the pack's gears for the rival's total level placed in slot order and turning, and what
 // they would bring in. It holds only pictures of gears: nothing on it is part of the grid, pays or
-// has a save record, so viewing a rival never changes the player's board or save.
-class Map_ViewState : public Engine::Component {
+// has a save record, so viewing a rival never changes the player's board or save. Its map makes it
+// the level manager's rival board while the map is active.
+class Map_ViewState : public Managers::RivalBoard {
  public:
   // One tile per slot of the map, in the layout's order, with its column and row (1, 1 at the
   // bottom left).
@@ -41,20 +42,20 @@ class Map_ViewState : public Engine::Component {
   float m_SlotSpace = 1.25F;
   float m_Padding = 0.3F;
 
+  int GetPlayerTotalLevel() const override;
   // Shows the view's camera and fills the board with gears whose levels add up to _level.
-  void Setup(int _level);
+  void Setup(int _level) override;
   void CreateGears(int _level);
   void ClearGears();
   int GetTotalLevel() const;
   // The gears' base incomes, one revolution of each.
   float GetTotalIncome() const;
   // Per second of real time: a revolution of every gear per revolution of the player's starter.
-  float GetTotalIncomePerSecond() const;
+  float GetTotalIncomePerSecond() const override;
   // The gears shown, in slot order.
   const std::vector<Engine::Ref<GearTemplate>>& GetGears() const { return m_Shown; }
 
  protected:
-  void OnEnable() override;
   void OnDisable() override;
   void OnUpdate() override;
 

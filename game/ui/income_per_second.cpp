@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "game/flow/level_manager.h"
+#include "game/flow/rival_board.h"
 #include "game/gearboard/tap_tap_controller.h"
 
 namespace Zarvo::UI {
@@ -14,10 +16,12 @@ std::string IncomePerSecond::Format(float _income, float _speed, const std::stri
 
 void IncomePerSecond::UpdateIncome() {
   const auto& source = m_ViewMode ? s_ViewIncome : s_SelfIncome;
-  if (!source) return;
+  // A gear level's rival board tells its rate per second.
+  const Managers::RivalBoard* gears = m_ViewMode && !source ? Managers::LevelManager::GearRivalBoard() : nullptr;
+  if (!source && gears == nullptr) return;
   const Game::TapTapController* tap = GetWorld().FindFirstOfType<Game::TapTapController>();
   const float speed = tap != nullptr ? tap->m_CurrentSpeed : 1.0F;
-  const float income = source();
+  const float income = source ? source() : gears->GetTotalIncomePerSecond() * kSourcePeriod;
   m_CurrentIncome = income * speed / kSourcePeriod;
   if (Engine::UI::Text* text = m_Text.Get()) text->SetText(Format(income, speed, m_PostFix));
 }

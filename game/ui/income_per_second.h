@@ -9,7 +9,8 @@
 namespace Zarvo::UI {
 
 // The shape board's income per second (or the viewed rival's), scaled by the tap speed. The shape
-// board registers its totals through the two sources; without them (no shape board) nothing shows.
+// board registers its totals through the two sources; a viewed rival's gear board is read from the
+// level manager; without either nothing shows.
 class IncomePerSecond : public Engine::Component {
  public:
   std::string m_PostFix = "/s";

@@ -477,8 +477,9 @@ TEST_F(RankLadder, ARivalsGearBoardShowsThePacksGearsForItsLevelAndLeavesThePlay
   ASSERT_TRUE(Press("RankRow3ViewBtn"));
   tw.StepRealSeconds(0.45);
   ASSERT_EQ(Level().m_CurrentState, BoardState::View);
-  Game::Map_ViewState* view = Managers::LevelManager::ActiveMapView();
+  Game::Map_ViewState* view = map.m_ViewState.Get();
   ASSERT_NE(view, nullptr);
+  ASSERT_EQ(Managers::LevelManager::GearRivalBoard(), view);
   ASSERT_TRUE(view->GetObject().IsActiveInHierarchy());
 
   // The pack's gears for the player's total level and the rival's offset, in slot order.
