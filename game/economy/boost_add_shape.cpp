@@ -17,7 +17,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
-#include "game/ui/gear_badge.h"
+#include "game/kit/gear_badge.h"
 
 namespace Zarvo::UI {
 

@@ -19,7 +19,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
-#include "game/ui/gear_badge.h"
+#include "game/kit/gear_badge.h"
 #include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {

@@ -8,7 +8,8 @@
 #include "game/economy/boost_auto_click.h"
 #include "game/economy/boost_income.h"
 #include "game/economy/boost_speed.h"
-#include "game/ui/gear_badge.h"
+#include "game/gearboard/gear_template.h"
+#include "game/kit/gear_badge.h"
 
 namespace Zarvo::UI {
 

@@ -21,13 +21,13 @@
 #include "game/gearboard/gear_builder.h"
 #include "game/gearboard/income.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/earning_period.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/curve_board_data.h"
 #include "game/shapeboard/lissajous_controller.h"
 #include "game/ui/curve_board_layout.h"
 #include "game/ui/property_btn_unlock_curve.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game::CurveBoardBuilder {
 

@@ -32,9 +32,9 @@
 #include "game/gearboard/next_map_button.h"
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/board_feedback_builder.h"
 #include "game/scenes/world_label.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/property_btn_unlock_curve.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 

@@ -8,8 +8,8 @@
 #include "game/data/player_data.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 
 namespace Zarvo::UI {
 
