@@ -76,6 +76,27 @@ class RecentTurns {
   std::size_t m_Next = 0;
 };
 thread_local RecentTurns s_RecentTurns;
+
+// The identity quaternion with positive zeros, whose matrix is exactly the identity.
+bool IsExactIdentity(const glm::quat& _q) {
+  return std::bit_cast<std::uint32_t>(_q.w) == std::bit_cast<std::uint32_t>(1.0F) &&
+         (std::bit_cast<std::uint32_t>(_q.x) | std::bit_cast<std::uint32_t>(_q.y) | std::bit_cast<std::uint32_t>(_q.z)) == 0;
+}
+
+// _m times the identity, rounded as the full product rounds it.
+glm::mat3 TimesIdentity(const glm::mat3& _m) {
+  for (int c = 0; c < 3; ++c)
+    for (int r = 0; r < 3; ++r)
+      if (!std::isfinite(_m[c][r])) return _m * glm::mat3(1.0F);  // infinity times zero: as the product has it
+  // Each entry of the product is the entry itself plus two zeros carrying the signs of the others in
+  // its row: a nonzero entry is unchanged, a zero one comes out negative only when its whole row is.
+  glm::mat3 out = _m;
+  for (int r = 0; r < 3; ++r) {
+    if (std::signbit(_m[0][r]) && std::signbit(_m[1][r]) && std::signbit(_m[2][r])) continue;
+    for (int c = 0; c < 3; ++c) out[c][r] += 0.0F;  // turns a negative zero positive, leaves the rest
+  }
+  return out;
+}
 }  // namespace
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
@@ -116,11 +137,16 @@ void Transform::MarkWorldStale() {
 void Transform::RefreshWorldAffine() const {
   const Transform* parent = ParentTransform(m_Owner);
   const Affine* up = parent ? &parent->GetWorldAffine() : nullptr;  // cleans the chain above first
-  glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
-  linear[0] *= m_LocalScale.x;
-  linear[1] *= m_LocalScale.y;
-  linear[2] *= m_LocalScale.z;
-  m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
+  if (up != nullptr && IsExactIdentity(m_LocalRotation) && m_LocalScale == glm::vec3(1.0F)) {
+    // A child that only sits somewhere in its parent (a ball on its gear): no matrix of its own.
+    m_WorldAffine = Affine{TimesIdentity(up->m_Linear), up->Apply(m_LocalPosition)};
+  } else {
+    glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
+    linear[0] *= m_LocalScale.x;
+    linear[1] *= m_LocalScale.y;
+    linear[2] *= m_LocalScale.z;
+    m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
+  }
   m_WorldVersion = ++s_LastVersion;
   m_WorldStale = false;
 }
