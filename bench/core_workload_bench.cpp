@@ -143,5 +143,7 @@ void BM_CoreWorkload_BareLoop(benchmark::State& _state) {
   _state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(_state.iterations());
 }
 BENCHMARK(BM_CoreWorkload_BareLoop)->Unit(benchmark::kMicrosecond);
+// The bare loop over an hour of frames, as one process to set beside BM_FullBoardHour.
+BENCHMARK(BM_CoreWorkload_BareLoop)->Iterations(60 * 60 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
