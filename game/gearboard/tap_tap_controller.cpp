@@ -7,10 +7,10 @@
 #include "engine/input/gesture_input.h"
 #include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::Game {
 

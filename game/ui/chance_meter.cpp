@@ -12,9 +12,9 @@
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/end_screen_reward.h"
 
 namespace Zarvo::UI {
