@@ -246,6 +246,7 @@ void BoostLayout::Build(SceneObject& _content, GameScreen& _screen) {
     else
       boost = &Timed(column, data);
     controller.m_BoostButtons.emplace_back(boost);
+    boost->m_Controller = &controller;
     if (data.m_HasPopUp) PopUp(_content, *boost, data);
   }
 }
