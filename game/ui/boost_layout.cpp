@@ -260,6 +260,7 @@ void BoostLayout::Build(SceneObject& _content, GameScreen& _screen) {
     }
     BaseBoost* boost = &kind->m_Build(column, kind->m_Name, data);
     controller.m_BoostButtons.emplace_back(boost);
+    boost->m_Controller = &controller;
     if (data.m_HasPopUp) PopUp(_content, *boost, *kind, data);
   }
 }
