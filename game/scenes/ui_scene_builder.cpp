@@ -12,12 +12,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/gearboard/income_per_second_for_gear.h"
 #include "game/kit/core_button.h"
 #include "game/kit/palette.h"
 #include "game/kit/screen_layout.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/game_screen.h"
+#include "game/ui/interface_busy.h"
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
 #include "game/ui/property_btn.h"
@@ -88,6 +90,8 @@ SceneObject& AddOffMark(UI::CoreButton& _button) {
 }  // namespace
 
 void BuildInterfaceScene(Engine::Scene& _scene) {
+  // Popups wait while the player is busy with a panel or a tutorial step of this scene.
+  UI::PopUpQueue::Of(_scene.GetWorld()).m_IsInterfaceBusy = &UI::IsInterfaceBusy;
   SceneObject& cameraObject = _scene.CreateObject("UICamera");
   cameraObject.SetTag("UICamera");
   cameraObject.AddComponent<Engine::Camera>(Engine::Camera::Kind::Interface);
