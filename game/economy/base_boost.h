@@ -68,6 +68,8 @@ class BaseBoost : public Engine::Component {
   virtual void BoostDeActive();
   virtual void OnClickActionPopUp_Yes();
   virtual void OnClickActionPopUp_No();
+  // What the offer popup says of this kind of boost; empty: the content's own text stays.
+  virtual std::string PopUpText() const { return {}; }
 
   // A number in its shortest general form ("30", "1.5").
   static std::string GeneralNumber(float _value);
