@@ -9,6 +9,7 @@
 #include "game/flow/game_manager.h"
 #include "game/ui/base_duel_controller.h"
 #include "game/ui/end_screen_reward.h"
+#include "game/ui/video_offer.h"
 
 namespace Zarvo::UI {
 
@@ -45,6 +46,10 @@ void FailedScreen::OnEnable() {
 }
 
 void FailedScreen::OnDisable() { m_Events.StopListening(); }
+
+void FailedScreen::OnUpdate() {
+  if (m_State == State::Shown) VideoOffer::Refresh(GetWorld(), m_BtnReturn.Get(), m_ReturnCaption.Get(), kReturnCaption);
+}
 
 void FailedScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
 

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
+#include "engine/ui/text.h"
 #include "game/effects/reward_animator.h"
+#include "game/ui/core_button.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/screen.h"
 #include "game/ui/screen_events.h"
@@ -22,6 +25,10 @@ class FailedScreen : public Screen<FailedScreen> {
   Engine::Ref<CurrencyBar> m_CurrencyBar;
   // Holds the return and restart buttons.
   Engine::Ref<Engine::SceneObject> m_RewardBox;
+  // The revive, offered only while a video can be had, and its caption.
+  Engine::Ref<CoreButton> m_BtnReturn;
+  Engine::Ref<Engine::UI::Text> m_ReturnCaption;
+  static constexpr std::string_view kReturnCaption = "\u25B6 REVIVE";
 
   FailedScreen();
 
@@ -39,6 +46,7 @@ class FailedScreen : public Screen<FailedScreen> {
  protected:
   void OnEnable() override;
   void OnDisable() override;
+  void OnUpdate() override;
 
  private:
   void Revive();
