@@ -6,8 +6,8 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
 

@@ -2,7 +2,7 @@
 
 #include "game/core/event_payload.h"
 #include "game/economy/duration_boost.h"
-#include "game/ui/tutorial.h"
+#include "game/kit/tutorial.h"
 
 namespace Zarvo::UI {
 

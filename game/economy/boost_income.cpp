@@ -4,7 +4,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
 

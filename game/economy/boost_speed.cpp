@@ -10,9 +10,9 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
 

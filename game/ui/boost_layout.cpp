@@ -14,9 +14,9 @@
 #include "game/economy/boost_pop_up.h"
 #include "game/economy/boost_settings.h"
 #include "game/economy/boost_speed.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/game_screen.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 

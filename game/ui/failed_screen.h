@@ -4,22 +4,20 @@
 #include <string_view>
 
 #include "engine/core/scene_object.h"
-#include "game/core/event_payload.h"
 #include "engine/ui/text.h"
 #include "game/effects/reward_animator.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/currency_bar.h"
-#include "game/ui/screen.h"
-#include "game/ui/screen_events.h"
+#include "game/ui/event_screen.h"
 
 namespace Zarvo::UI {
 
 // The end of a lost level: after two seconds the player may revive for a rewarded video (back to
 // the duel) or restart the level, keeping the coins earned in it.
-class FailedScreen : public Screen<FailedScreen> {
+class FailedScreen : public EventScreen<FailedScreen> {
  public:
-  using Screen::Hide;
-  using Screen::Show;
+  using EventScreen::Hide;
+  using EventScreen::Show;
 
   Engine::Ref<Game::RewardAnimator> m_RewardAnimator;
   Engine::Ref<CurrencyBar> m_CurrencyBar;
@@ -33,8 +31,6 @@ class FailedScreen : public Screen<FailedScreen> {
   FailedScreen();
 
   void Show() override;
-  void Show(const Managers::EventPayload& _payload);
-  void Hide(const Managers::EventPayload& _payload);
 
   // The rewarded video "fail_revive": watched, play resumes; skipped or not shown, a restart.
   void OnClickReturnBtn();
@@ -44,14 +40,10 @@ class FailedScreen : public Screen<FailedScreen> {
   void StartRewardAndWait();
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
  private:
   void Revive();
-
-  ScreenEvents m_Events;
 };
 
 }  // namespace Zarvo::UI

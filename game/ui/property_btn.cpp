@@ -10,8 +10,8 @@
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/tutorial_controller.h"
 
 namespace Zarvo::UI {

@@ -11,7 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::IncrementalIdle {
 struct IncrementalProperty;

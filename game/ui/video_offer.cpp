@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/economy/rewarded_ads.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Engine {
 class World;

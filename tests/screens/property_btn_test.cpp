@@ -10,10 +10,10 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/incremental_pop_up.h"
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
-#include "game/ui/screen_layout.h"
 #include "game/ui/currency_bar.h"
 #include "tests/screens/screens_fixture.h"
 
