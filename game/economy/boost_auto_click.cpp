@@ -11,6 +11,10 @@
 
 namespace Zarvo::UI {
 
+std::string Boost_AutoClick::PopUpText() const {
+  return "Get auto click for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) + " seconds!";
+}
+
 namespace {
 void SetAutoClickMultiplier(Engine::World& _world, float _multiplier) {
   Managers::BoostEffects::Of(_world).m_AutoClickMultiplier = _multiplier;

@@ -12,6 +12,7 @@ class Boost_AutoClick : public DurationBoost {
  public:
   void BoostActive() override;
   void BoostDeActive() override;
+  std::string PopUpText() const override;
 };
 
 // Shows its hint (a tapping hand) while the auto-click boost runs.

@@ -8,6 +8,12 @@
 
 namespace Zarvo::UI {
 
+std::string Boost_Income::PopUpText() const {
+  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostIncomeMultiplier;
+  return "Get " + GeneralNumber(multiplier) + "X income for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
+         " seconds!";
+}
+
 namespace {
 void Announce(std::string_view _event, float _multiplier) {
   Managers::EventManager::TriggerEvent(_event,

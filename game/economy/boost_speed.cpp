@@ -16,6 +16,12 @@
 
 namespace Zarvo::UI {
 
+std::string Boost_Speed::PopUpText() const {
+  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostSpeedMultiplier;
+  return "Get " + GeneralNumber(multiplier) + "X speed for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
+         " seconds!";
+}
+
 namespace {
 
 constexpr float kRainbowAmplitude = 150.0F;

@@ -1,4 +1,5 @@
 #include "game/economy/offline_earning_controller.h"
+#include "game/core/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,7 +21,6 @@
 #include "game/gearboard/map_controller.h"
 #include "game/services/rewarded_ads.h"
 #include "game/ui/pop_up_queue.h"
-#include "game/ui/property_btn.h"
 
 namespace Zarvo::Controllers {
 
@@ -44,11 +44,11 @@ std::string OfflineEarningController::AmountText(const std::string& _prefix, dou
 }
 
 std::string OfflineEarningController::ContentText(float _multiplier) {
-  return "Earned while you were away!\nWant to multiply it by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+  return "Earned while you were away!\nWant to multiply it by " + Core::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
-  return UI::PropertyBtn::WholeNumber(_multiplier) + "X";
+  return Core::WholeNumber(_multiplier) + "X";
 }
 
 void OfflineEarningController::Setup() {

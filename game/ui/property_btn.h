@@ -58,12 +58,6 @@ class PropertyBtn : public Engine::Component {
   virtual void UpdateValueTexts(const std::string& _text);
   virtual void UpdateLevelTexts(const std::string& _text);
 
-  // A float as the default number form writes it: at most seven significant digits, no exponent,
-  // "10" for 10, "7.06" for a computed 7.0599995, "12.5" for 12.5.
-  static std::string DefaultNumber(float _value);
-  // Rounded to a whole number (format "0").
-  static std::string WholeNumber(float _value);
-
  protected:
   void OnEnable() override {}
   void OnDisable() override {}

@@ -1,4 +1,5 @@
 #include "game/ui/property_btn_add.h"
+#include "game/core/number_text.h"
 
 #include <string>
 
@@ -44,7 +45,7 @@ void PropertyBtn_Add::UpdateState() {
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   // The value is the level of the gear a purchase adds.
   if (const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr)
-    UpdateValueTexts("LEVEL " + WholeNumber(next->m_Value));
+    UpdateValueTexts("LEVEL " + Core::WholeNumber(next->m_Value));
   // The highest level keeps its own look: it is final.
   if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
@@ -57,7 +58,7 @@ void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next != nullptr && !CanDeliverGear()) {
     Core::Logger::LogWarning("PropertyBtn_Add",
-                             "Add refused: the board cannot take a level " + WholeNumber(next->m_Value) + " gear");
+                             "Add refused: the board cannot take a level " + Core::WholeNumber(next->m_Value) + " gear");
     if (!m_AutoUpdate) UpdateState();
     return;
   }
