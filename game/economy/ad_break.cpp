@@ -14,10 +14,10 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 

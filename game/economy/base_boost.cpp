@@ -16,10 +16,10 @@
 #include "game/economy/ads_manager.h"
 #include "game/economy/boost_controller.h"
 #include "game/economy/boost_pop_up.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
 #include "game/services/rewarded_ads.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
