@@ -167,7 +167,7 @@ void BaseBoost::RunActivation() {
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
                                                               {std::string(Events::Keys::IndicatorProperty),
                                                                Managers::BoxRecord(m_IndicatorProperty)}}));
-  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   if (m_UseCoolDown) {
     m_isCoolDownActive = false;
     m_Timer = 0.0F;

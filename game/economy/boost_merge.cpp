@@ -182,7 +182,7 @@ void Boost_Merge::OnClickActionPopUp_No() {
   KeepForLater();
   if (const Game::GearTemplate* merged = m_CurrentMergedGear.Get())
     Data::PublisherService::Event(
-        "last_gear", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()),
+        "last_gear", Core::NextIndex(Managers::GameManager::SavedLevelIndex()),
         Data::PublisherService::Params::New().Set("id", merged->GetId()).Set("level", merged->GetLevel()));
 }
 

@@ -45,9 +45,9 @@ class ChanceMeter : public BaseChanceMeter {
   bool m_PrettyValue = true;
 
   // The remote parameters of the same names.
-  float m_IndicatorSpeed() const;
+  float IndicatorSpeed() const;
   void SetIndicatorSpeed(float _value);
-  float m_BtnCollectShowDelay() const;
+  float BtnCollectShowDelay() const;
   void SetBtnCollectShowDelay(float _value);
 
   void Setup(std::int64_t _reward) override;
