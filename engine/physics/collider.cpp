@@ -46,7 +46,11 @@ RigidBody* Collider::GetAttachedBody() const {
 }
 
 bool Collider::OverlapPoint(const glm::vec2& _point) const {
-  return m_Fixture != nullptr && m_Fixture->TestPoint(b2Vec2(_point.x, _point.y));
+  return m_Fixture != nullptr && m_Fixture->GetShape()->TestPoint(Pose(), b2Vec2(_point.x, _point.y));
+}
+
+const b2Transform& Collider::Pose() const {
+  return m_IndexLayer >= 0 ? m_IndexPose : m_Fixture->GetBody()->GetTransform();
 }
 
 }  // namespace Engine

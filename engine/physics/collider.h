@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include <box2d/b2_math.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -46,6 +47,8 @@ class Collider : public Component {
 
   // The collider a Box2D fixture of the physics world belongs to.
   static Collider* Of(b2Fixture& _fixture);
+  // Where the physics world's queries see the shape now (attached colliders only).
+  const b2Transform& Pose() const;
 
  protected:
   Collider() = default;
@@ -90,6 +93,9 @@ class Collider : public Component {
   // layer whose list holds it and its place there; -1 when not indexed.
   int m_IndexLayer = -1;
   std::size_t m_IndexSlot = 0;
+  // While indexed, the pose the queries test: kept here rather than on the disabled body, since
+  // moving a Box2D body costs its trigonometry and fixture bookkeeping at every step.
+  b2Transform m_IndexPose;
 };
 
 }  // namespace Engine

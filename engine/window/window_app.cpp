@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/quit_signal.h"
 #include "engine/core/world.h"
 #include "engine/debug/debug_panel.h"
 #include "engine/input/gesture_input.h"
@@ -58,37 +57,35 @@ bool WindowApp::SaveScreenshot(const std::filesystem::path& _path, std::string& 
 int WindowApp::Run(const Options& _options, std::string& _error) noexcept {
   m_Options = _options;
   m_Error = &_error;
-  m_Frames = 0;
+  m_Loop.emplace(*m_World, _options.m_Budget);
+  m_Last = SDL_GetPerformanceCounter();
   m_Owed = 0.0;
   m_Status = 0;
   m_Drawing = Renderer::Of(*m_World).IsEnabled();
-  m_Last = SDL_GetPerformanceCounter();
 #ifdef __EMSCRIPTEN__
   // The page calls a frame each time it draws (it paces them, and pauses them while hidden). The
   // last argument keeps this call from returning, so what the run holds on the stack stays alive.
   emscripten_set_main_loop_arg(
       [](void* _app) {
         auto* app = static_cast<WindowApp*>(_app);
-        if (app->Frame()) return;
+        if (!app->m_Loop->Over() && app->Frame()) return;
         emscripten_cancel_main_loop();
-        const int status = app->End();
-        if (app->m_Options.m_Finish) app->m_Options.m_Finish(status);
+        app->m_Loop->End();
+        if (app->m_Options.m_Finish) app->m_Options.m_Finish(app->m_Status);
       },
       this, 0, 1);
 #endif
-  while (Frame()) Pace();
-  return End();
+  m_Loop->Run([this] {
+    if (!Frame()) return false;
+    Pace();
+    return true;
+  });
+  return m_Status;
 }
 
 bool WindowApp::Frame() {
-  const Application::Budget& budget = m_Options.m_Budget;
-  auto spent = [&] {
-    return (budget.m_MaxFrames >= 0 && m_Frames >= budget.m_MaxFrames) ||
-           (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds);
-  };
-  if (m_World->QuitRequested() || QuitSignal::Requested() || spent()) return false;
   if (PumpEvents()) return false;
-
+  FrameLoop& loop = *m_Loop;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const Uint64 now = SDL_GetPerformanceCounter();
   m_FrameStart = now;
@@ -109,19 +106,18 @@ bool WindowApp::Frame() {
   const bool picture = !m_Options.m_Screenshot.empty();
   bool drawn = false;
   for (int step = 0; step < steps; ++step) {
-    if (spent()) break;
-    if (step > 0 && (m_World->QuitRequested() || QuitSignal::Requested())) break;
+    if (loop.BudgetSpent()) break;
+    if (step > 0 && loop.QuitAsked()) break;
     const bool lastStep = step + 1 == steps;
-    drawn = picture ? m_Frames + 1 >= m_Options.m_ScreenshotFrame : lastStep && m_Window->IsVisible();
+    drawn = picture ? loop.Steps() + 1 >= m_Options.m_ScreenshotFrame : lastStep && m_Window->IsVisible();
     renderer.SetEnabled(drawn && m_Drawing);
     if (!drawn) renderer.RefreshView();
-    m_World->Step(delta);
-    ++m_Frames;
+    loop.Step(delta);
   }
 
-  if (picture && m_Frames >= m_Options.m_ScreenshotFrame) {
+  if (picture && loop.Steps() >= m_Options.m_ScreenshotFrame) {
     if (!SaveScreenshot(m_Options.m_Screenshot, *m_Error)) m_Status = 2;  // a file that cannot be written
-    else Log::Info("Screenshot of frame " + std::to_string(m_Frames) + " written to " + m_Options.m_Screenshot.string());
+    else Log::Info("Screenshot of frame " + std::to_string(loop.Steps()) + " written to " + m_Options.m_Screenshot.string());
     return false;
   }
   if (drawn) m_Window->Present();
@@ -132,17 +128,11 @@ void WindowApp::Pace() const {
   // The cap: vsync usually holds the frame already; this covers displays without it. A run that
   // only takes a picture does not wait.
   if (!m_Options.m_Screenshot.empty()) return;
-  const int fps =
-      std::max(1, m_Window->HasFocus() && m_Window->IsVisible() ? m_Options.m_MaxFps : m_Options.m_UnfocusedFps);
+  const int fps = std::max(1, m_Window->HasFocus() && m_Window->IsVisible() ? m_Options.m_MaxFps : m_Options.m_UnfocusedFps);
   const double budgetSeconds = 1.0 / fps;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_FrameStart) / frequency;
   if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));
-}
-
-int WindowApp::End() {
-  m_World->Quit();
-  return m_Status;
 }
 
 }  // namespace Engine

@@ -3,16 +3,18 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/core/frame_loop.h"
 #include "engine/window/window.h"
 
 namespace Engine {
 
 class World;
 
-// The frame loop of a window: events in (mouse and touch to the gestures, text to the interface,
+// The frames of a window, on the frame loop the headless run shares: events in (mouse and touch to the gestures, text to the interface,
 // Escape or closing to quit), world steps, a picture out; capped at 60 frames a second (lower
 // while the window is not focused; no picture while it is hidden or minimised). The world moves in
 // steps of m_StepDelta, as many as the real time since the last frame holds (the rest waits for
@@ -50,22 +52,20 @@ class WindowApp {
 
  private:
   bool PumpEvents();
-  // One pass of the loop: events, as many steps as the clock owes, the picture. False once the
-  // run is over (the world or a signal asked to quit, the budget is spent, the screenshot taken).
+  // One frame: events, as many steps as the clock owes, the picture. False once the run is over
+  // (the window closed, the screenshot taken); a host that paces the frames itself calls it alone.
   bool Frame();
   // Waits out the rest of the frame's share of a second.
   void Pace() const;
-  // The quit, after the last frame; the run's status.
-  int End();
 
   World* m_World;
   Window* m_Window;
   Options m_Options;
   std::string* m_Error = nullptr;
+  std::optional<FrameLoop> m_Loop;
   std::uint64_t m_Last = 0;        // performance counter at the last frame
   std::uint64_t m_FrameStart = 0;  // performance counter at the start of this frame
-  std::int64_t m_Frames = 0;
-  double m_Owed = 0.0;  // real time not yet stepped
+  double m_Owed = 0.0;             // real time not yet stepped
   int m_Status = 0;
   bool m_Drawing = true;
 };

@@ -9,13 +9,13 @@
 #include "game/data/analytics_service.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ad_break.h"
-#include "game/economy/ad_notifications.h"
 #include "game/economy/ads_screen.h"
 #include "game/economy/ads_settings.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
+#include "game/services/ad_notifications.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::Managers {

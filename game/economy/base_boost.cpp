@@ -9,16 +9,16 @@
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/scene_refs.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/boost_controller.h"
 #include "game/economy/boost_pop_up.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
-#include "game/ui/game_screen.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
@@ -27,13 +27,6 @@ namespace {
 constexpr const char* kTag = "Boost";
 // The declined button comes back this long after the answer, without its popup.
 constexpr float kDeclineDelay = 0.5F;
-
-bool IsAnyBoostPopUpOpen() {
-  const GameScreen* screen = GameScreen::Instance();
-  const auto* controller =
-      screen != nullptr ? dynamic_cast<const BoostController*>(screen->m_BoostController.Get()) : nullptr;
-  return controller != nullptr && controller->IsActivePopUp();
-}
 }  // namespace
 
 float BaseBoost::IndicatorProperty::GetActiveTimer() const {
@@ -93,10 +86,6 @@ void BaseBoost::AskForPopUp(double _notBefore) {
   PopUpQueue::Of(GetWorld()).Ask(std::move(request));
 }
 
-void BaseBoost::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
 void BaseBoost::OnStart() { Setup(); }
 
 void BaseBoost::OnUpdate() { CoolDownCycle(); }
@@ -115,7 +104,9 @@ void BaseBoost::Setup() {
 void BaseBoost::CoolDownCycle() {
   const float elapsed = m_CoolDownClock.Step();
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
-  if (m_isCoolDownActive && !IsAnyBoostPopUpOpen()) m_Timer += elapsed;
+  // Any boost's popup on screen pauses the cool-down.
+  const BoostController* controller = m_Controller.Get();
+  if (m_isCoolDownActive && (controller == nullptr || !controller->IsActivePopUp())) m_Timer += elapsed;
   // Without a video to be had the offer is not made: the button waits, hidden.
   if (m_Timer >= m_Cooldown && CanOfferVideo())
     Show();
@@ -129,12 +120,12 @@ void BaseBoost::Show() {
   m_isCoolDownActive = false;
   Data::Local::BoostData::Data* record = GetPlayerData();
   if (record == nullptr) {
-    Play(m_ShowFeedbacks);
+    Core::Play(m_ShowFeedbacks);
     return;
   }
   // The button also comes into view behind a first-time popup, so that a video asked for from the
   // popup that fails or is skipped leaves the button there to try again.
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
   if (record->m_ShownCounter <= 0) AskForPopUp();
   record->m_ShownCounter = Core::NextIndex(record->m_ShownCounter);
 }
@@ -144,7 +135,7 @@ void BaseBoost::Hide() {
   // An offer that has gone (taken from the button, or no video any more) opens no popup later.
   PopUpQueue::Of(GetWorld()).Withdraw(this);
   m_State = State::Hide;
-  Play(m_HideFeedbacks);
+  Core::Play(m_HideFeedbacks);
 }
 
 void BaseBoost::RequestRewarded(void (BaseBoost::*_granted)()) {
@@ -153,7 +144,7 @@ void BaseBoost::RequestRewarded(void (BaseBoost::*_granted)()) {
                               [self, _granted] {
                                 if (BaseBoost* boost = self.Get()) {
                                   (boost->*_granted)();
-                                  Play(boost->m_ClickFeedbacks);
+                                  Core::Play(boost->m_ClickFeedbacks);
                                 }
                               },
                               {}, {});

@@ -2,50 +2,24 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_service.h"
-#include "game/data/remote_variables.h"
+#include "game/core/scene_refs.h"
 #include "game/economy/base_boost.h"
-#include "game/economy/boost_auto_click.h"
-#include "game/economy/boost_income.h"
-#include "game/economy/boost_speed.h"
-#include "game/ui/gear_badge.h"
+#include "game/gearboard/gear_template.h"
+#include "game/kit/gear_badge.h"
 
 namespace Zarvo::UI {
-
-namespace {
-
-void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
-void SetNoThanksVisible(const Engine::Ref<CoreButton>& _button, bool _visible) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_visible);
-}
-
-}  // namespace
 
 void BoostPopUp::OnStart() { Hide(); }
 
 void BoostPopUp::Hide() {
   m_isActive = false;
-  SetNoThanksVisible(m_NoThanksButton, false);
-  Play(m_HideFeedbacks);
+  Core::SetShown(m_NoThanksButton, false);
+  Core::Play(m_HideFeedbacks);
 }
 
 std::string BoostPopUp::ContentText() const {
   const BaseBoost* boost = m_Boost.Get();
-  if (boost == nullptr) return {};
-  const auto& parameters = Data::RemoteVariables::ParametersOrDefaults();
-  const std::string duration = BaseBoost::GeneralNumber(boost->m_IndicatorProperty.GetActiveTimer());
-  std::string text;
-  if (m_isSpeedPopUp && dynamic_cast<const Boost_Speed*>(boost) != nullptr)
-    text =
-        "Get " + BaseBoost::GeneralNumber(parameters.m_BoostSpeedMultiplier) + "X speed for " + duration + " seconds!";
-  if (m_isAutoClickPopUp && dynamic_cast<const Boost_AutoClick*>(boost) != nullptr)
-    text = "Get auto click for " + duration + " seconds!";
-  if (m_isAIncomePopUp && dynamic_cast<const Boost_Income*>(boost) != nullptr)
-    text = "Get " + BaseBoost::GeneralNumber(parameters.m_BoostIncomeMultiplier) + "X income for " + duration +
-           " seconds!";
-  return text;
+  return m_UseBoostText && boost != nullptr ? boost->PopUpText() : std::string();
 }
 
 void BoostPopUp::Show() {
@@ -58,12 +32,12 @@ void BoostPopUp::Show() {
                      // Only for this opening, and only while it is still open.
                      BoostPopUp* popup = self.Get();
                      if (popup != nullptr && popup->m_isActive && popup->m_Opening == opening)
-                       SetNoThanksVisible(popup->m_NoThanksButton, true);
+                       Core::SetShown(popup->m_NoThanksButton, true);
                    })
       .SetLink(*this);
   const std::string text = ContentText();
   if (Engine::UI::Text* content = m_ContentText.Get(); content != nullptr && !text.empty()) content->SetText(text);
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
 }
 
 void BoostPopUp::Customize(const Game::GearTemplate* _gear) {

@@ -3,10 +3,11 @@
 #include <charconv>
 
 #include "engine/core/scene_object.h"
-#include "game/economy/rewarded_ads.h"
+#include "game/core/scene_refs.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Game {
 
@@ -85,7 +86,7 @@ void GridLineMultiplier::SetState(State _state) {
     if (Engine::SceneObject* display = m_States[i].Get())
       display->SetActive(static_cast<std::int64_t>(i) == static_cast<std::int64_t>(_state));
   if (Record* record = GetLocalData()) record->m_State = static_cast<int>(_state);
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void GridLineMultiplier::OnClickUnlockBtn() {

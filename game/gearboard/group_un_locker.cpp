@@ -1,13 +1,14 @@
 #include "game/gearboard/group_un_locker.h"
 
 #include "engine/core/scene_object.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Game {
 
@@ -42,7 +43,7 @@ void GroupUnLocker::SetState(State _state) {
   ShowState();
   if (Record* record = GetLocalData()) record->m_State = static_cast<int>(_state);
   if (_state != State::Hide) LockAll();
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void GroupUnLocker::LockAll() {

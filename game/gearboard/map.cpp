@@ -6,6 +6,7 @@
 #include "game/core/game_events.h"
 #include "game/core/greedy_pick.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_camera.h"
@@ -17,6 +18,8 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_line_multiplier.h"
 #include "game/gearboard/grid_slot.h"
+#include "game/flow/level_manager.h"
+#include "game/gearboard/map_view_state.h"
 #include "game/gearboard/group_un_locker.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/gearboard/starter.h"
@@ -129,8 +132,9 @@ std::vector<GearTemplate*> Map::GetGearListForTotalLevel(int _level) const {
 void Map::Active() {
   m_isActive = true;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(true);
+  if (Managers::LevelManager* level = Managers::LevelManager::Instance()) level->m_RivalBoard = m_ViewState.Get();
   BoardCamera::Select(m_VCam.Get());
-  BoardContext::Play(m_ActiveFeedbacks);
+  Core::Play(m_ActiveFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::ActiveMap, Managers::MakePayload({{std::string(Events::Keys::Map), Managers::BoxObject(this)}}));
   CheckNullDatas();
@@ -143,7 +147,10 @@ void Map::Active() {
 void Map::DeActive() {
   m_isActive = false;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(false);
-  BoardContext::Play(m_DeActiveFeedbacks);
+  if (Managers::LevelManager* level = Managers::LevelManager::Instance();
+      level != nullptr && level->m_RivalBoard.Get() == m_ViewState.Get())
+    level->m_RivalBoard.Reset();
+  Core::Play(m_DeActiveFeedbacks);
 }
 
 void Map::CheckNullDatas() {

@@ -5,11 +5,12 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::Game {
 
@@ -58,7 +59,7 @@ void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {
     m_LastTapTime = now;
-    BoardContext::Play(m_TapFeedbacks);
+    Core::Play(m_TapFeedbacks);
   }
 }
 

@@ -7,8 +7,8 @@
 #include "engine/tween/keyed_curve.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/kit/core_button.h"
 #include "game/ui/base_chance_meter.h"
-#include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
 

@@ -4,9 +4,9 @@
 #include "game/core/level_loop_state_db.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/actions/action_return_duel.h"
 #include "game/flow/game_manager.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/base_duel_controller.h"
 #include "game/ui/end_screen_reward.h"
 
@@ -35,20 +35,9 @@ bool IsFailed() {
 }  // namespace
 
 FailedScreen::FailedScreen() {
-  m_Events.Add(Events::LevelFailStart, this, &FailedScreen::Show);
-  m_Events.Add(Events::LevelFailEnd, this, &FailedScreen::Hide);
+  ShowOn(Events::LevelFailStart);
+  HideOn(Events::LevelFailEnd);
 }
-
-void FailedScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void FailedScreen::OnDisable() { m_Events.StopListening(); }
-
-void FailedScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void FailedScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void FailedScreen::Show() {
   Screen::Show();

@@ -1,4 +1,5 @@
 #include "game/ui/property_btn_add.h"
+#include "game/core/number_text.h"
 
 #include <string>
 
@@ -10,18 +11,13 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/kit/gear_badge.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/shape_template.h"
-#include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
 
 namespace {
-
-const Game::Map* ActiveMap() {
-  const Game::MapController* controller = Game::MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
 
 }  // namespace
 
@@ -32,9 +28,8 @@ bool PropertyBtn_Add::CanDeliverGear() const {
   const auto* level = Managers::LevelManager::Instance();
   if (const Game::GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr)
     return next != nullptr && shapes->CanDeliverShape(next->m_Value);
-  const Game::MapController* controller = Game::MapController::Find();
-  if (controller == nullptr) return true;
-  const Game::Map* map = controller->GetActiveMap();
+  if (Game::MapController::Find() == nullptr) return true;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
   return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), next->PackIndex()) != nullptr;
@@ -50,7 +45,7 @@ void PropertyBtn_Add::UpdateState() {
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
   // The value is the level of the gear a purchase adds.
   if (const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr)
-    UpdateValueTexts("LEVEL " + WholeNumber(next->m_Value));
+    UpdateValueTexts("LEVEL " + Core::WholeNumber(next->m_Value));
   // The highest level keeps its own look: it is final.
   if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
@@ -63,7 +58,7 @@ void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next != nullptr && !CanDeliverGear()) {
     Core::Logger::LogWarning("PropertyBtn_Add",
-                             "Add refused: the board cannot take a level " + WholeNumber(next->m_Value) + " gear");
+                             "Add refused: the board cannot take a level " + Core::WholeNumber(next->m_Value) + " gear");
     if (!m_AutoUpdate) UpdateState();
     return;
   }
@@ -85,7 +80,7 @@ void PropertyBtn_Add::CheckNextCircle() {
         if (GearBadge::MakeShape(*container, shapes->GetMainShape(index), {}) != nullptr) TintLikeTheButton();
     return;
   }
-  const Game::Map* map = ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
   const Game::GearTemplate* gear =
       map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), index) : nullptr;

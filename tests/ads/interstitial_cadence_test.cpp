@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/economy/ad_notifications.h"
 #include "game/flow/level_manager.h"
+#include "game/services/ad_notifications.h"
 #include "tests/ads/ads_fixture.h"
 
 using Zarvo::Managers::LevelManager;

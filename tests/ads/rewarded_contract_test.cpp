@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/ad_notifications.h"
 #include "game/economy/ads_screen.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/economy/rewarded_state_pop_up.h"
+#include "game/services/ad_notifications.h"
+#include "game/services/rewarded_ads.h"
 #include "tests/ads/ads_fixture.h"
 
 using Outcome = Engine::SimulatedAdNetwork::Outcome;

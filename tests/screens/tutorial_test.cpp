@@ -14,7 +14,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/rank_panel.h"
 #include "game/ui/settings_bar.h"
 #include "game/ui/shop_screen.h"
