@@ -10,8 +10,8 @@ endif()
 # command line), so they must be caught there.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
-# What the C++ library of this Emscripten lacks of C++20: coroutines under their final names and the
-# floating-point conversions of <charconv> (app/web/compat/).
+# What the C++ library of this Emscripten lacks of C++20: coroutines under their final names, the
+# floating-point conversions of <charconv> and std::bit_cast (app/web/compat/).
 include_directories(BEFORE SYSTEM ${PROJECT_SOURCE_DIR}/app/web/compat)
 # Clang 14 ends the coroutines' hand-over from one to the next (symmetric transfer) with a tail call.
 add_compile_options(-fcoroutines-ts -Wno-deprecated-experimental-coroutine -mtail-call)
