@@ -83,20 +83,6 @@ bool IsExactIdentity(const glm::quat& _q) {
          (std::bit_cast<std::uint32_t>(_q.x) | std::bit_cast<std::uint32_t>(_q.y) | std::bit_cast<std::uint32_t>(_q.z)) == 0;
 }
 
-// _m times the identity, rounded as the full product rounds it.
-glm::mat3 TimesIdentity(const glm::mat3& _m) {
-  for (int c = 0; c < 3; ++c)
-    for (int r = 0; r < 3; ++r)
-      if (!std::isfinite(_m[c][r])) return _m * glm::mat3(1.0F);  // infinity times zero: as the product has it
-  // Each entry of the product is the entry itself plus two zeros carrying the signs of the others in
-  // its row: a nonzero entry is unchanged, a zero one comes out negative only when its whole row is.
-  glm::mat3 out = _m;
-  for (int r = 0; r < 3; ++r) {
-    if (std::signbit(_m[0][r]) && std::signbit(_m[1][r]) && std::signbit(_m[2][r])) continue;
-    for (int c = 0; c < 3; ++c) out[c][r] += 0.0F;  // turns a negative zero positive, leaves the rest
-  }
-  return out;
-}
 }  // namespace
 
 glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
@@ -124,8 +110,6 @@ glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-thread_local std::uint64_t Transform::s_LastVersion = 0;
-
 void Transform::MarkWorldStale() {
   m_WorldStale = true;
   for (std::size_t i = 0, n = m_Owner->GetChildCount(); i < n; ++i) {
@@ -138,8 +122,9 @@ void Transform::RefreshWorldAffine() const {
   const Transform* parent = ParentTransform(m_Owner);
   const Affine* up = parent ? &parent->GetWorldAffine() : nullptr;  // cleans the chain above first
   if (up != nullptr && IsExactIdentity(m_LocalRotation) && m_LocalScale == glm::vec3(1.0F)) {
-    // A child that only sits somewhere in its parent (a ball on its gear): no matrix of its own.
-    m_WorldAffine = Affine{TimesIdentity(up->m_Linear), up->Apply(m_LocalPosition)};
+    // A child that only sits somewhere in its parent (a ball on its gear): its own matrix is the
+    // identity, not built from the quaternion and the scale.
+    m_WorldAffine = Affine{up->m_Linear * glm::mat3(1.0F), up->Apply(m_LocalPosition)};
   } else {
     glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
     linear[0] *= m_LocalScale.x;

@@ -96,7 +96,7 @@ class Transform {
   void MarkWorldStale();
   void RefreshWorldAffine() const;
 
-  static thread_local std::uint64_t s_LastVersion;
+  static inline constinit thread_local std::uint64_t s_LastVersion = 0;
 
   SceneObject* m_Owner;  // the object this transform belongs to; same lifetime
   glm::vec3 m_LocalPosition{0.0F};

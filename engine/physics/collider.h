@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
 #include <box2d/b2_math.h>
 #include <glm/glm.hpp>
 
@@ -46,9 +48,12 @@ class Collider : public Component {
   std::uint64_t GetSerial() const { return m_Serial; }
 
   // The collider a Box2D fixture of the physics world belongs to.
-  static Collider* Of(b2Fixture& _fixture);
+  static Collider* Of(b2Fixture& _fixture) {
+    // Box2D keeps user data as an integer; the physics world stores the owner's address there.
+    return reinterpret_cast<Collider*>(_fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+  }
   // Where the physics world's queries see the shape now (attached colliders only).
-  const b2Transform& Pose() const;
+  const b2Transform& Pose() const { return m_IndexLayer >= 0 ? m_IndexPose : m_Fixture->GetBody()->GetTransform(); }
 
  protected:
   Collider() = default;

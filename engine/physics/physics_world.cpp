@@ -294,12 +294,9 @@ void PhysicsWorld::UpdateMovingReach() {
   m_MovingReach = reach;
 }
 
-void PhysicsWorld::RefreshIndexLayers() const {
-  if (SceneObject::LayerChanges() == m_IndexLayerChanges || m_Index.Size() == 0) {
-    m_IndexLayerChanges = SceneObject::LayerChanges();
-    return;
-  }
+void PhysicsWorld::RelayerIndex() const {
   m_IndexLayerChanges = SceneObject::LayerChanges();
+  if (m_Index.Size() == 0) return;
   for (const auto& ref : m_Colliders)
     if (Collider* c = ref.Get(); c != nullptr && m_Index.Contains(*c)) m_Index.SetLayer(*c, c->GetObject().GetLayer());
 }
