@@ -16,10 +16,10 @@
 #include "game/economy/ads_manager.h"
 #include "game/economy/boost_controller.h"
 #include "game/economy/boost_pop_up.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
 #include "game/services/rewarded_ads.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -167,7 +167,7 @@ void BaseBoost::RunActivation() {
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
                                                               {std::string(Events::Keys::IndicatorProperty),
                                                                Managers::BoxRecord(m_IndicatorProperty)}}));
-  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   if (m_UseCoolDown) {
     m_isCoolDownActive = false;
     m_Timer = 0.0F;

@@ -15,12 +15,12 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/services/rewarded_ads.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::Controllers {
 

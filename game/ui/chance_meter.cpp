@@ -16,6 +16,7 @@
 #include "game/gearboard/board_context.h"
 #include "game/services/rewarded_ads.h"
 #include "game/ui/end_screen_reward.h"
+#include "game/ui/video_offer.h"
 
 namespace Zarvo::UI {
 
@@ -24,18 +25,18 @@ namespace {
 constexpr const char* kClaimPlacement = "chancemeter_claim";
 
 void ReportTap(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
 }
 
 }  // namespace
 
-float ChanceMeter::m_IndicatorSpeed() const { return Game::BoardContext::Parameters().m_ChanceMeterIndicatorSpeed; }
+float ChanceMeter::IndicatorSpeed() const { return Game::BoardContext::Parameters().m_ChanceMeterIndicatorSpeed; }
 
 void ChanceMeter::SetIndicatorSpeed(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_ChanceMeterIndicatorSpeed = _value;
 }
 
-float ChanceMeter::m_BtnCollectShowDelay() const { return Game::BoardContext::Parameters().m_BtnCollectShowDelay; }
+float ChanceMeter::BtnCollectShowDelay() const { return Game::BoardContext::Parameters().m_BtnCollectShowDelay; }
 
 void ChanceMeter::SetBtnCollectShowDelay(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_BtnCollectShowDelay = _value;
@@ -46,8 +47,14 @@ std::string ChanceMeter::Amount(std::int64_t _amount) const {
 }
 
 void ChanceMeter::SetButtonsInteractable(bool _interactable) {
+  m_IsChoosing = _interactable;
   if (CoreButton* claim = m_BtnClaim.Get()) claim->SetInteractable(_interactable);
   if (CoreButton* collect = m_BtnCollect.Get()) collect->SetInteractable(_interactable);
+  if (_interactable) OfferClaim();
+}
+
+void ChanceMeter::OfferClaim() {
+  if (!VideoOffer::Refresh(GetWorld(), m_BtnClaim.Get(), m_ClaimCaption.Get(), kClaimCaption)) ShowCollect();
 }
 
 void ChanceMeter::Fill(std::int64_t _reward) {
@@ -75,12 +82,11 @@ void ChanceMeter::Setup(std::int64_t _reward) {
 
   const std::uint32_t setup = ++m_SetupCount;
   m_CollectDelayPassed = false;
-  Core::Utilities::Utilities::DelayedCall(m_BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this), setup] {
+  Core::Utilities::Utilities::DelayedCall(BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this), setup] {
     ChanceMeter* meter = self.Get();
     if (meter == nullptr || meter->m_SetupCount != setup) return;
     meter->m_CollectDelayPassed = true;
-    const CoreButton* claim = meter->m_BtnClaim.Get();
-    if (claim != nullptr && claim->IsInteractable()) meter->ShowCollect();
+    if (meter->m_IsChoosing) meter->ShowCollect();
   });
 }
 
@@ -95,13 +101,14 @@ void ChanceMeter::StartMeter(std::int64_t _reward) {
 }
 
 void ChanceMeter::OnUpdate() {
+  if (m_IsChoosing) OfferClaim();
   if (!m_IsWorking) return;
   if (m_Time >= 1.0F)
     m_Forward = false;
   else if (m_Time <= 0.0F)
     m_Forward = true;
   MoveIndicator(std::clamp(m_Time, 0.0F, 1.0F));
-  const float step = GetWorld().GetTime().DeltaTime() * m_IndicatorSpeed();
+  const float step = GetWorld().GetTime().DeltaTime() * IndicatorSpeed();
   m_Time += m_Forward ? step : -step;
 }
 
@@ -176,8 +183,8 @@ void ChanceMeter::OnBtnClickRewardClaim() {
 }
 
 void ChanceMeter::OnClaimVideoMissed() {
-  // The needle stays where it stopped, so a second claim pays the same multiplier. Without a video
-  // every claim fails: once its delay has passed, the collect button is the way on.
+  // The needle stays where it stopped, so a second claim pays the same multiplier. A video that
+  // went missing greys the claim: the collect button is then the way on.
   SetButtonsInteractable(true);
   if (m_CollectDelayPassed) ShowCollect();
 }

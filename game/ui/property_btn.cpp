@@ -106,7 +106,7 @@ void PropertyBtn::IncrementValue(bool _isRewarded) {
   } else {
     if (manager != nullptr) bought = manager->IncrementValue(m_PropertyId);
     // Sent whether or not the purchase went through.
-    Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+    Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   }
   if (Engine::FeedbackSequence* flash = m_PurchaseFeedbacks.Get(); flash != nullptr && bought) flash->Play();
   if (!m_AutoUpdate) UpdateState();

@@ -33,7 +33,7 @@ class ShopCarousel : public Engine::Component {
   Engine::Ref<CoreButton> m_PrevButton;
   Engine::Ref<CoreButton> m_NextButton;
 
-  ShopCarouselPage* m_ActivePage() const;
+  ShopCarouselPage* ActivePage() const;
 
   void NextPage();
   void PrevPage();

@@ -87,7 +87,7 @@ ShopItemBtn::Offer ShopItemBtn::GetOffer() const {
   const std::shared_ptr<Item> item = m_Item.lock();
   if (!item) return Offer::Locked;
   if (item->m_DynamicData.m_State == Item::State::Purchased) return Offer::Owned;
-  if (item->m_DynamicData.m_UnlockLevel > Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()))
+  if (item->m_DynamicData.m_UnlockLevel > Core::NextIndex(Managers::GameManager::SavedLevelIndex()))
     return Offer::Locked;
   switch (item->m_StaticData.m_PayoutMethod) {
     case Item::PayoutMethod::Coin: return Coins() >= Remaining(*item) ? Offer::Buyable : Offer::Unaffordable;

@@ -66,7 +66,7 @@ struct EndScreens : ScreensFixture {
     return std::stod(thousands ? _text.substr(0, _text.size() - 1) : _text) * (thousands ? 1000.0 : 1.0);
   }
   bool BankedAndNext(std::int64_t _coins) {
-    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; },
+    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::SavedLevelIndex() == 1 && Coins() == _coins; },
                         600);
   }
   Zarvo::LevelLoop::ActionReturnDuel& ReturnAction() {
@@ -171,7 +171,7 @@ TEST_F(EndScreens, RestartBanksTheLevelsCoinsOnceAndReplaysTheSameLevel) {
   Press("RestartBtn");  // a second tap while the screen is still up
   EXPECT_EQ(Transactions("coin", "fail_income"), std::vector<std::int64_t>{120});
   ASSERT_TRUE(InState(State::WaitingPlayerAct, 600)) << "the level is set up again";
-  EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 0);
+  EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), 0);
   EXPECT_FALSE(Shown(Failed()));
 }
 
@@ -216,10 +216,12 @@ struct EndScreensWithoutVideos : EndScreens {
   std::string Availability() const override { return "never"; }
 };
 
+// The revive is greyed while no video can be had; a video that goes missing between the offer and
+// the tap meets this fallback.
 TEST_F(EndScreensWithoutVideos, ARevivesVideoThatIsNotReadyShowsTheNoticeAndRestartsWithTheCoinsBanked) {
   Lose();
   tw.StepSeconds(2.1);
-  ASSERT_TRUE(Press("ReturnBtn"));
+  Failed().OnClickReturnBtn();
   EXPECT_TRUE(tw.Log().Contains("Rewarded Is Not Ready"));
   EXPECT_TRUE(UI::AdsScreen::Instance()->m_RewardStatePopup->m_Container->IsActiveSelf());
   EXPECT_EQ(Game().m_State, State::RestartLevel);
