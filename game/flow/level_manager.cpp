@@ -8,11 +8,11 @@
 #include "game/core/logger.h"
 #include "game/core/utilities.h"
 #include "game/data/remote_variables.h"
+#include "game/data/rival_rank.h"
 #include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/grid_controller_view_state.h"
-#include "game/ui/rank_bar.h"
 
 namespace Zarvo::Managers {
 
@@ -51,7 +51,7 @@ int WholeOffset(float _offset) {
 }  // namespace
 
 void LevelManager::OnViewModeActive(const EventPayload& _payload) {
-  const auto* rank = GetRecord<UI::RankBar::Rank>(_payload, std::string(Events::Keys::Rank));
+  const auto* rank = GetRecord<Data::RivalRank>(_payload, std::string(Events::Keys::Rank));
   if (rank == nullptr) return;
   const float offset = GetFloat(_payload, std::string(Events::Keys::IncomeOffset));
   const Game::GridController* board = m_GridController.Get();
