@@ -19,8 +19,21 @@ constexpr std::int64_t SaturatingSub(std::int64_t _a, std::int64_t _b) {
   return _b < 0 ? std::numeric_limits<std::int64_t>::max() : std::numeric_limits<std::int64_t>::min();
 }
 
+constexpr std::int64_t SaturatingMul(std::int64_t _a, std::int64_t _b) {
+  std::int64_t product = 0;
+  if (!__builtin_mul_overflow(_a, _b, &product)) return product;
+  return (_a < 0) != (_b < 0) ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+}
+
 constexpr std::int64_t SaturatingNegate(std::int64_t _a) {
   return _a == std::numeric_limits<std::int64_t>::min() ? std::numeric_limits<std::int64_t>::max() : -_a;
 }
+
+// A coin amount computed in floating point, as whole coins: truncated towards zero and clamped to
+// the 64-bit range (an infinity to its end); a value that is not a number is no coins.
+std::int64_t WholeCoins(double _amount);
+
+// The whole coins of a payment: as WholeCoins, and nothing when the amount is not above zero.
+std::int64_t PaidCoins(double _amount);
 
 }  // namespace Zarvo::Core

@@ -14,6 +14,7 @@
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/scene_refs.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -37,11 +38,6 @@ namespace {
 constexpr const char* kLogTag = "Duel";
 constexpr float kCountPulseScale = 1.6F;
 constexpr float kCountPulseSeconds = 0.35F;
-
-Map* ActiveMap() {
-  const MapController* controller = MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
 
 int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()); }
 
@@ -94,13 +90,13 @@ void DuelController::DuelStart() {
     entries = count;
   }
   StartCountdown();
-  Map* map = ActiveMap();
+  Map* map = MapController::FindActiveMap();
   if (map == nullptr) Core::Logger::LogError(kLogTag, "No active gear board: both armies are empty");
   BuildPlayerArmy(map);
   BuildOpponentArmy(map);
   CalculateTotalIncomes();
   Managers::LevelManager::SelectCamera(m_VCam.Get(), 0.0F);
-  BoardContext::Play(m_DuelStartFeedbacks);
+  Core::Play(m_DuelStartFeedbacks);
   Raise(Events::DuelStart);
   Data::PublisherService::Event("duel_start", LevelNumber(),
                                 Data::PublisherService::Params::New().Set("entries_count", entries));
@@ -227,7 +223,7 @@ bool DuelController::DuelEnd() {
   if (Engine::SceneObject* canvas = m_Canvas.Get()) canvas->SetActive(false);
   if (DuelPlayer_You* you = m_DuelPlayer_You.Get()) you->DeActive();
   if (DuelPlayer_AI* ai = m_DuelPlayer_AI.Get()) ai->DeActive();
-  BoardContext::Play(m_DuelEndFeedbacks);
+  Core::Play(m_DuelEndFeedbacks);
   Raise(Events::DuelEnd);
   return true;
 }
@@ -268,7 +264,7 @@ void DuelController::DuelReturn() {
   if (!m_LossPending || !Managers::LevelManager::InDuel()) return;
   m_LossPending = false;
   m_inMatch = true;
-  BuildPlayerArmy(ActiveMap());
+  BuildPlayerArmy(MapController::FindActiveMap());
   StartCountdown();
   Raise(Events::DuelReturn);
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "game/core/saturating.h"
+
 namespace Zarvo::Game {
 
 int DuelRules::OpponentTarget(int _playerTotal, int _percent, int _extraLevels) {
@@ -12,12 +14,7 @@ int DuelRules::OpponentTarget(int _playerTotal, int _percent, int _extraLevels) 
 }
 
 std::int64_t DuelRules::Reward(float _timer, float _multiplier, float _totalIncome) {
-  const float reward = _timer * _multiplier * (_totalIncome / 10.0F);
-  if (!(reward > 0.0F)) return 0;  // also NaN
-  // 2^63 is exactly representable; anything from it up does not fit.
-  constexpr float kLimit = 9223372036854775808.0F;
-  if (reward >= kLimit) return std::numeric_limits<std::int64_t>::max();
-  return static_cast<std::int64_t>(reward);
+  return Core::PaidCoins(static_cast<double>(_timer * _multiplier * (_totalIncome / 10.0F)));
 }
 
 int DuelRules::OpponentIndex(int _savedIndex, const std::vector<int>& _difficulties) {

@@ -12,7 +12,7 @@ struct DuelRules {
   static int OpponentTarget(int _playerTotal, int _percent, int _extraLevels = 0);
 
   // A match's coins: _timer × _multiplier × (_totalIncome / 10) in single precision, truncated
-  // towards zero; a negative or not finite result pays 0, a huge one the 64-bit limit.
+  // towards zero; a negative or not-a-number result pays 0, a huge or infinite one the 64-bit limit.
   static std::int64_t Reward(float _timer, float _multiplier, float _totalIncome);
 
   // The ladder position met for a saved index: the saved one inside the ladder, the first below

@@ -8,11 +8,12 @@
 
 #include "engine/tween/tween_service.h"
 #include "game/core/next_index.h"
+#include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
-#include "game/economy/whole_coins.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
@@ -27,8 +28,7 @@ const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVari
 
 // Coins per second of the active map's board; 0 with no board.
 float ActiveMapIncomePerSecond() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   return map ? map->GetTotalIncomePerSecond() : 0.0F;
 }
 
@@ -49,7 +49,7 @@ void AdBreak::SetAdBreakIncomeMultiplier(float _multiplier) {
 
 std::string AdBreak::IncomeText(float _income) {
   // What the break pays: the whole coins it credits, not the rate they come from.
-  return "+" + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_income));
+  return "+" + Core::Utilities::Utilities::GetPrettyValue(Core::PaidCoins(_income));
 }
 
 void AdBreak::OnEnable() {
@@ -99,7 +99,8 @@ void AdBreak::OnInterstitialClosed() {
   PopUpQueue::Of(GetWorld()).Withdraw(this);
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
   Engine::TweenService::Of(GetWorld())
-      .DelayedCall(m_AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
+      .DelayedCall(
+          m_AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
       .SetLink(*this);
 }
 
@@ -110,25 +111,21 @@ void AdBreak::Open() {
   if (auto* container = m_Container.Get()) container->SetActive(true);
   m_LastIncome = ActiveMapIncomePerSecond() * m_AdBreakIncomeMultiplier();
   if (auto* text = m_IncomeText.Get()) text->SetText(IncomeText(m_LastIncome));
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
 }
 
 void AdBreak::Close() {
   // Only a popup on screen has promised anything: a second interstitial closing within the delay,
   // or one closing while no break was open, pays nothing more.
   if (m_isShowing)
-    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(m_LastIncome), "ad_break");
+    if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Core::PaidCoins(m_LastIncome), "ad_break");
   SetClosed();
 }
 
 void AdBreak::SetClosed() {
   m_isShowing = false;
   if (auto* container = m_Container.Get()) container->SetActive(false);
-  Play(m_HideFeedbacks);
-}
-
-void AdBreak::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (auto* feedback = _feedback.Get()) feedback->Play();
+  Core::Play(m_HideFeedbacks);
 }
 
 }  // namespace Zarvo::UI

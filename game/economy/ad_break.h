@@ -46,7 +46,6 @@ class AdBreak : public Engine::Component {
 
  private:
   void SetClosed();
-  static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
 
   double m_AskedAt = 0.0;   // real time the card fell due
   double m_OpenedAt = 0.0;  // real time it opened

@@ -9,6 +9,7 @@
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
 #include "game/core/next_index.h"
+#include "game/core/scene_refs.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
@@ -93,10 +94,6 @@ void BaseBoost::AskForPopUp(double _notBefore) {
   PopUpQueue::Of(GetWorld()).Ask(std::move(request));
 }
 
-void BaseBoost::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
 void BaseBoost::OnStart() { Setup(); }
 
 void BaseBoost::OnUpdate() { CoolDownCycle(); }
@@ -129,12 +126,12 @@ void BaseBoost::Show() {
   m_isCoolDownActive = false;
   Data::Local::BoostData::Data* record = GetPlayerData();
   if (record == nullptr) {
-    Play(m_ShowFeedbacks);
+    Core::Play(m_ShowFeedbacks);
     return;
   }
   // The button also comes into view behind a first-time popup, so that a video asked for from the
   // popup that fails or is skipped leaves the button there to try again.
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
   if (record->m_ShownCounter <= 0) AskForPopUp();
   record->m_ShownCounter = Core::NextIndex(record->m_ShownCounter);
 }
@@ -144,7 +141,7 @@ void BaseBoost::Hide() {
   // An offer that has gone (taken from the button, or no video any more) opens no popup later.
   PopUpQueue::Of(GetWorld()).Withdraw(this);
   m_State = State::Hide;
-  Play(m_HideFeedbacks);
+  Core::Play(m_HideFeedbacks);
 }
 
 void BaseBoost::RequestRewarded(void (BaseBoost::*_granted)()) {
@@ -153,7 +150,7 @@ void BaseBoost::RequestRewarded(void (BaseBoost::*_granted)()) {
                               [self, _granted] {
                                 if (BaseBoost* boost = self.Get()) {
                                   (boost->*_granted)();
-                                  Play(boost->m_ClickFeedbacks);
+                                  Core::Play(boost->m_ClickFeedbacks);
                                 }
                               },
                               {}, {});

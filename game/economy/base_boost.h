@@ -89,7 +89,6 @@ class BaseBoost : public Engine::Component {
   void RunDecline();
   // Asks the popup queue to open the offer popup when the board is free (and a video can be had).
   void AskForPopUp(double _notBefore = 0.0);
-  static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
 
  private:
   CountedClock m_CoolDownClock;

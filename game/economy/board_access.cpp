@@ -6,18 +6,8 @@
 
 namespace Zarvo::UI {
 
-Game::Map* BoardAccess::ActiveMap() {
-  Game::MapController* controller = Game::MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
-
-Game::Grid* BoardAccess::ActiveGrid() {
-  Game::Map* map = ActiveMap();
-  return map != nullptr ? map->m_Grid.Get() : nullptr;
-}
-
 int BoardAccess::FreeInventorySlots() {
-  const Game::Grid* grid = ActiveGrid();
+  const Game::Grid* grid = Game::MapController::FindActiveGrid();
   return grid != nullptr ? grid->GetEmptyMergeSlotCount() : 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/random.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/board_access.h"
 #include "game/economy/rewarded_ads.h"
@@ -14,6 +15,7 @@
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/gear_badge.h"
 
@@ -30,9 +32,9 @@ void Boost_AddShape::Setup() {
   Customize();
 }
 
-void Boost_AddShape::Show() { Play(m_ShowFeedbacks); }
+void Boost_AddShape::Show() { Core::Play(m_ShowFeedbacks); }
 
-void Boost_AddShape::Hide() { Play(m_HideFeedbacks); }
+void Boost_AddShape::Hide() { Core::Play(m_HideFeedbacks); }
 
 void Boost_AddShape::OnUpdate() {
   CoolDownCycle();
@@ -69,7 +71,7 @@ void Boost_AddShape::ClearCustomize() {
 void Boost_AddShape::Customize() {
   ClearCustomize();
   m_BoostTimer = 0.0F;
-  const Game::Map* map = BoardAccess::ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   const int highest = grid != nullptr ? grid->GetLastUnlockGearLevel() : 0;
   const Data::GearPackList* pack = map != nullptr ? map->m_GearPackList.get() : nullptr;
@@ -83,7 +85,7 @@ void Boost_AddShape::Customize() {
   GearBadge::Options options;
   options.m_NameSuffix = "_luckybutton";
   GearBadge::Make(*container, gear, options);
-  Play(m_SkinChangeFeedbacks);
+  Core::Play(m_SkinChangeFeedbacks);
 }
 
 void Boost_AddShape::OnClickAction() {
@@ -94,7 +96,7 @@ void Boost_AddShape::OnClickAction() {
 void Boost_AddShape::BoostActive() {
   const Game::GearTemplate* gear = m_CurrentShape.Get();
   if (gear == nullptr) return;
-  Game::Grid* grid = BoardAccess::ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   Game::BaseGridSlot* slot = grid != nullptr ? grid->GetEmptyMergeSlot() : nullptr;
   if (slot == nullptr) {
     // The video was watched: the offer stays until there is room for it.

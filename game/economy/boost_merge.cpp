@@ -17,6 +17,7 @@
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/gear_badge.h"
 #include "game/ui/pop_up_queue.h"
@@ -49,7 +50,7 @@ Boost_Merge::MergeRecord* Boost_Merge::GetBoostMergeData(const std::string& _gea
 
 void Boost_Merge::EnsureMergeRecords() {
   Data::Local::BoostMergeData* data = MergeData();
-  const Game::Map* map = BoardAccess::ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Data::GearPackList* pack = map != nullptr ? map->m_GearPackList.get() : nullptr;
   if (data == nullptr || pack == nullptr) return;
   const int count = Game::GearPacks::Count(pack);
@@ -77,7 +78,7 @@ void Boost_Merge::Setup() {
 
 void Boost_Merge::RestoreDeclinedGift() {
   const Data::Local::BoostMergeData* data = MergeData();
-  const Game::Map* map = BoardAccess::ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   if (data == nullptr || map == nullptr || data->m_LastGearId.empty()) return;
   if (Game::GearTemplate* gift = map->GetGear(data->m_LastGearId)) {
     m_CurrentGiftGear = gift;
@@ -187,7 +188,7 @@ void Boost_Merge::OnClickActionPopUp_No() {
 
 void Boost_Merge::BoostActive() {
   const Game::GearTemplate* gift = m_CurrentGiftGear.Get();
-  Game::Grid* grid = BoardAccess::ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   Game::BaseGridSlot* slot = grid != nullptr ? grid->GetEmptyMergeSlot() : nullptr;
   if (gift != nullptr && slot == nullptr) {
     // Never make room by destroying a gear: the gift waits for a free slot, and nothing was taken.

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/tween/tween_service.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/base_boost.h"
 #include "game/economy/boost_auto_click.h"
@@ -13,22 +14,14 @@ namespace Zarvo::UI {
 
 namespace {
 
-void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
-void SetNoThanksVisible(const Engine::Ref<CoreButton>& _button, bool _visible) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_visible);
-}
-
 }  // namespace
 
 void BoostPopUp::OnStart() { Hide(); }
 
 void BoostPopUp::Hide() {
   m_isActive = false;
-  SetNoThanksVisible(m_NoThanksButton, false);
-  Play(m_HideFeedbacks);
+  Core::SetShown(m_NoThanksButton, false);
+  Core::Play(m_HideFeedbacks);
 }
 
 std::string BoostPopUp::ContentText() const {
@@ -58,12 +51,12 @@ void BoostPopUp::Show() {
                      // Only for this opening, and only while it is still open.
                      BoostPopUp* popup = self.Get();
                      if (popup != nullptr && popup->m_isActive && popup->m_Opening == opening)
-                       SetNoThanksVisible(popup->m_NoThanksButton, true);
+                       Core::SetShown(popup->m_NoThanksButton, true);
                    })
       .SetLink(*this);
   const std::string text = ContentText();
   if (Engine::UI::Text* content = m_ContentText.Get(); content != nullptr && !text.empty()) content->SetText(text);
-  Play(m_ShowFeedbacks);
+  Core::Play(m_ShowFeedbacks);
 }
 
 void BoostPopUp::Customize(const Game::GearTemplate* _gear) {

@@ -7,13 +7,14 @@
 #include "engine/core/wall_clock.h"
 #include "engine/core/world.h"
 #include "game/core/logger.h"
+#include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
 #include "game/economy/rewarded_ads.h"
-#include "game/economy/whole_coins.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
@@ -36,27 +37,14 @@ float TimeEarnings(double _minutes, float _income) {
 
 float UpgradeEarnings(float _income, float _upgradeValue) { return _upgradeValue * (_income / 100.0F); }
 
-void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (auto* feedback = _feedback.Get()) feedback->Play();
-}
-
-void SetText(const Engine::Ref<Engine::UI::Text>& _text, std::string _value) {
-  if (auto* text = _text.Get()) text->SetText(std::move(_value));
-}
-
-void SetButtonShown(const Engine::Ref<UI::CoreButton>& _button, bool _shown) {
-  if (auto* button = _button.Get()) button->GetObject().SetActive(_shown);
-}
-
 }  // namespace
 
 std::string OfflineEarningController::AmountText(const std::string& _prefix, double _coins) {
-  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Economy::WholeCoins(_coins));
+  return _prefix + Core::Utilities::Utilities::GetPrettyValue(Core::PaidCoins(_coins));
 }
 
 std::string OfflineEarningController::ContentText(float _multiplier) {
-  return "Earned while you were away!\nWant to multiply it by " +
-         UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+  return "Earned while you were away!\nWant to multiply it by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
@@ -70,8 +58,7 @@ void OfflineEarningController::Setup() {
 }
 
 bool OfflineEarningController::IsBoardLive() {
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   return map != nullptr && map->m_isActive && grid != nullptr && grid->IsPowerSynced();
 }
@@ -82,8 +69,7 @@ Engine::Routine OfflineEarningController::ComputeWhenBoardIsLive() {
   while (!IsBoardLive()) co_await Engine::NextFrame{};
   // The gears take the power passes' result into their income in their next update.
   co_await Engine::NextFrame{};
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const float g = map != nullptr ? map->GetTotalGearIncomes() : 0.0F;
   float v = 0.0F;
   if (auto* manager = IncrementalIdle::IncrementalManager::Instance())
@@ -133,30 +119,30 @@ void OfflineEarningController::AskForPopUp() {
 void OfflineEarningController::Show() {
   m_isActive = true;
   m_isShowed = true;
-  SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
-  SetText(m_ContentText, ContentText(m_Multiplier));
-  SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
-  SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
-  SetText(m_MultiplierText, MultiplierText(m_Multiplier));
+  Core::SetText(m_EarnedText, AmountText(m_TextPrefix, m_Income));
+  Core::SetText(m_ContentText, ContentText(m_Multiplier));
+  Core::SetText(m_RwIncomeText, AmountText(m_TextPrefix, static_cast<double>(m_Income) * m_Multiplier));
+  Core::SetText(m_IncomeText, AmountText(m_TextPrefix, m_Income));
+  Core::SetText(m_MultiplierText, MultiplierText(m_Multiplier));
   // Without a video the multiply button is greyed and the plain amount is there at once.
   const bool video = IsVideoOffered();
   if (auto* multiply = m_RewardedButton.Get()) multiply->SetInteractable(video);
   if (video)
     StartRoutine(ShowNoThanksLater());
   else
-    SetButtonShown(m_NoThanksButton, true);
-  Play(m_ShowFeedbacks);
+    Core::SetShown(m_NoThanksButton, true);
+  Core::Play(m_ShowFeedbacks);
 }
 
 Engine::Routine OfflineEarningController::ShowNoThanksLater() {
   co_await Engine::WaitSeconds{kNoThanksDelay};
-  if (m_isActive) SetButtonShown(m_NoThanksButton, true);
+  if (m_isActive) Core::SetShown(m_NoThanksButton, true);
 }
 
 void OfflineEarningController::Hide() {
   m_isActive = false;
-  SetButtonShown(m_NoThanksButton, false);
-  Play(m_HideFeedbacks);
+  Core::SetShown(m_NoThanksButton, false);
+  Core::Play(m_HideFeedbacks);
 }
 
 void OfflineEarningController::OnClickButtonYes() {
@@ -186,7 +172,7 @@ void OfflineEarningController::Claim(double _amount, const char* _source) {
   m_isWaitingVideo = false;
   if (m_isClaimed) return;
   m_isClaimed = true;
-  if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Economy::WholeCoins(_amount), _source);
+  if (auto* data = Data::PlayerData::Instance()) data->IncreaseCoin(Core::PaidCoins(_amount), _source);
   Hide();
   // Paid and stored together, so that a run cut short now cannot offer the same absence again.
   SaveData();

@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/scene_refs.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/gear_builder.h"
@@ -38,7 +39,7 @@ void BaseGridSlot::SetState(State _state) {
     if (Engine::SceneObject* display = m_States[i].Get())
       display->SetActive(static_cast<std::int64_t>(i) == static_cast<std::int64_t>(_state));
   if (SlotRecord* record = GetLocalData()) record->m_State = static_cast<int>(_state);
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void BaseGridSlot::CreateAndPlace(const std::string& _gearId) {
@@ -58,7 +59,7 @@ void BaseGridSlot::Place(Gear& _gear) {
   m_SubState = SubState::Full;
   m_PlacedGear = &_gear;
   if (SlotRecord* record = GetLocalData()) record->m_PlacementItemId = _gear.m_Id;
-  if (BoardContext::IsPlaying()) BoardContext::Play(m_PlaceFeedbacks);
+  if (BoardContext::IsPlaying()) Core::Play(m_PlaceFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::PlacedSlot, Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)},
                                                  {std::string(Events::Keys::Gear), Managers::BoxObject(&_gear)}}));
@@ -69,19 +70,19 @@ void BaseGridSlot::EmptyIt() {
   m_SubState = SubState::Empty;
   m_PlacedGear.Reset();
   if (SlotRecord* record = GetLocalData()) record->m_PlacementItemId.clear();
-  if (BoardContext::IsPlaying()) BoardContext::Play(m_EmptyItFeedbacks);
+  if (BoardContext::IsPlaying()) Core::Play(m_EmptyItFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::EmptyItSlot, Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)}}));
 }
 
 void BaseGridSlot::BoostStart(float _incomeMultiplier) {
   if (GridSlotModifier* modifier = m_Modifier.Get()) modifier->m_IncomeMultiplier = _incomeMultiplier;
-  BoardContext::Play(m_BoostStartFeedbacks);
+  Core::Play(m_BoostStartFeedbacks);
 }
 
 void BaseGridSlot::BoostEnd() {
   if (GridSlotModifier* modifier = m_Modifier.Get()) modifier->m_IncomeMultiplier = 1.0F;
-  BoardContext::Play(m_BoostEndFeedbacks);
+  Core::Play(m_BoostEndFeedbacks);
 }
 
 void BaseGridSlot::ShowHighlight() {

@@ -53,8 +53,4 @@ bool BoardContext::IsTutorialCompleted() {
   return save != nullptr && save->m_Data.m_isTutorialCompleted;
 }
 
-void BoardContext::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
 }  // namespace Zarvo::Game

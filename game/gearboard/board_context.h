@@ -30,7 +30,6 @@ class BoardContext {
   // The game manager is in its Playing state.
   static bool IsPlaying();
   static bool IsTutorialCompleted();
-  static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
 };
 
 }  // namespace Zarvo::Game

@@ -5,6 +5,7 @@
 #include "engine/input/gesture_input.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/scene_refs.h"
 #include "game/effects/tap_ripple.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_camera.h"
@@ -43,7 +44,7 @@ void BoardFeedbacks::OnPlacedSlot(const Managers::EventPayload& _payload) {
 void BoardFeedbacks::OnMergeGears(const Managers::EventPayload& /*_payload*/) {
   BaseGridSlot* slot = m_LastPlaced.Get();
   if (slot == nullptr || !BoardContext::IsPlaying()) return;
-  BoardContext::Play(slot->m_MergeFeedbacks);
+  Core::Play(slot->m_MergeFeedbacks);
 }
 
 }  // namespace Zarvo::Game

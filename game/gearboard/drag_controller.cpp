@@ -23,11 +23,6 @@ namespace {
 constexpr float kLiftSeconds = 0.15F;
 constexpr float kPressSeconds = 0.06F;
 
-Grid* ActiveGrid() {
-  const MapController* controller = MapController::Find();
-  const Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-  return map != nullptr ? map->m_Grid.Get() : nullptr;
-}
 }  // namespace
 
 void DragController::OnEnable() {
@@ -145,7 +140,7 @@ void DragController::OnTouchUp(const Engine::Finger& _finger) {
   Engine::SceneObject* destination = _finger.m_IsCancelled ? nullptr : m_DestinationObject.Get();
   if (destination != nullptr) {
     if (Gear* other = destination->GetComponent<Gear>()) {
-      if (Grid* grid = ActiveGrid()) {
+      if (Grid* grid = MapController::FindActiveGrid()) {
         if (carried->m_Id == other->m_Id)
           grid->MergeGears(carried, other);
         else

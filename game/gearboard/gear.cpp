@@ -7,6 +7,7 @@
 #include "engine/tween/tween_service.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_parameters.h"
 #include "game/economy/ad_notifications.h"
 #include "game/economy/boost_effects.h"
@@ -169,7 +170,7 @@ void Gear::Turn() {
   const float revolution =
       starter != nullptr ? starter->m_TurnedPerSecond : 360.0F / BoardContext::Parameters().m_StarterBaseSpeed;
   const float duration = revolution / (BoardContext::Parameters().m_TapSpeedMultiplier * 0.5F);
-  BoardContext::Play(m_TurnStartFeedbacks);
+  Core::Play(m_TurnStartFeedbacks);
   Engine::Ref<Gear> self(this);
   Engine::TweenService::Of(GetWorld())
       .LocalRotateBy(*spinning, {0.0F, 0.0F, GetRotateDirection()}, duration)
@@ -179,7 +180,7 @@ void Gear::Turn() {
         if (gear == nullptr) return;
         gear->m_isRotating = false;
         if (Income* income = gear->m_IncomeComponent.Get()) income->SetIncome(gear->m_Property.m_Income);
-        BoardContext::Play(gear->m_TurnEndFeedbacks);
+        Core::Play(gear->m_TurnEndFeedbacks);
       });
 }
 

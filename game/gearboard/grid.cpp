@@ -7,6 +7,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/gearboard/board_context.h"
@@ -185,7 +186,7 @@ void Grid::ChangeGears(Gear* _gearFrom, Gear* _gearTo) {
   slotTo->m_SubState = BaseGridSlot::SubState::Empty;
   slotFrom->Place(*_gearTo);
   slotTo->Place(*_gearFrom);
-  if (!BoardContext::IsPlaying()) BoardContext::Play(m_ChangeGearsFeedbacks);
+  if (!BoardContext::IsPlaying()) Core::Play(m_ChangeGearsFeedbacks);
 }
 
 void Grid::MergeGears(Gear* _gearFrom, Gear* _gearTo) {
@@ -197,7 +198,7 @@ void Grid::MergeGears(Gear* _gearFrom, Gear* _gearTo) {
   RemoveGear(_gearTo);
   target->m_SubState = BaseGridSlot::SubState::Empty;
   target->CreateAndPlace(next->GetId());
-  if (!BoardContext::IsPlaying()) BoardContext::Play(target->m_MergeFeedbacks);
+  if (!BoardContext::IsPlaying()) Core::Play(target->m_MergeFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::MergeGears,
       Managers::MakePayload({{std::string(Events::Keys::MergedGear), Managers::BoxObject(next.Get())}}));

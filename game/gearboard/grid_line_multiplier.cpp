@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "engine/core/scene_object.h"
+#include "game/core/scene_refs.h"
 #include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
@@ -85,7 +86,7 @@ void GridLineMultiplier::SetState(State _state) {
     if (Engine::SceneObject* display = m_States[i].Get())
       display->SetActive(static_cast<std::int64_t>(i) == static_cast<std::int64_t>(_state));
   if (Record* record = GetLocalData()) record->m_State = static_cast<int>(_state);
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void GridLineMultiplier::OnClickUnlockBtn() {

@@ -1,6 +1,7 @@
 #include "game/gearboard/group_un_locker.h"
 
 #include "engine/core/scene_object.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/economy/rewarded_ads.h"
@@ -42,7 +43,7 @@ void GroupUnLocker::SetState(State _state) {
   ShowState();
   if (Record* record = GetLocalData()) record->m_State = static_cast<int>(_state);
   if (_state != State::Hide) LockAll();
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void GroupUnLocker::LockAll() {

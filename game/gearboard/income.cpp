@@ -5,23 +5,13 @@
 #include <cstdio>
 #include <limits>
 
+#include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_context.h"
 
 namespace Zarvo::Game {
-
-namespace {
-// Toward zero, and within the range of a balance.
-std::int64_t WholeCoins(double _income) {
-  if (!std::isfinite(_income)) return 0;
-  const double whole = std::trunc(_income);
-  constexpr double kLimit = 9.0e18;
-  if (whole >= kLimit) return std::numeric_limits<std::int64_t>::max();
-  if (whole <= -kLimit) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(whole);
-}
-}  // namespace
 
 std::string Income::FormatIncome(std::int64_t _coins) {
   return "+" + Core::Utilities::Utilities::GetPrettyValue(_coins);
@@ -29,7 +19,7 @@ std::string Income::FormatIncome(std::int64_t _coins) {
 
 // A popup of "+1.9" beside a coin bar that grew by 1 would read as a lost fraction: the popup says
 // what was credited.
-void Income::SetIncome(float _income) { SetCoins(WholeCoins(static_cast<double>(_income))); }
+void Income::SetIncome(float _income) { SetCoins(Core::WholeCoins(static_cast<double>(_income))); }
 
 void Income::SetIncomeCarried(float _income, double& _carry) {
   if (std::isfinite(_income)) _carry += static_cast<double>(_income);
@@ -39,13 +29,13 @@ void Income::SetIncomeCarried(float _income, double& _carry) {
   constexpr double kRounding = 1e-4;
   const double whole = std::trunc(_carry + kRounding);
   _carry -= whole;
-  SetCoins(WholeCoins(whole));
+  SetCoins(Core::WholeCoins(whole));
 }
 
 void Income::SetCoins(std::int64_t _coins) {
   if (Engine::WorldText* text = m_Text.Get()) text->SetText(FormatIncome(_coins));
   if (Data::PlayerData* save = BoardContext::Save()) save->IncreaseCoin(_coins, kCoinSource);
-  BoardContext::Play(m_IncomeFeedbacks);
+  Core::Play(m_IncomeFeedbacks);
 }
 
 }  // namespace Zarvo::Game

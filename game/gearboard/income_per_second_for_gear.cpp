@@ -14,8 +14,7 @@ namespace Zarvo::Game {
 void IncomePerSecondForGear::OnUpdate() { UpdateIncome(); }
 
 void IncomePerSecondForGear::UpdateIncome() {
-  const MapController* controller = MapController::Find();
-  const Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Map* map = MapController::FindActiveMap();
   Engine::UI::Text* text = m_Text.Get();
   const auto* level = Managers::LevelManager::Instance();
   const GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr;

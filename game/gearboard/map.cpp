@@ -6,6 +6,7 @@
 #include "game/core/game_events.h"
 #include "game/core/greedy_pick.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/data/gear_pack_list.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/board_camera.h"
@@ -130,7 +131,7 @@ void Map::Active() {
   m_isActive = true;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(true);
   BoardCamera::Select(m_VCam.Get());
-  BoardContext::Play(m_ActiveFeedbacks);
+  Core::Play(m_ActiveFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::ActiveMap, Managers::MakePayload({{std::string(Events::Keys::Map), Managers::BoxObject(this)}}));
   CheckNullDatas();
@@ -143,7 +144,7 @@ void Map::Active() {
 void Map::DeActive() {
   m_isActive = false;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(false);
-  BoardContext::Play(m_DeActiveFeedbacks);
+  Core::Play(m_DeActiveFeedbacks);
 }
 
 void Map::CheckNullDatas() {

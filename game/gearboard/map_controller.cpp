@@ -10,6 +10,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 
 namespace Zarvo::Game {
@@ -76,6 +77,16 @@ MapController* MapController::Find() {
       if (auto* controller = object->GetComponent<MapController>()) return controller;
   Engine::World* world = Engine::World::Current();
   return world != nullptr ? world->FindFirstOfType<MapController>() : nullptr;
+}
+
+Map* MapController::FindActiveMap() {
+  const MapController* controller = Find();
+  return controller != nullptr ? controller->GetActiveMap() : nullptr;
+}
+
+Grid* MapController::FindActiveGrid() {
+  const Map* map = FindActiveMap();
+  return map != nullptr ? map->m_Grid.Get() : nullptr;
 }
 
 void MapController::OnEnable() {

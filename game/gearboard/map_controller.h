@@ -10,6 +10,7 @@
 
 namespace Zarvo::Game {
 
+class Grid;
 class Map;
 
 // Keeps exactly one map active: the one whose index the save file names.
@@ -29,6 +30,9 @@ class MapController : public Engine::Component {
 
   // The map controller of the level manager's board, or null.
   static MapController* Find();
+  // That controller's active map, and the map's grid; null without a board.
+  static Map* FindActiveMap();
+  static Grid* FindActiveGrid();
 
  protected:
   void OnEnable() override;

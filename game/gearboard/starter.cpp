@@ -4,6 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "game/core/scene_refs.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
@@ -62,7 +63,7 @@ void Starter::CheckRay() {
   const auto now = static_cast<float>(GetWorld().GetTime().RealTime());
   if (now - m_LastHitTime > m_TurnedPerSecond / BoardContext::Parameters().m_TapSpeedMultiplier) {
     m_LastHitTime = now;
-    BoardContext::Play(m_TurnedFeedbacks);
+    Core::Play(m_TurnedFeedbacks);
   }
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
@@ -58,7 +59,7 @@ void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {
     m_LastTapTime = now;
-    BoardContext::Play(m_TapFeedbacks);
+    Core::Play(m_TapFeedbacks);
   }
 }
 

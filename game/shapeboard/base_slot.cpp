@@ -3,6 +3,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/scene_refs.h"
 #include "game/gearboard/board_context.h"
 #include "game/shapeboard/base_shape.h"
 #include "game/shapeboard/shape_board_context.h"
@@ -52,13 +53,13 @@ void BaseSlot::SetState(int _index, bool _isStartCall) {
       SetNextLockAndForSaleSlots();
     }
     // A restore (the level loading) unlocks many slots at once: no fanfare for what was already open.
-    if (BoardContext::IsPlaying()) BoardContext::Play(m_UnlockFeedbacks);
+    if (BoardContext::IsPlaying()) Core::Play(m_UnlockFeedbacks);
     if (!inView)
       Managers::EventManager::TriggerEvent(
           Events::SlotStateUnlock,
           Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)}}));
   }
-  BoardContext::Play(m_ChangeStateFeedbacks);
+  Core::Play(m_ChangeStateFeedbacks);
 }
 
 void BaseSlot::SetNextLockSlots() {
@@ -86,7 +87,7 @@ void BaseSlot::Place(BaseShape& _shape) {
   if (!inView)
     if (SlotRecord* record = GetSlotPropertyLocalData()) record->m_PlacementItemId = _shape.m_Id;
   if (!BoardContext::IsPlaying()) return;
-  BoardContext::Play(m_PlaceFeedbacks);
+  Core::Play(m_PlaceFeedbacks);
   if (!inView)
     Managers::EventManager::TriggerEvent(
         Events::PlacedSlot, Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)},
@@ -98,7 +99,7 @@ void BaseSlot::EmptyIt() {
   m_PlacedShape.Reset();
   m_SubState = SubState::Empty;
   ClearPlacementRecord();
-  if (BoardContext::IsPlaying()) BoardContext::Play(m_EmptyItFeedbacks);
+  if (BoardContext::IsPlaying()) Core::Play(m_EmptyItFeedbacks);
   if (!ShapeBoardContext::InView())
     Managers::EventManager::TriggerEvent(
         Events::EmptyItSlot, Managers::MakePayload({{std::string(Events::Keys::Slot), Managers::BoxObject(this)}}));

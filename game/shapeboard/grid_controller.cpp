@@ -10,6 +10,7 @@
 #include "game/core/game_events.h"
 #include "game/core/greedy_pick.h"
 #include "game/core/logger.h"
+#include "game/core/scene_refs.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_parameters.h"
@@ -206,7 +207,7 @@ void GridController::MergeShapes(Shape_Main* _shapeFrom, Shape_Main* _shapeTo, B
   RemoveShape(_shapeFrom);
   RemoveShape(_shapeTo);
   CheckOneShape();
-  BoardContext::Play(_slot->m_MergedFeedbacks);
+  Core::Play(_slot->m_MergedFeedbacks);
   Managers::EventManager::TriggerEvent(
       Events::MergeShapes, Managers::MakePayload({{std::string(Events::Keys::MergedShapeId), nextId}}));
 }

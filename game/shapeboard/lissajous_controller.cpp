@@ -5,6 +5,7 @@
 #include "engine/camera/camera_target_group.h"
 #include "engine/core/scene_object.h"
 #include "engine/core/world.h"
+#include "game/core/scene_refs.h"
 #include "game/data/incremental_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_context.h"
@@ -108,7 +109,7 @@ void LissajousController::CheckCurrency() {
   if (!TakeDuePayment(m_LastEarnCurrencyTime, GetWorld().GetTime().GameTime(), m_CurrencyTimePeriod)) return;
   for (const auto& ref : m_InsideCurves)
     if (LissajousCurve* curve = ref.Get()) curve->EarnCurrency();
-  BoardContext::Play(m_IncomeFeedbacks);
+  Core::Play(m_IncomeFeedbacks);
 }
 
 const LissajousCurve* LissajousController::LastUnlockedIn(bool _column, float _index) const {

@@ -7,6 +7,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/core/template.h"
 #include "engine/core/world.h"
+#include "game/core/scene_refs.h"
 #include "game/gearboard/board_context.h"
 #include "game/shapeboard/earning_clock.h"
 #include "game/shapeboard/shape_inner.h"
@@ -85,7 +86,7 @@ void ShapeGrid::CheckCurrency() {
   if (!TakeDuePayment(m_LastEarnCurrencyTime, GetWorld().GetTime().GameTime(), m_CurrencyTimePeriod)) return;
   for (const auto& ref : m_InnerSlots)
     if (Slot_Inner* slot = ref.Get()) slot->EarnCurrency();
-  BoardContext::Play(m_IncomeFeedbacks);
+  Core::Play(m_IncomeFeedbacks);
 }
 
 Shape_Main* ShapeGrid::CreateMainShape(const std::string& _shapeId, BaseSlot* _slot) {

@@ -6,6 +6,7 @@
 #include "engine/render/line.h"
 #include "engine/render/trail.h"
 #include "engine/tween/tween_service.h"
+#include "game/core/scene_refs.h"
 #include "game/gearboard/board_context.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/shape_board_context.h"
@@ -73,12 +74,12 @@ void Shape_Main::SetState(State _state) {
       if (Engine::SceneObject* container = slot->m_PlacementContainer.Get(); container == GetObject().GetParent())
         Engine::TweenService::Of(GetWorld()).Kill(*container, true);
     if (transform.GetLossyScale().x > 1.0F) transform.SetLocalScale(transform.GetLocalScale() * 0.5F);
-    BoardContext::Play(m_StartDraggingFeedbacks);
+    Core::Play(m_StartDraggingFeedbacks);
     return;
   }
   if (collider != nullptr) collider->SetEnabled(true);
   transform.SetLocalScale(glm::vec3(1.0F));
-  BoardContext::Play(m_EndDraggingFeedbacks);
+  Core::Play(m_EndDraggingFeedbacks);
 }
 
 void Shape_Main::SetModifier(const ShapeModifier* _modifier) {

@@ -6,6 +6,8 @@
 #include "engine/core/world.h"
 #include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
+#include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
@@ -21,23 +23,8 @@ namespace {
 
 constexpr const char* kClaimPlacement = "chancemeter_claim";
 
-std::int64_t SaturatingRewardProduct(std::int64_t _amount, int _factor) {
-  std::int64_t product = 0;
-  if (!__builtin_mul_overflow(_amount, static_cast<std::int64_t>(_factor), &product)) return product;
-  return (_amount < 0) != (_factor < 0) ? std::numeric_limits<std::int64_t>::min()
-                                        : std::numeric_limits<std::int64_t>::max();
-}
-
 void ReportTap(const std::string& _eventName) {
   Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
-}
-
-void ShowMeterText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
-  if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
-}
-
-void ShowMeterButton(const Engine::Ref<CoreButton>& _button, bool _active) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_active);
 }
 
 }  // namespace
@@ -68,12 +55,12 @@ void ChanceMeter::Fill(std::int64_t _reward) {
   SetButtonsInteractable(false);
   if (Engine::SceneObject* container = m_Container.Get())
     container->SetActive(EndScreenReward::Production() != EndScreenReward::ProductionType::Prototype);
-  ShowMeterButton(m_BtnCollect, false);
-  ShowMeterText(m_RewardText, Amount(_reward));
+  Core::SetShown(m_BtnCollect, false);
+  Core::SetText(m_RewardText, Amount(_reward));
   // A new reward starts from the multiplier of no zone, not from the last level's.
   m_SelectedMultiplyValue = 2;
-  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(_reward, m_SelectedMultiplyValue)));
+  Core::SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  Core::SetText(m_BonusRewardText, Amount(Core::SaturatingMul(_reward, m_SelectedMultiplyValue)));
   // The needle waits at the start, where the swing will begin, not where the last level's stopped.
   Engine::UI::RectTransform* indicator = m_Indicator.Get();
   const Engine::UI::RectTransform* start = m_StartPos.Get();
@@ -97,7 +84,7 @@ void ChanceMeter::Setup(std::int64_t _reward) {
   });
 }
 
-void ChanceMeter::ShowCollect() { ShowMeterButton(m_BtnCollect, true); }
+void ChanceMeter::ShowCollect() { Core::SetShown(m_BtnCollect, true); }
 
 void ChanceMeter::StartMeter(std::int64_t _reward) {
   m_BaseReward = _reward;
@@ -166,8 +153,8 @@ void ChanceMeter::OnMultiplierChanged(const Engine::UI::RectTransform* _zone) {
                                   [_zone](const Multiplier& _entry) { return _entry.m_Zone.Get() == _zone; });
   if (found == m_Multipliers.end()) return;
   m_SelectedMultiplyValue = found->m_Value;
-  ShowMeterText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
-  ShowMeterText(m_BonusRewardText, Amount(SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue)));
+  Core::SetText(m_RewardMultiplierText, std::to_string(m_SelectedMultiplyValue));
+  Core::SetText(m_BonusRewardText, Amount(Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue)));
   if (Engine::FeedbackSequence* feedback = m_OnChangeValueFeedback.Get()) feedback->Play();
 }
 
@@ -175,7 +162,7 @@ void ChanceMeter::OnBtnClickRewardClaim() {
   SetButtonsInteractable(false);
   ReportTap("btn_rewardclaim_tapped");
   StopMeter();
-  const std::int64_t reward = SaturatingRewardProduct(m_BaseReward, m_SelectedMultiplyValue);
+  const std::int64_t reward = Core::SaturatingMul(m_BaseReward, m_SelectedMultiplyValue);
   const Engine::Ref<ChanceMeter> self(this);
   const auto missed = [self] {
     if (ChanceMeter* meter = self.Get()) meter->OnClaimVideoMissed();

@@ -16,13 +16,12 @@ using Production = EndScreenReward::ProductionType;
 }  // namespace
 
 CompletedScreen::CompletedScreen() {
-  m_Events.Add(Events::LevelCompleteStart, this, &CompletedScreen::Show);
-  m_Events.Add(Events::LevelCompleteEnd, this, &CompletedScreen::Hide);
+  ShowOn(Events::LevelCompleteStart);
+  HideOn(Events::LevelCompleteEnd);
 }
 
 void CompletedScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
+  EventScreen::OnEnable();
   if (BaseChanceMeter* meter = m_ChanceMeter.Get()) {
     m_SubscribedMeter = meter;
     if (EndScreenReward::Production() != Production::Prototype)
@@ -34,7 +33,7 @@ void CompletedScreen::OnEnable() {
 }
 
 void CompletedScreen::OnDisable() {
-  m_Events.StopListening();
+  EventScreen::OnDisable();
   if (BaseChanceMeter* meter = m_SubscribedMeter.Get()) {
     meter->onRewardClaimed.Remove(m_ClaimedId);
     meter->onRewardCollected.Remove(m_CollectedId);
@@ -42,10 +41,6 @@ void CompletedScreen::OnDisable() {
   m_SubscribedMeter.Reset();
   m_ClaimedId = m_CollectedId = 0;
 }
-
-void CompletedScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void CompletedScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void CompletedScreen::Show() {
   Screen::Show();

@@ -3,21 +3,19 @@
 #include <cstdint>
 
 #include "engine/core/scene_object.h"
-#include "game/core/event_payload.h"
 #include "game/effects/reward_animator.h"
 #include "game/ui/base_chance_meter.h"
 #include "game/ui/currency_bar.h"
-#include "game/ui/screen.h"
-#include "game/ui/screen_events.h"
+#include "game/ui/event_screen.h"
 
 namespace Zarvo::UI {
 
 // The end of a won level: the coin count, the reward multiplier (soft launch) and the flying coins
 // that hand the reward out before the next level. The production type picks the flow.
-class CompletedScreen : public Screen<CompletedScreen> {
+class CompletedScreen : public EventScreen<CompletedScreen> {
  public:
-  using Screen::Hide;
-  using Screen::Show;
+  using EventScreen::Hide;
+  using EventScreen::Show;
 
   Engine::Ref<BaseChanceMeter> m_ChanceMeter;
   Engine::Ref<Game::RewardAnimator> m_RewardAnimator;
@@ -28,8 +26,6 @@ class CompletedScreen : public Screen<CompletedScreen> {
   CompletedScreen();
 
   void Show() override;
-  void Show(const Managers::EventPayload& _payload);
-  void Hide(const Managers::EventPayload& _payload);
 
   // Reports "btn_nextlevel_tapped" and moves on to the next level.
   void OnClickNextBtn();
@@ -47,7 +43,6 @@ class CompletedScreen : public Screen<CompletedScreen> {
  private:
   void SetUpChanceMeter();
 
-  ScreenEvents m_Events;
   Engine::Ref<BaseChanceMeter> m_SubscribedMeter;
   Data::CallbackList<std::int64_t>::Id m_ClaimedId = 0;
   Data::CallbackList<std::int64_t>::Id m_CollectedId = 0;

@@ -18,11 +18,6 @@ namespace Zarvo::UI {
 namespace {
 constexpr int kUnlocked = 1;
 
-const Game::Map* ActiveMap() {
-  const Game::MapController* controller = Game::MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
-
 int HighestGearLevel(const Game::Map* _map) {
   const Game::Grid* grid = _map != nullptr ? _map->m_Grid.Get() : nullptr;
   return grid != nullptr ? grid->GetLastUnlockGearLevel() : 0;
@@ -56,7 +51,7 @@ void DuelButton::OnDisable() { m_Events.StopListening(); }
 
 void DuelButton::OnUpdate() {
   if (!Game::BoardContext::IsPlaying()) return;
-  const Game::Map* map = ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const int unlockLevel = UnlockLevel(map);
   if (Engine::UI::Text* text = m_LevelText.Get()) {
     std::string label = "LEVEL " + std::to_string(unlockLevel);

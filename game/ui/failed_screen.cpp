@@ -35,20 +35,9 @@ bool IsFailed() {
 }  // namespace
 
 FailedScreen::FailedScreen() {
-  m_Events.Add(Events::LevelFailStart, this, &FailedScreen::Show);
-  m_Events.Add(Events::LevelFailEnd, this, &FailedScreen::Hide);
+  ShowOn(Events::LevelFailStart);
+  HideOn(Events::LevelFailEnd);
 }
-
-void FailedScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void FailedScreen::OnDisable() { m_Events.StopListening(); }
-
-void FailedScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void FailedScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void FailedScreen::Show() {
   Screen::Show();

@@ -3,20 +3,18 @@
 #include <cstdint>
 
 #include "engine/core/scene_object.h"
-#include "game/core/event_payload.h"
 #include "game/effects/reward_animator.h"
 #include "game/ui/currency_bar.h"
-#include "game/ui/screen.h"
-#include "game/ui/screen_events.h"
+#include "game/ui/event_screen.h"
 
 namespace Zarvo::UI {
 
 // The end of a lost level: after two seconds the player may revive for a rewarded video (back to
 // the duel) or restart the level, keeping the coins earned in it.
-class FailedScreen : public Screen<FailedScreen> {
+class FailedScreen : public EventScreen<FailedScreen> {
  public:
-  using Screen::Hide;
-  using Screen::Show;
+  using EventScreen::Hide;
+  using EventScreen::Show;
 
   Engine::Ref<Game::RewardAnimator> m_RewardAnimator;
   Engine::Ref<CurrencyBar> m_CurrencyBar;
@@ -26,8 +24,6 @@ class FailedScreen : public Screen<FailedScreen> {
   FailedScreen();
 
   void Show() override;
-  void Show(const Managers::EventPayload& _payload);
-  void Hide(const Managers::EventPayload& _payload);
 
   // The rewarded video "fail_revive": watched, play resumes; skipped or not shown, a restart.
   void OnClickReturnBtn();
@@ -36,14 +32,8 @@ class FailedScreen : public Screen<FailedScreen> {
   void StartReward(std::int64_t _reward);
   void StartRewardAndWait();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   void Revive();
-
-  ScreenEvents m_Events;
 };
 
 }  // namespace Zarvo::UI

@@ -17,21 +17,14 @@ constexpr float kFinishVerdictDelay = 1.0F;  // game seconds
 }  // namespace
 
 GameScreen::GameScreen() {
-  m_Events.Add(Events::PlayStart, this, &GameScreen::Show);
-  m_Events.Add(Events::ViewModeDeActive, this, &GameScreen::Show);
-  m_Events.Add(Events::PlayEnd, this, &GameScreen::Hide);
-  m_Events.Add(Events::DuelStart, this, &GameScreen::Hide);
-  m_Events.Add(Events::DuelReturn, this, &GameScreen::Hide);
-  m_Events.Add(Events::ViewModeActive, this, &GameScreen::Hide);
-  m_Events.Add(Events::LevelSetupEnd, this, &GameScreen::FitToLevel);
+  ShowOn(Events::PlayStart);
+  ShowOn(Events::ViewModeDeActive);
+  HideOn(Events::PlayEnd);
+  HideOn(Events::DuelStart);
+  HideOn(Events::DuelReturn);
+  HideOn(Events::ViewModeActive);
+  On(Events::LevelSetupEnd, &GameScreen::FitToLevel);
 }
-
-void GameScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void GameScreen::OnDisable() { m_Events.StopListening(); }
 
 void GameScreen::Show() {
   Screen::Show();
@@ -66,8 +59,6 @@ void GameScreen::Show(const Managers::EventPayload& /*_payload*/) {
   BaseBoostController* boosts = m_BoostController.Get();
   if (boosts != nullptr && Core::LevelKind::BoardHudShown()) boosts->Setup();
 }
-
-void GameScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void GameScreen::OnClickIncreaseCoin() {
   if (Data::PlayerData* data = Data::PlayerData::Instance()) data->IncreaseInGameCoin(kDebugCoins, kDebugSource);

@@ -5,19 +5,18 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/ui/base_boost_controller.h"
+#include "game/ui/event_screen.h"
 #include "game/ui/income_per_second.h"
 #include "game/ui/property_btn.h"
-#include "game/ui/screen.h"
-#include "game/ui/screen_events.h"
 
 namespace Zarvo::UI {
 
 // The layer of play on the idle board: the upgrade buttons, the boosts, the duel button and, in
 // debug mode only, the debug buttons.
-class GameScreen : public Screen<GameScreen> {
+class GameScreen : public EventScreen<GameScreen> {
  public:
-  using Screen::Hide;
-  using Screen::Show;
+  using EventScreen::Hide;
+  using EventScreen::Show;
 
   Engine::Ref<BaseBoostController> m_BoostController;
   Engine::Ref<IncomePerSecond> m_IncomePerSecond;  // not used by the screen
@@ -39,8 +38,7 @@ class GameScreen : public Screen<GameScreen> {
 
   void Show() override;
   // Shows the screen and sets up the boost controller, also when already shown.
-  void Show(const Managers::EventPayload& _payload);
-  void Hide(const Managers::EventPayload& _payload);
+  void Show(const Managers::EventPayload& _payload) override;
 
   // Debug controls.
   void OnClickIncreaseCoin();
@@ -50,16 +48,10 @@ class GameScreen : public Screen<GameScreen> {
   void OnClickFinishLevel();
   void OnClickDuel();
 
- protected:
-  void OnEnable() override;
-  void OnDisable() override;
-
  private:
   // The board's pieces as the loaded level's kind wants them; the HUD's shows before play too.
   void FitToLevel();
   void FitToLevel(const Managers::EventPayload& _payload);
-
-  ScreenEvents m_Events;
 };
 
 }  // namespace Zarvo::UI

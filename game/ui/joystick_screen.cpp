@@ -9,22 +9,13 @@
 namespace Zarvo::UI {
 
 JoystickScreen::JoystickScreen() {
-  m_Events.Add(Events::PlayStart, this, &JoystickScreen::Show);
-  m_Events.Add(Events::PlayEnd, this, &JoystickScreen::Hide);
+  ShowOn(Events::PlayStart);
+  HideOn(Events::PlayEnd);
 }
-
-void JoystickScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void JoystickScreen::OnDisable() { m_Events.StopListening(); }
 
 void JoystickScreen::Show(const Managers::EventPayload& /*_payload*/) {
   if (!Managers::LevelManager::InDuel()) Show();
 }
-
-void JoystickScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void JoystickScreen::OnJoystickMove(const glm::vec2& _position) {
   char text[64];

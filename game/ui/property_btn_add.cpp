@@ -18,11 +18,6 @@ namespace Zarvo::UI {
 
 namespace {
 
-const Game::Map* ActiveMap() {
-  const Game::MapController* controller = Game::MapController::Find();
-  return controller != nullptr ? controller->GetActiveMap() : nullptr;
-}
-
 }  // namespace
 
 bool PropertyBtn_Add::CanDeliverGear() const {
@@ -32,9 +27,8 @@ bool PropertyBtn_Add::CanDeliverGear() const {
   const auto* level = Managers::LevelManager::Instance();
   if (const Game::GridController* shapes = level != nullptr ? level->m_GridController.Get() : nullptr)
     return next != nullptr && shapes->CanDeliverShape(next->m_Value);
-  const Game::MapController* controller = Game::MapController::Find();
-  if (controller == nullptr) return true;
-  const Game::Map* map = controller->GetActiveMap();
+  if (Game::MapController::Find() == nullptr) return true;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
   if (next == nullptr || grid == nullptr || grid->GetEmptyMergeSlot() == nullptr) return false;
   return Game::GearPacks::TemplateAt(map->m_GearPackList.get(), next->PackIndex()) != nullptr;
@@ -85,7 +79,7 @@ void PropertyBtn_Add::CheckNextCircle() {
         if (GearBadge::MakeShape(*container, shapes->GetMainShape(index), {}) != nullptr) TintLikeTheButton();
     return;
   }
-  const Game::Map* map = ActiveMap();
+  const Game::Map* map = Game::MapController::FindActiveMap();
   // The gear a purchase adds is entry (value - 1) of the active map's pack.
   const Game::GearTemplate* gear =
       map != nullptr ? Game::GearPacks::TemplateAt(map->m_GearPackList.get(), index) : nullptr;

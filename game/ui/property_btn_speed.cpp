@@ -9,8 +9,7 @@ namespace Zarvo::UI {
 
 void PropertyBtn_Speed::OnUpdate() {
   if (m_AutoUpdate) UpdateState();
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   const Game::Starter* starter = map != nullptr ? map->m_Starter.Get() : nullptr;
   if (starter == nullptr) return;
   const IncrementalIdle::IncrementalProperty* property = GetProperty();

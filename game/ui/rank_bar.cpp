@@ -52,10 +52,6 @@ void RankBar::ShowRank() {
   if (Engine::UI::Text* text = m_RankText.Get()) text->SetText(m_TextPrefix + std::to_string(m_CurrentRank.m_Rank));
 }
 
-void RankBar::Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback) {
-  if (Engine::FeedbackSequence* feedback = _feedback.Get()) feedback->Play();
-}
-
 void RankBar::OnEnable() {
   m_TouchId = Engine::GestureInput::Of(GetWorld()).FingerDown().Connect(this, [this](const Engine::Finger& _finger) {
     OnTouchStart(_finger);

@@ -8,6 +8,7 @@
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/input/finger.h"
 #include "engine/ui/text.h"
+#include "game/core/scene_refs.h"
 #include "game/core/singleton_component.h"
 
 namespace Zarvo::UI {
@@ -46,8 +47,8 @@ class RankBar : public Core::Utilities::SingletonComponent<RankBar> {
   // when the score has reached every trigger time.
   const Rank* CandidateFor(float _score) const;
   void UpdateRank(const Rank& _newRank);
-  void RankUp() { Play(m_RankUpFeedbacks); }
-  void RankDown() { Play(m_RankDownFeedbacks); }
+  void RankUp() { Core::Play(m_RankUpFeedbacks); }
+  void RankDown() { Core::Play(m_RankDownFeedbacks); }
 
   // Any touch start during play on the idle board, once the tutorial is done, starts or extends
   // the tapping burst.
@@ -62,7 +63,6 @@ class RankBar : public Core::Utilities::SingletonComponent<RankBar> {
   void OnUpdate() override;
 
  private:
-  static void Play(const Engine::Ref<Engine::FeedbackSequence>& _feedback);
   void ShowRank();
 
   // The position in the table of the row shown; -1 while the starting record (or a record from

@@ -1,12 +1,11 @@
 #include "game/ui/rank_panel_item.h"
 
-#include <cmath>
-#include <limits>
-
 #include "engine/core/world.h"
 #include "engine/tween/tween_service.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
+#include "game/core/saturating.h"
+#include "game/core/scene_refs.h"
 #include "game/flow/level_manager.h"
 #include "game/ui/end_screen_reward.h"
 #include "game/ui/rank_panel.h"
@@ -15,26 +14,12 @@ namespace Zarvo::UI {
 
 namespace {
 
-void SetRowText(const Engine::Ref<Engine::UI::Text>& _text, const std::string& _value) {
-  if (Engine::UI::Text* text = _text.Get()) text->SetText(_value);
-}
-
-void SetRowButtonShown(const Engine::Ref<CoreButton>& _button, bool _shown) {
-  if (CoreButton* button = _button.Get()) button->GetObject().SetActive(_shown);
-}
-
 }  // namespace
 
 std::int64_t RankPanelItem::RivalCoins(std::int64_t _playerCoins, float _moneyOffset, bool _lowRank) {
-  constexpr auto kMax = std::numeric_limits<std::int64_t>::max();
-  const double offset = std::isfinite(_moneyOffset) ? std::trunc(static_cast<double>(_moneyOffset)) : 0.0;
-  // Beyond the range of coins the sum saturates either way.
-  const double limit = static_cast<double>(kMax);
-  const std::int64_t whole = offset >= limit ? kMax : offset <= -limit ? -kMax : static_cast<std::int64_t>(offset);
-  std::int64_t coins = 0;
-  if (_lowRank ? __builtin_sub_overflow(_playerCoins, whole, &coins)
-               : __builtin_add_overflow(_playerCoins, whole, &coins))
-    coins = (_lowRank ? whole < 0 : whole > 0) ? kMax : 0;
+  const std::int64_t offset = Core::WholeCoins(static_cast<double>(_moneyOffset));
+  const std::int64_t coins =
+      _lowRank ? Core::SaturatingSub(_playerCoins, offset) : Core::SaturatingAdd(_playerCoins, offset);
   return coins < 0 ? 0 : coins;
 }
 
@@ -57,11 +42,11 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
     m_CurrentMoney = RivalCoins(playerCoins, _rank->m_MoneyOffset, _lowRank);
   }
   // A gear level has no rival's board to show (the view would show the player's own).
-  SetRowButtonShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
-  SetRowButtonShown(m_BtnEdit, _isYou);
-  SetRowText(m_TxtName, "@" + _name);
-  SetRowText(m_TxtRank, std::to_string(_rank->m_Rank));
-  SetRowText(m_TxtMoney, std::to_string(m_CurrentMoney));
+  Core::SetShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
+  Core::SetShown(m_BtnEdit, _isYou);
+  Core::SetText(m_TxtName, "@" + _name);
+  Core::SetText(m_TxtRank, std::to_string(_rank->m_Rank));
+  Core::SetText(m_TxtMoney, std::to_string(m_CurrentMoney));
 }
 
 void RankPanelItem::OnClickView() {

@@ -7,16 +7,9 @@
 namespace Zarvo::UI {
 
 SplashScreen::SplashScreen() {
-  m_Events.Add(Events::LevelClearStart, this, &SplashScreen::Show);
-  m_Events.Add(Events::LevelSetupEnd, this, &SplashScreen::Hide);
+  ShowOn(Events::LevelClearStart);
+  HideOn(Events::LevelSetupEnd);
 }
-
-void SplashScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void SplashScreen::OnDisable() { m_Events.StopListening(); }
 
 void SplashScreen::OnUpdate() {
   const Managers::GameManager* game = Managers::GameManager::Instance();

@@ -2,17 +2,16 @@
 
 #include "engine/ui/slider.h"
 #include "game/core/event_payload.h"
-#include "game/ui/screen.h"
-#include "game/ui/screen_events.h"
+#include "game/ui/event_screen.h"
 
 namespace Zarvo::UI {
 
 // Covers the level loads: shown when a level is cleared, hidden a second after the next one is
 // set up, with a slider following the load. By default only the first load after start is covered.
-class SplashScreen : public Screen<SplashScreen> {
+class SplashScreen : public EventScreen<SplashScreen> {
  public:
-  using Screen::Hide;
-  using Screen::Show;
+  using EventScreen::Hide;
+  using EventScreen::Show;
 
   SplashScreen();
 
@@ -21,18 +20,15 @@ class SplashScreen : public Screen<SplashScreen> {
 
   int GetShowCount() const { return m_ShowCount; }
 
-  void Show(const Managers::EventPayload& _payload);
+  void Show(const Managers::EventPayload& _payload) override;
   // Hides one second of game time later.
-  void Hide(const Managers::EventPayload& _payload);
+  void Hide(const Managers::EventPayload& _payload) override;
 
  protected:
-  void OnEnable() override;
-  void OnDisable() override;
   void OnUpdate() override;
 
  private:
   int m_ShowCount = 0;
-  ScreenEvents m_Events;
 };
 
 }  // namespace Zarvo::UI

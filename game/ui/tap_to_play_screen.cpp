@@ -8,20 +8,9 @@
 namespace Zarvo::UI {
 
 TapToPlayScreen::TapToPlayScreen() {
-  m_Events.Add(Events::WaitTapToPlayStart, this, &TapToPlayScreen::Show);
-  m_Events.Add(Events::WaitTapToPlayEnd, this, &TapToPlayScreen::Hide);
+  ShowOn(Events::WaitTapToPlayStart);
+  HideOn(Events::WaitTapToPlayEnd);
 }
-
-void TapToPlayScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void TapToPlayScreen::OnDisable() { m_Events.StopListening(); }
-
-void TapToPlayScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void TapToPlayScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void TapToPlayScreen::OnClickPlayBtn() {
   SettingsBar::Report("btn_taptoplay_tapped");

@@ -60,9 +60,7 @@ bool TutorialHandPositioner::ToHandSpace(const Engine::SceneObject& _object, Cam
 
 Engine::SceneObject* TutorialHandPositioner::FindTarget(Engine::World& _world, const std::string& _nameOrRole) {
   if (!_nameOrRole.starts_with('@')) return Engine::SceneQuery::Find(_world, _nameOrRole);
-  const Game::MapController* controller = Game::MapController::Find();
-  const Game::Map* map = controller != nullptr ? controller->GetActiveMap() : nullptr;
-  const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+  const Game::Grid* grid = Game::MapController::FindActiveGrid();
   if (grid == nullptr) return nullptr;
   if (_nameOrRole == "@InventoryGear") {
     for (const auto& slot : grid->m_MergeSlots)

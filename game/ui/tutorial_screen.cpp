@@ -7,14 +7,7 @@
 
 namespace Zarvo::UI {
 
-TutorialScreen::TutorialScreen() { m_Events.Add(Events::PlayStart, this, &TutorialScreen::Show); }
-
-void TutorialScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void TutorialScreen::OnDisable() { m_Events.StopListening(); }
+TutorialScreen::TutorialScreen() { ShowOn(Events::PlayStart); }
 
 void TutorialScreen::Show(const Managers::EventPayload& /*_payload*/) {
   // A revive resumes a duel: nothing of the board's tutorial belongs over the match.
@@ -23,7 +16,5 @@ void TutorialScreen::Show(const Managers::EventPayload& /*_payload*/) {
   const Data::PlayerData* data = Data::PlayerData::Instance();
   if (data != nullptr && !data->m_Data.m_isTutorialCompleted) Show();
 }
-
-void TutorialScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 }  // namespace Zarvo::UI

@@ -7,20 +7,9 @@
 namespace Zarvo::UI {
 
 ViewScreen::ViewScreen() {
-  m_Events.Add(Events::ViewModeActive, this, &ViewScreen::Show);
-  m_Events.Add(Events::ViewModeDeActive, this, &ViewScreen::Hide);
+  ShowOn(Events::ViewModeActive);
+  HideOn(Events::ViewModeDeActive);
 }
-
-void ViewScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void ViewScreen::OnDisable() { m_Events.StopListening(); }
-
-void ViewScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void ViewScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void ViewScreen::OnClickClose() {
   if (Managers::LevelManager* level = Managers::LevelManager::Instance())

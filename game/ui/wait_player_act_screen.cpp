@@ -6,20 +6,9 @@
 namespace Zarvo::UI {
 
 WaitPlayerActScreen::WaitPlayerActScreen() {
-  m_Events.Add(Events::WaitPlayerActStart, this, &WaitPlayerActScreen::Show);
-  m_Events.Add(Events::WaitPlayerActEnd, this, &WaitPlayerActScreen::Hide);
+  ShowOn(Events::WaitPlayerActStart);
+  HideOn(Events::WaitPlayerActEnd);
 }
-
-void WaitPlayerActScreen::OnEnable() {
-  Screen::OnEnable();
-  m_Events.StartListening();
-}
-
-void WaitPlayerActScreen::OnDisable() { m_Events.StopListening(); }
-
-void WaitPlayerActScreen::Show(const Managers::EventPayload& /*_payload*/) { Show(); }
-
-void WaitPlayerActScreen::Hide(const Managers::EventPayload& /*_payload*/) { Hide(); }
 
 void WaitPlayerActScreen::OnClickPlayBtn() {
   if (Managers::GameManager* game = Managers::GameManager::Instance()) game->m_IsPlayerAct = true;

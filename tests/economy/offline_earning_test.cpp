@@ -6,7 +6,6 @@
 #include "engine/ads/ad_service.h"
 #include "engine/ads/simulated_ad_network.h"
 #include "game/economy/ads_manager.h"
-#include "game/economy/whole_coins.h"
 #include "game/flow/level_manager.h"
 #include "tests/economy/offline_fixture.h"
 
@@ -71,8 +70,7 @@ TEST_F(OfflineFixture, ThePopupShowsWholeAbbreviatedAmountsAndTheMessageInThePas
   Play(Save(Fifty(), kFiveHoursAgo), kNow);
   ASSERT_TRUE(Offline().m_isActive);
   EXPECT_EQ(Text(Offline().m_EarnedText), "900");
-  EXPECT_EQ(Text(Offline().m_ContentText),
-            "Earned while you were away!\nWant to multiply it by 2?");
+  EXPECT_EQ(Text(Offline().m_ContentText), "Earned while you were away!\nWant to multiply it by 2?");
   EXPECT_EQ(Text(Offline().m_RwIncomeText), "1.8K");
   EXPECT_EQ(Text(Offline().m_IncomeText), "900");
   EXPECT_EQ(Text(Offline().m_MultiplierText), "2X");
@@ -88,21 +86,6 @@ TEST(OfflineEarningTexts, AmountsAreWholeCoinsAndTheMultiplierShort) {
   EXPECT_EQ(Controller::ContentText(1.5F), "Earned while you were away!\nWant to multiply it by 1.5?");
   const std::pair<float, const char*> multipliers[] = {{2.0F, "2X"}, {2.5F, "3X"}, {1.4F, "1X"}, {0.0F, "0X"}};
   for (const auto& [multiplier, text] : multipliers) EXPECT_EQ(Controller::MultiplierText(multiplier), text);
-}
-
-TEST(WholeCoins, TruncatesAndSaturates) {
-  const std::pair<double, std::int64_t> cases[] = {
-      {12.9, 12},
-      {0.99, 0},
-      {-5.0, 0},
-      {std::nan(""), 0},
-      {-INFINITY, 0},
-      {INFINITY, INT64_MAX},
-      {1e30, INT64_MAX},
-      {9223372036854775808.0, INT64_MAX},
-      {9007199254740993.0, 9007199254740992},
-  };
-  for (const auto& [amount, coins] : cases) EXPECT_EQ(Economy::WholeCoins(amount), coins) << amount;
 }
 
 TEST_F(OfflineFixture, AWatchedVideoPaysTheMultipliedAmountOnceAndSettlesTheAbsence) {

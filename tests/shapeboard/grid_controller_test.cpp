@@ -9,6 +9,7 @@
 #include "engine/render/line.h"
 #include "engine/render/trail.h"
 #include "game/core/game_events.h"
+#include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/gearboard/board_context.h"
 #include "game/shapeboard/color_mix.h"
@@ -359,7 +360,7 @@ TEST_F(ShapeBoardFixture, AShapeLiftedDuringItsSlotsPopKeepsItsSize) {
     SCOPED_TRACE(merged ? "merge pop" : "place pop");
     Game::BaseSlot* slot = Slot("Slot_V1");
     Game::Shape_Main* shape = ShapeOn("Slot_V1");
-    Game::BoardContext::Play(merged ? slot->m_MergedFeedbacks : slot->m_PlaceFeedbacks);
+    Core::Play(merged ? slot->m_MergedFeedbacks : slot->m_PlaceFeedbacks);
     tw.StepFrame();
     ASSERT_GT(shape->GetTransform().GetLossyScale().x, 1.05F) << "the pop is under way";
     shape->SetState(Game::Shape_Main::State::Dragging);

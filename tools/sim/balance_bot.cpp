@@ -41,12 +41,6 @@ namespace Zarvo::Sim {
 
 namespace {
 
-Game::Grid* ActiveGrid() {
-  const auto* maps = Game::MapController::Find();
-  const Game::Map* map = maps != nullptr ? maps->GetActiveMap() : nullptr;
-  return map != nullptr ? map->m_Grid.Get() : nullptr;
-}
-
 // Where a world point shows in window pixels (top-left origin, y down), through the board camera.
 bool WorldToWindow(Engine::World& _world, const glm::vec3& _point, const Engine::GestureInput& _input,
                    glm::vec2& _window) {
@@ -147,7 +141,7 @@ bool BalanceBot::TakeBoost() {
   static constexpr std::array kBoosts{"SpeedBoostBtn", "IncomeBoostBtn", "AutoClickBoostBtn", "MergeBoostBtn"};
   for (const char* name : kBoosts)
     if (PressIfThere(name)) return true;
-  const Game::Grid* grid = ActiveGrid();
+  const Game::Grid* grid = Game::MapController::FindActiveGrid();
   return grid != nullptr && grid->GetEmptyMergeSlotCount() > 0 && PressIfThere("AddGearBoostBtn");
 }
 
@@ -172,7 +166,7 @@ bool BalanceBot::TakeFreeGroup(double _now, Engine::GestureInput& _input) {
 }
 
 bool BalanceBot::Merge(double _now, Engine::GestureInput& _input) {
-  Game::Grid* grid = ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   if (grid == nullptr) return false;
   Game::Gear* from = nullptr;
   Game::Gear* onto = nullptr;
@@ -205,7 +199,7 @@ bool BalanceBot::Merge(double _now, Engine::GestureInput& _input) {
 }
 
 bool BalanceBot::Place(double _now, Engine::GestureInput& _input) {
-  Game::Grid* grid = ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   if (grid == nullptr) return false;
   Game::BaseGridSlot* target = nullptr;
   for (const auto& ref : grid->m_SortedSlots)
@@ -231,7 +225,7 @@ bool BalanceBot::Place(double _now, Engine::GestureInput& _input) {
 bool BalanceBot::Buy(double _now, Engine::GestureInput& _input) {
   const auto* player = Data::PlayerData::Instance();
   auto* upgrades = IncrementalIdle::IncrementalManager::Instance();
-  Game::Grid* grid = ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   if (player == nullptr || upgrades == nullptr || grid == nullptr) return false;
   const std::int64_t coins = player->m_Data.m_Currencies.m_Coin.m_Value;
   std::int64_t cheapest = std::numeric_limits<std::int64_t>::max();
@@ -304,7 +298,7 @@ void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
   m_Buttons = m_World->FindAllOfType<Engine::UI::Button>();
   NoteLoss(_now);
   if (CloseAd(_now, _input) || AnswerScreen()) return;
-  Game::Grid* grid = ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   glm::vec2 board = 0.5F * _input.ScreenSize();
   if (grid != nullptr && !grid->m_SortedSlots.empty() && grid->m_SortedSlots.front())
     WorldToWindow(*m_World, grid->m_SortedSlots.front()->GetTransform().GetPosition(), _input, board);

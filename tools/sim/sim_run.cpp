@@ -121,9 +121,7 @@ class RunObserver final : public Engine::PointerSource {
       if (it != m_Steps.end() && step > it->second) m_Timeline->Bought(id);
       m_Steps[id] = step;
     }
-    const auto* maps = Game::MapController::Find();
-    const Game::Map* map = maps != nullptr ? maps->GetActiveMap() : nullptr;
-    const Game::Grid* grid = map != nullptr ? map->m_Grid.Get() : nullptr;
+    const Game::Grid* grid = Game::MapController::FindActiveGrid();
     if (grid == nullptr) return;
     for (const auto& ref : grid->m_GroupUnLockers) {
       const Game::GroupUnLocker* locker = ref.Get();

@@ -92,8 +92,7 @@ Snapshot ReadSnapshot(Engine::World& /*_world*/, double _time) {
     snapshot.m_LadderTops.emplace_back(property.m_Id, static_cast<int>(property.m_Values.size()) - 1);
   }
   snapshot.m_NextMapPrice = Data::RemoteVariables::ParametersOrDefaults().m_NextMapPrice;
-  const auto* maps = Game::MapController::Find();
-  const Game::Map* map = maps != nullptr ? maps->GetActiveMap() : nullptr;
+  const Game::Map* map = Game::MapController::FindActiveMap();
   if (map == nullptr) return snapshot;
   snapshot.m_IncomePerSecond = map->GetTotalIncomePerSecond();
   snapshot.m_Away = Controllers::OfflineEarningController::AwayEarnings(
