@@ -146,7 +146,7 @@ bool BalanceBot::TakeBoost() {
 }
 
 bool BalanceBot::TakeFreeGroup(double _now, Engine::GestureInput& _input) {
-  Game::Grid* grid = ActiveGrid();
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
   // The first-play tutorial holds the board's buttons but its own.
   if (grid == nullptr || !VideoReady() || UI::TutorialController::IsUnderWay(*m_World)) return false;
   for (const auto& ref : grid->m_GroupUnLockers) {
