@@ -94,6 +94,22 @@ void BM_FullBoardFrame(benchmark::State& _state) {
 }
 BENCHMARK(BM_FullBoardFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// An hour of play on the full board at 60 frames a second, headless, in one process: the boot and
+// the board filled, then 216,000 frames. Timed as a whole process against the bare loop over as
+// many frames (BM_CoreWorkload_BareLoop/iterations:216000), each run alone with --benchmark_filter.
+void BM_FullBoardHour(benchmark::State& _state) {
+  constexpr int kHourFrames = 60 * 60 * 60;
+  FullBoard board(false);
+  if (!board.IsReady()) {
+    _state.SkipWithError("the game did not reach its first level");
+    return;
+  }
+  for (auto _ : _state)
+    for (int frame = 0; frame < kHourFrames; ++frame) board.World().Step(kFrame);
+  _state.counters["turning_gears"] = static_cast<double>(board.Turning());
+}
+BENCHMARK(BM_FullBoardHour)->Iterations(1)->Unit(benchmark::kSecond);
+
 // A tutorial step that leaves only the GEAR card touchable, started and finished on the full board:
 // the walk over every active object of the loaded scenes, blocking, then restoring. A frame runs
 // between two (untimed), as in play: the physics world takes the colliders' changes at its step.

@@ -43,13 +43,13 @@ class SpinningGear : public Engine::Component {
   void OnUpdate() override {
     GetObject().GetTransform().RotateLocal({0.0F, 0.0F, m_Direction * kDegreesPerSecond * kFrame});
     *m_Coins += kIncomePerSecond * kFrame;
-    const Engine::Transform& ball = m_Ball->GetTransform();
-    const glm::vec3 origin = ball.GetPosition();
+    // The ball's pose as the board's contact rays read it: its world matrix, cached along the chain.
+    const Engine::Transform::Affine& ball = m_Ball->GetTransform().GetWorldAffine();
+    const glm::vec3 origin = ball.m_Translation;
     const auto& physics = Engine::PhysicsWorld::Of(GetWorld());
     if (!physics.AnyOverlapCircle(glm::vec2(origin), kRay + 0.001F, m_Balls, m_Ball)) return;
-    const glm::quat rotation = ball.GetRotation();
-    const glm::vec3 up = rotation * glm::vec3(0.0F, 1.0F, 0.0F);
-    const glm::vec3 right = rotation * glm::vec3(1.0F, 0.0F, 0.0F);
+    const glm::vec3 up = glm::normalize(ball.m_Linear[1]);
+    const glm::vec3 right = glm::normalize(ball.m_Linear[0]);
     for (const glm::vec3& d : {glm::normalize(up + right), up, glm::normalize(up - right)})
       if (physics.Raycast(origin, d, kRay, m_Balls)) {
         ++*m_Hits;
@@ -143,5 +143,7 @@ void BM_CoreWorkload_BareLoop(benchmark::State& _state) {
   _state.counters["hits_per_frame"] = static_cast<double>(hits) / static_cast<double>(_state.iterations());
 }
 BENCHMARK(BM_CoreWorkload_BareLoop)->Unit(benchmark::kMicrosecond);
+// The bare loop over an hour of frames, as one process to set beside BM_FullBoardHour.
+BENCHMARK(BM_CoreWorkload_BareLoop)->Iterations(60 * 60 * 60)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

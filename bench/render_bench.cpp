@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -161,6 +162,31 @@ void BM_RenderFullBoardWithHud(benchmark::State& _state) {
   Count(_state, board.Renderer().GetPainter());
 }
 BENCHMARK(BM_RenderFullBoardWithHud)->Unit(benchmark::kMillisecond);
+
+// As the window draws the board while it plays: the game advances a frame (not timed) between
+// pictures, so the gears turn and the coins count, and only the board under them stays still.
+// With the argument 0 the device draws every frame whole, without its kept picture of that part.
+void BM_RenderTurningBoardWithHud(benchmark::State& _state) {
+  RenderedBoard board;
+  if (!board.IsReady()) {
+    _state.SkipWithError(board.Error().c_str());
+    return;
+  }
+  board.Window().GetDevice().SetKeepsStillPicture(_state.range(0) != 0);
+  Engine::Renderer& renderer = board.Renderer();
+  renderer.SetEnabled(false);
+  double stillShapes = 0.0;
+  for (auto _ : _state) {
+    _state.PauseTiming();
+    board.World().Step(kFrame);
+    _state.ResumeTiming();
+    renderer.RenderFrame();
+    stillShapes += static_cast<double>(board.Window().GetDevice().StillShapesLastFrame());
+  }
+  Count(_state, renderer.GetPainter());
+  _state.counters["still_shapes"] = stillShapes / static_cast<double>(std::max<benchmark::IterationCount>(_state.iterations(), 1));
+}
+BENCHMARK(BM_RenderTurningBoardWithHud)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // Where the time goes, part one: building the batches alone, for a device that draws nothing.
 void BM_BuildFullBoardWithHud(benchmark::State& _state) {

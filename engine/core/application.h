@@ -1,21 +1,19 @@
 #pragma once
 
-#include <cstdint>
 #include <functional>
+
+#include "engine/core/frame_loop.h"
 
 namespace Engine {
 
 class World;
 
-// Drives a world frame after frame. The window (or the headless clock) decides the real delta; the
-// loop stops when asked, when the world requests it, on SIGINT or SIGTERM (QuitSignal), or after a
+// Drives a world without a window, one step of the clock's delta a frame, on the frame loop the
+// window shares: it stops when the world requests it, on SIGINT or SIGTERM (QuitSignal), or after a
 // frame or game-time budget.
 class Application {
  public:
-  struct Budget {
-    std::int64_t m_MaxFrames = -1;   // -1: no limit
-    double m_MaxGameSeconds = -1.0;  // -1: no limit
-  };
+  using Budget = FrameLoop::Budget;
   // Source of the real delta of each frame: a fixed step headless, the clock in a window.
   using Clock = std::function<float()>;
 

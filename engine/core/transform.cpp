@@ -1,7 +1,10 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -28,9 +31,8 @@ float Wrap360(float _degrees) {
   if (d >= 360.0F - 1e-4F) d = 0.0F;  // -0.00001 must read 0, not 359.99999
   return d;
 }
-}  // namespace
 
-glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
+glm::quat ComputeQuatFromEuler(const glm::vec3& _degrees) {
   const glm::vec3 r = glm::radians(_degrees);
   // A zero angle's quaternion is exactly the identity: turns about z alone (every gear, every
   // frame) skip the sines and cosines of the other two axes and come out bit for bit the same.
@@ -42,6 +44,52 @@ glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
   const glm::quat qy = about(r.y, glm::vec3(0, 1, 0));
   const glm::quat qz = about(r.z, glm::vec3(0, 0, 1));
   return glm::normalize(qy * qx * qz);
+}
+
+// The last few turns asked for: a gear turns by the same step frame after frame, and its sines and
+// cosines are the larger part of a turn. Keys compare bit for bit, so a hit is the very quaternion
+// the computation gives.
+class RecentTurns {
+ public:
+  const glm::quat* Find(const glm::vec3& _degrees) const {
+    const Key key = KeyOf(_degrees);
+    for (const Entry& e : m_Entries)
+      if (e.m_Used && e.m_Key[0] == key[0] && e.m_Key[1] == key[1] && e.m_Key[2] == key[2]) return &e.m_Turn;
+    return nullptr;
+  }
+  void Keep(const glm::vec3& _degrees, const glm::quat& _turn) {
+    m_Entries[m_Next] = {KeyOf(_degrees), _turn, true};
+    m_Next = (m_Next + 1) % m_Entries.size();
+  }
+
+ private:
+  using Key = std::array<std::uint32_t, 3>;
+  struct Entry {
+    Key m_Key{};
+    glm::quat m_Turn{1.0F, 0.0F, 0.0F, 0.0F};
+    bool m_Used = false;
+  };
+  static Key KeyOf(const glm::vec3& _v) {
+    return {std::bit_cast<std::uint32_t>(_v.x), std::bit_cast<std::uint32_t>(_v.y), std::bit_cast<std::uint32_t>(_v.z)};
+  }
+  std::array<Entry, 4> m_Entries{};
+  std::size_t m_Next = 0;
+};
+thread_local RecentTurns s_RecentTurns;
+
+// The identity quaternion with positive zeros, whose matrix is exactly the identity.
+bool IsExactIdentity(const glm::quat& _q) {
+  return std::bit_cast<std::uint32_t>(_q.w) == std::bit_cast<std::uint32_t>(1.0F) &&
+         (std::bit_cast<std::uint32_t>(_q.x) | std::bit_cast<std::uint32_t>(_q.y) | std::bit_cast<std::uint32_t>(_q.z)) == 0;
+}
+
+}  // namespace
+
+glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
+  if (const glm::quat* known = s_RecentTurns.Find(_degrees)) return *known;
+  const glm::quat turn = ComputeQuatFromEuler(_degrees);
+  s_RecentTurns.Keep(_degrees, turn);
+  return turn;
 }
 
 glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
@@ -62,27 +110,30 @@ glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {
   return {Wrap360(glm::degrees(x)), Wrap360(glm::degrees(y)), Wrap360(glm::degrees(z))};
 }
 
-thread_local std::uint64_t Transform::s_LastVersion = 0;
-
-std::uint64_t Transform::GetWorldVersion() const {
-  std::uint64_t version = m_Version;
-  for (const Transform* t = ParentTransform(m_Owner); t != nullptr; t = ParentTransform(t->m_Owner))
-    version = std::max(version, t->m_Version);
-  return version;
+void Transform::MarkWorldStale() {
+  m_WorldStale = true;
+  for (std::size_t i = 0, n = m_Owner->GetChildCount(); i < n; ++i) {
+    Transform& child = m_Owner->GetChild(i).GetTransform();
+    if (!child.m_WorldStale) child.MarkWorldStale();
+  }
 }
 
-const Transform::Affine& Transform::GetWorldAffine() const {
+void Transform::RefreshWorldAffine() const {
   const Transform* parent = ParentTransform(m_Owner);
-  const Affine* up = parent ? &parent->GetWorldAffine() : nullptr;
-  const std::uint64_t version = up ? std::max(m_Version, parent->m_WorldAffineVersion) : m_Version;
-  if (version == m_WorldAffineVersion) return m_WorldAffine;
-  glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
-  linear[0] *= m_LocalScale.x;
-  linear[1] *= m_LocalScale.y;
-  linear[2] *= m_LocalScale.z;
-  m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
-  m_WorldAffineVersion = version;
-  return m_WorldAffine;
+  const Affine* up = parent ? &parent->GetWorldAffine() : nullptr;  // cleans the chain above first
+  if (up != nullptr && IsExactIdentity(m_LocalRotation) && m_LocalScale == glm::vec3(1.0F)) {
+    // A child that only sits somewhere in its parent (a ball on its gear): its own matrix is the
+    // identity, not built from the quaternion and the scale.
+    m_WorldAffine = Affine{up->m_Linear * glm::mat3(1.0F), up->Apply(m_LocalPosition)};
+  } else {
+    glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
+    linear[0] *= m_LocalScale.x;
+    linear[1] *= m_LocalScale.y;
+    linear[2] *= m_LocalScale.z;
+    m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
+  }
+  m_WorldVersion = ++s_LastVersion;
+  m_WorldStale = false;
 }
 
 glm::mat4 Transform::GetLocalMatrix() const {

@@ -71,18 +71,32 @@ class Transform {
   static glm::vec3 EulerFromQuat(const glm::quat& _rotation);
 
   // Change counter: a new value each time this transform's local placement changes or its object
-  // changes parent. Values only grow (on one thread), so the largest along the parent chain
-  // changes exactly when the world placement may have.
+  // changes parent. A change also marks the world placement of this transform and everything
+  // below it stale; marking stops at a transform already stale, whose subtree is stale too.
   std::uint64_t GetVersion() const { return m_Version; }
-  void MarkChanged() { m_Version = ++s_LastVersion; }
-  // The largest version along the chain up to the root.
-  std::uint64_t GetWorldVersion() const;
-  // The local-to-world matrix, recomputed only where the chain changed since it was last asked for,
-  // so siblings share their parents' work.
-  const Affine& GetWorldAffine() const;
+  void MarkChanged() {
+    m_Version = ++s_LastVersion;
+    if (!m_WorldStale) MarkWorldStale();
+  }
+  // Grows exactly when the world placement was recomputed after something on the chain changed;
+  // the same value while nothing up the chain changed.
+  std::uint64_t GetWorldVersion() const {
+    (void)GetWorldAffine();
+    return m_WorldVersion;
+  }
+  // The local-to-world matrix, recomputed only when the chain changed since it was last asked for,
+  // so siblings share their parents' work and an unchanged chain costs nothing.
+  const Affine& GetWorldAffine() const {
+    if (!m_WorldStale) return m_WorldAffine;
+    RefreshWorldAffine();
+    return m_WorldAffine;
+  }
 
  private:
-  static thread_local std::uint64_t s_LastVersion;
+  void MarkWorldStale();
+  void RefreshWorldAffine() const;
+
+  static inline constinit thread_local std::uint64_t s_LastVersion = 0;
 
   SceneObject* m_Owner;  // the object this transform belongs to; same lifetime
   glm::vec3 m_LocalPosition{0.0F};
@@ -90,7 +104,9 @@ class Transform {
   glm::vec3 m_LocalScale{1.0F};
   std::uint64_t m_Version = ++s_LastVersion;
   mutable Affine m_WorldAffine;
-  mutable std::uint64_t m_WorldAffineVersion = 0;  // 0: never computed
+  mutable std::uint64_t m_WorldVersion = 0;
+  // The chain changed since m_WorldAffine was computed; when set, it is set on every descendant.
+  mutable bool m_WorldStale = true;
 };
 
 }  // namespace Engine

@@ -35,18 +35,13 @@ void Collider::SetRestitution(float _restitution) {
   if (m_Fixture != nullptr) m_Fixture->SetRestitution(_restitution);
 }
 
-// Box2D keeps user data as an integer; the physics world stores the owner's address there.
-Collider* Collider::Of(b2Fixture& _fixture) {
-  return reinterpret_cast<Collider*>(_fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
-}
-
 RigidBody* Collider::GetAttachedBody() const {
   if (m_Fixture == nullptr || m_OwnBody != nullptr) return nullptr;
   return reinterpret_cast<RigidBody*>(m_Fixture->GetBody()->GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
 }
 
 bool Collider::OverlapPoint(const glm::vec2& _point) const {
-  return m_Fixture != nullptr && m_Fixture->TestPoint(b2Vec2(_point.x, _point.y));
+  return m_Fixture != nullptr && m_Fixture->GetShape()->TestPoint(Pose(), b2Vec2(_point.x, _point.y));
 }
 
 }  // namespace Engine

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 
+#include <box2d/b2_body.h>
+#include <box2d/b2_fixture.h>
+#include <box2d/b2_math.h>
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -45,7 +48,12 @@ class Collider : public Component {
   std::uint64_t GetSerial() const { return m_Serial; }
 
   // The collider a Box2D fixture of the physics world belongs to.
-  static Collider* Of(b2Fixture& _fixture);
+  static Collider* Of(b2Fixture& _fixture) {
+    // Box2D keeps user data as an integer; the physics world stores the owner's address there.
+    return reinterpret_cast<Collider*>(_fixture.GetUserData().pointer);  // NOLINT(performance-no-int-to-ptr)
+  }
+  // Where the physics world's queries see the shape now (attached colliders only).
+  const b2Transform& Pose() const { return m_IndexLayer >= 0 ? m_IndexPose : m_Fixture->GetBody()->GetTransform(); }
 
  protected:
   Collider() = default;
@@ -90,6 +98,9 @@ class Collider : public Component {
   // layer whose list holds it and its place there; -1 when not indexed.
   int m_IndexLayer = -1;
   std::size_t m_IndexSlot = 0;
+  // While indexed, the pose the queries test: kept here rather than on the disabled body, since
+  // moving a Box2D body costs its trigonometry and fixture bookkeeping at every step.
+  b2Transform m_IndexPose;
 };
 
 }  // namespace Engine

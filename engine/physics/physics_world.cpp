@@ -262,21 +262,27 @@ void PhysicsWorld::PlaceInBroadPhase(Collider& _collider) {
     return;
   }
   if (queryOnly == indexed) return;
-  // A disabled body keeps its fixture and transform, which the queries test, but has no proxy.
-  _collider.m_OwnBody->SetEnabled(!queryOnly);
+  // A disabled body keeps its fixture, which the queries test at the collider's indexed pose, but
+  // has no proxy.
   if (!queryOnly) {
+    // Back in the broad phase: the body takes the pose it was not given while indexed.
+    _collider.m_OwnBody->SetTransform(b2Vec2(_collider.m_LastPosition.x, _collider.m_LastPosition.y),
+                                      _collider.m_LastAngle);
+    _collider.m_OwnBody->SetEnabled(true);
     m_Index.Remove(_collider);
     return;
   }
+  _collider.m_OwnBody->SetEnabled(false);
+  _collider.m_IndexPose = _collider.m_OwnBody->GetTransform();
   b2AABB box;
-  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_OwnBody->GetTransform(), 0);
+  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_IndexPose, 0);
   m_Index.Insert(_collider, layer, box);
 }
 
 void PhysicsWorld::IndexPose(Collider& _collider) {
   if (_collider.m_IndexLayer < 0) return;
   b2AABB box;
-  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_Fixture->GetBody()->GetTransform(), 0);
+  _collider.m_Fixture->GetShape()->ComputeAABB(&box, _collider.m_IndexPose, 0);
   m_Index.Move(_collider, box);
 }
 
@@ -288,12 +294,9 @@ void PhysicsWorld::UpdateMovingReach() {
   m_MovingReach = reach;
 }
 
-void PhysicsWorld::RefreshIndexLayers() const {
-  if (SceneObject::LayerChanges() == m_IndexLayerChanges || m_Index.Size() == 0) {
-    m_IndexLayerChanges = SceneObject::LayerChanges();
-    return;
-  }
+void PhysicsWorld::RelayerIndex() const {
   m_IndexLayerChanges = SceneObject::LayerChanges();
+  if (m_Index.Size() == 0) return;
   for (const auto& ref : m_Colliders)
     if (Collider* c = ref.Get(); c != nullptr && m_Index.Contains(*c)) m_Index.SetLayer(*c, c->GetObject().GetLayer());
 }
@@ -305,9 +308,16 @@ void PhysicsWorld::SyncPose(Collider& _collider) {
   const bool turns = _collider.GetShapeType() != Collider::ShapeType::Circle || _collider.m_Offset != glm::vec2(0.0F);
   const ObjectPose pose = ReadPose(m, turns);
   b2Body* body = _collider.m_Fixture->GetBody();
+  const bool indexed = _collider.m_IndexLayer >= 0;
   if (_collider.m_OwnBody != nullptr &&
       (pose.m_Position != _collider.m_LastPosition || pose.m_Angle != _collider.m_LastAngle)) {
-    body->SetTransform(b2Vec2(pose.m_Position.x, pose.m_Position.y), pose.m_Angle);
+    if (indexed) {
+      // As SetTransform would place it, without touching the body.
+      if (pose.m_Angle != _collider.m_LastAngle) _collider.m_IndexPose.q.Set(pose.m_Angle);
+      _collider.m_IndexPose.p.Set(pose.m_Position.x, pose.m_Position.y);
+    } else {
+      body->SetTransform(b2Vec2(pose.m_Position.x, pose.m_Position.y), pose.m_Angle);
+    }
     _collider.m_LastPosition = pose.m_Position;
     _collider.m_LastAngle = pose.m_Angle;
   }
@@ -315,7 +325,7 @@ void PhysicsWorld::SyncPose(Collider& _collider) {
   if (wanted != _collider.m_Shape) {
     _collider.ApplyShape(*_collider.m_Fixture->GetShape(), wanted.m_Scale, wanted.m_Center);
     _collider.m_Shape = wanted;
-    body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase box
+    if (!indexed) body->SetTransform(body->GetPosition(), body->GetAngle());  // refreshes the broad-phase box
     if (RigidBody* rigid = _collider.GetAttachedBody()) rigid->ApplyMass();
   }
 }
@@ -359,7 +369,10 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::Step(float _seconds) {
   SyncTransforms();
-  m_World->Step(_seconds, kVelocityIterations, kPositionIterations);
+  // With no body and nothing in the broad phase, Box2D's step could find no contact and move
+  // nothing; skipping it saves its clock reads and bookkeeping on a board of static colliders.
+  if (!m_Bodies.empty() || m_World->GetProxyCount() > 0 || m_World->GetContactCount() > 0)
+    m_World->Step(_seconds, kVelocityIterations, kPositionIterations);
   for (const auto& ref : m_Bodies)
     if (RigidBody* b = ref.Get(); b != nullptr && b->GetType() != RigidBody::Type::Static) WriteBack(*b);
   DeliverContacts();

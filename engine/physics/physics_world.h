@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/object.h"
+#include "engine/core/scene_object.h"
 #include "engine/core/service.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/contact_queue.h"
@@ -125,7 +126,10 @@ class PhysicsWorld final : public Service {
   // Every fixture whose box may overlap _box: Box2D's tree, then the query index's colliders of
   // the mask's layers. _out is cleared first.
   void Candidates(const b2AABB& _box, LayerMask _mask, std::vector<b2Fixture*>& _out) const;
-  void RefreshIndexLayers() const;
+  void RefreshIndexLayers() const {
+    if (SceneObject::LayerChanges() != m_IndexLayerChanges) RelayerIndex();
+  }
+  void RelayerIndex() const;
   void UpdateMovingReach();
   void PlaceInBroadPhase(Collider& _collider);
   void IndexPose(Collider& _collider);

@@ -7,6 +7,7 @@
 #include <box2d/box2d.h>
 
 #include "engine/core/scene_object.h"
+#include "engine/physics/circle_overlap.h"
 #include "engine/physics/physics_world.h"
 
 namespace Engine {
@@ -47,6 +48,13 @@ class RayCollector final : public b2RayCastCallback {
   bool m_All;
 };
 
+// The fixture's shape against a ray, where the queries see the collider now.
+bool RayCastAtPose(b2Fixture& _fixture, b2RayCastOutput& _output, const b2RayCastInput& _input) {
+  const Collider* c = Collider::Of(_fixture);
+  const b2Transform& pose = c != nullptr ? c->Pose() : _fixture.GetBody()->GetTransform();
+  return _fixture.GetShape()->RayCast(&_output, _input, pose, 0);
+}
+
 class AabbCollector final : public b2QueryCallback {
  public:
   explicit AabbCollector(std::vector<b2Fixture*>& _fixtures) : m_Fixtures(&_fixtures) { _fixtures.clear(); }
@@ -70,7 +78,11 @@ class AnyOverlap final : public b2QueryCallback {
     if (c == nullptr || &c->GetObject() == m_Except ||
         !m_Mask.Contains(PhysicsLayers::Effective(c->GetObject().GetLayer())))
       return true;
-    m_Found = b2TestOverlap(_fixture->GetShape(), 0, m_Shape, 0, _fixture->GetBody()->GetTransform(), m_Xf);
+    const b2Shape* shape = _fixture->GetShape();
+    m_Found = shape->GetType() == b2Shape::e_circle && m_Shape->GetType() == b2Shape::e_circle
+                  ? CirclesOverlap(*static_cast<const b2CircleShape*>(shape), c->Pose(),
+                                   *static_cast<const b2CircleShape*>(m_Shape), m_Xf)
+                  : b2TestOverlap(shape, 0, m_Shape, 0, c->Pose(), m_Xf);
     return !m_Found;
   }
   bool m_Found = false;
@@ -148,8 +160,8 @@ void PhysicsWorld::Overlap(const CastShape& _shape, const glm::vec2& _center, La
     Collider* c = Collider::Of(*f);
     if (c == nullptr || !Accepts(*c, _mask)) continue;
     const bool hit = shape == nullptr
-                         ? f->TestPoint(center)
-                         : b2TestOverlap(f->GetShape(), 0, shape, 0, f->GetBody()->GetTransform(), xf);
+                         ? f->GetShape()->TestPoint(c->Pose(), center)
+                         : b2TestOverlap(f->GetShape(), 0, shape, 0, c->Pose(), xf);
     if (hit) _out.push_back(c);
   }
   std::sort(_out.begin(), _out.end(), [](const Collider* _a, const Collider* _b) { return _a->GetSerial() < _b->GetSerial(); });
@@ -197,7 +209,7 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
         const b2RayCastInput input{p1, p1 + travel, 1.0F};
         for (b2Fixture* f : m_FixtureScratch) {
           b2RayCastOutput output;
-          if (f->RayCast(&output, input, 0)) collector.ReportFixture(f, p1, output.normal, output.fraction);
+          if (RayCastAtPose(*f, output, input)) collector.ReportFixture(f, p1, output.normal, output.fraction);
         }
       } else {
         m_World->RayCast(&collector, p1, p1 + travel);
@@ -208,7 +220,7 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
         const b2RayCastInput input{p1, p1 + travel, 1.0F};
         m_Index.Query(_mask, box, [&](b2Fixture& _fixture) {
           b2RayCastOutput output;
-          if (_fixture.RayCast(&output, input, 0)) collector.ReportFixture(&_fixture, p1, output.normal, output.fraction);
+          if (RayCastAtPose(_fixture, output, input)) collector.ReportFixture(&_fixture, p1, output.normal, output.fraction);
           return true;
         });
       }
@@ -238,7 +250,7 @@ void PhysicsWorld::Cast(const CastShape& _shape, const glm::vec3& _origin, const
       for (b2Fixture* f : fixtures) {
         Collider* c = Collider::Of(*f);
         if (c == nullptr || !Accepts(*c, _mask)) continue;
-        const b2Transform& xf = f->GetBody()->GetTransform();
+        const b2Transform& xf = c->Pose();
         if (b2TestOverlap(f->GetShape(), 0, &shape, 0, xf, start)) continue;  // starts inside
         input.proxyA.Set(f->GetShape(), 0);
         input.transformA = xf;
@@ -351,8 +363,9 @@ bool PhysicsWorld::AnyOverlapCircle(const glm::vec2& _center, float _radius, Lay
   b2Transform xf;
   xf.p.Set(_center.x, _center.y);
   xf.q.SetIdentity();
-  b2AABB aabb;
-  circle.ComputeAABB(&aabb, xf, 0);
+  b2AABB aabb;  // as the circle's own ComputeAABB, inline
+  aabb.lowerBound.Set(_center.x - circle.m_radius, _center.y - circle.m_radius);
+  aabb.upperBound.Set(_center.x + circle.m_radius, _center.y + circle.m_radius);
   AnyOverlap query(circle, xf, _mask, _except);
   RefreshIndexLayers();
   m_Index.Query(_mask, aabb, [&query](b2Fixture& _fixture) { return query.ReportFixture(&_fixture); });

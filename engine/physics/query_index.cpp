@@ -36,6 +36,7 @@ void QueryIndex::Remove(Collider& _collider) {
   const std::size_t slot = _collider.m_IndexSlot;
   // Erasing keeps the order, so a list that was sorted stays sorted.
   list.m_Entries.erase(list.m_Entries.begin() + static_cast<std::ptrdiff_t>(slot));
+  if (list.m_Sorted) list.m_Lows.erase(list.m_Lows.begin() + static_cast<std::ptrdiff_t>(slot));
   Renumber(list, slot);
   if (list.m_Entries.empty()) m_UsedLayers &= ~LayerMask::Of(_collider.m_IndexLayer).m_Bits;
   _collider.m_IndexLayer = -1;
@@ -97,17 +98,14 @@ void QueryIndex::Sort(const List& _constList) {
     }
   }
   float extent = 0.0F;
-  for (const Entry& e : entries) extent = std::max(extent, e.m_Box.upperBound(axis) - e.m_Box.lowerBound(axis));
+  list.m_Lows.clear();
+  for (const Entry& e : entries) {
+    extent = std::max(extent, e.m_Box.upperBound(axis) - e.m_Box.lowerBound(axis));
+    list.m_Lows.push_back(e.m_Box.lowerBound(axis));
+  }
   list.m_MaxExtent = extent;
   Renumber(list, 0);
   list.m_Sorted = true;
-}
-
-std::size_t QueryIndex::First(const List& _list, float _from) {
-  const int axis = _list.m_Axis;
-  const auto it = std::lower_bound(_list.m_Entries.begin(), _list.m_Entries.end(), _from,
-                                   [axis](const Entry& _e, float _value) { return _e.m_Box.lowerBound(axis) < _value; });
-  return static_cast<std::size_t>(it - _list.m_Entries.begin());
 }
 
 }  // namespace Engine

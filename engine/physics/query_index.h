@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -58,13 +59,18 @@ class QueryIndex {
   };
   struct List {
     std::vector<Entry> m_Entries;
+    std::vector<float> m_Lows;  // while sorted: each entry's lower bound along the axis, for the search
     int m_Axis = 0;            // 0: sorted by the boxes' lower x, 1: by their lower y
     float m_MaxExtent = 0.0F;  // the widest box along the axis: how far before a span a box may start
     bool m_Sorted = true;
   };
 
   static void Sort(const List& _list);
-  static std::size_t First(const List& _list, float _from);
+  // The first entry whose box may reach _from along the list's axis.
+  static std::size_t First(const List& _list, float _from) {
+    const auto it = std::lower_bound(_list.m_Lows.begin(), _list.m_Lows.end(), _from);
+    return static_cast<std::size_t>(it - _list.m_Lows.begin());
+  }
   static void Renumber(List& _list, std::size_t _from);
 
   // Sorting is the lazy half of moving, done by the first query that needs the order.

@@ -26,6 +26,11 @@ constexpr const char* kFontFamily = "DejaVu Sans";
 // ends part-way through a run costs it many times more; rectangles are filled as their whole runs
 // and, apart, the rest.
 constexpr int kFillRun = 16;
+// Below this many shapes a kept picture saves less than copying it in costs.
+constexpr std::size_t kMinStillShapes = 64;
+// How often a kept picture is checked for a longer unchanged part than it holds.
+constexpr std::uint64_t kStillGrowthFrames = 30;
+constexpr BatchMark kWholeFrame{static_cast<std::size_t>(-1), 0};
 }  // namespace
 
 void SdlRenderDevice::FontDeleter::operator()(_TTF_Font* _font) const { TTF_CloseFont(_font); }
@@ -33,7 +38,9 @@ void SdlRenderDevice::TextureDeleter::operator()(SDL_Texture* _texture) const { 
 
 SdlRenderDevice::SdlRenderDevice(SDL_Renderer& _renderer, glm::ivec2 _aspect)
     : m_Renderer(&_renderer), m_Aspect(glm::max(_aspect, glm::ivec2(1))) {
-  if (TTF_WasInit() == 0 && TTF_Init() != 0) {
+  // Counted: each device starts the font library and quits it once, so one device going leaves
+  // another's fonts working.
+  if (TTF_Init() != 0) {
     Log::Warning(std::string("Text is off: the font library did not start: ") + TTF_GetError());
   } else {
     m_TtfStarted = true;
@@ -67,8 +74,20 @@ void SdlRenderDevice::UpdateCanvas() {
     size.x = std::max(1, static_cast<int>(static_cast<long long>(h) * aw / ah));
   else
     size.y = std::max(1, static_cast<int>(static_cast<long long>(w) * ah / aw));
+  if (size != m_Size) {
+    m_StillPicture.reset();
+    m_StillEnd = {};
+  }
   m_Size = size;
   m_Origin = {(w - size.x) / 2, (h - size.y) / 2};
+}
+
+void SdlRenderDevice::SetKeepsStillPicture(bool _keep) {
+  m_KeepStill = _keep;
+  if (_keep) return;
+  m_StillPicture.reset();
+  m_StillEnd = {};
+  m_StillBatches.Clear();
 }
 
 void SdlRenderDevice::BeginFrame(const glm::vec4& _color) {
@@ -88,8 +107,19 @@ void SdlRenderDevice::BeginFrame(const glm::vec4& _color) {
   SDL_RenderSetViewport(m_Renderer, &canvas);
   const SDL_Rect local{0, 0, m_Size.x, m_Size.y};
   SDL_RenderSetClipRect(m_Renderer, &local);
-  SDL_SetRenderDrawColor(m_Renderer, byte(_color.r), byte(_color.g), byte(_color.b), 255);
-  FillFast(local);
+  // The canvas is filled when the frame is drawn: a kept picture covers it anyway.
+  m_ClearColor = glm::vec4(glm::vec3(byte(_color.r), byte(_color.g), byte(_color.b)) / 255.0F, 1.0F);
+  m_CanvasToClear = true;
+}
+
+void SdlRenderDevice::ClearCanvas() {
+  if (!m_CanvasToClear) return;
+  m_CanvasToClear = false;
+  SetBlending(false);
+  const glm::ivec3 rgb = glm::ivec3(glm::round(glm::vec3(m_ClearColor) * 255.0F));
+  SDL_SetRenderDrawColor(m_Renderer, static_cast<Uint8>(rgb.r), static_cast<Uint8>(rgb.g), static_cast<Uint8>(rgb.b),
+                         255);
+  FillFast({0, 0, m_Size.x, m_Size.y});
 }
 
 void SdlRenderDevice::SplitForFill(const SDL_Rect& _rect, std::vector<SDL_Rect>& _out) {
@@ -113,6 +143,85 @@ void SdlRenderDevice::SetBlending(bool _blend) {
 }
 
 void SdlRenderDevice::Draw(const Painter& _frame) {
+  BatchMark from;
+  if (m_KeepStill) from = DrawStillPart(_frame);
+  ClearCanvas();
+  m_StillShapesLastFrame = from.IsStart() ? 0 : StillBatches::ShapesBefore(_frame, from);
+  DrawBatches(_frame, from, {_frame.Commands().size(), 0});
+}
+
+BatchMark SdlRenderDevice::DrawStillPart(const Painter& _frame) {
+  if (!m_CanvasToClear) return {};  // drawn over a frame already begun: nothing to start from
+  if (m_StillPicture && !m_StillEnd.IsStart()) {
+    if (m_StillBatches.SameStart(_frame, m_ClearColor, m_StillEnd) == m_StillEnd) {
+      // Now and then, whether more of the frame has stood still since the frame kept than the
+      // picture holds; the frame is kept for the next look (it agrees with the picture too).
+      if (m_Frame % kStillGrowthFrames == 0) {
+        const BatchMark same = m_StillBatches.SameStart(_frame, m_ClearColor, kWholeFrame);
+        m_StillBatches.Keep(_frame, m_ClearColor);
+        if (StillBatches::ShapesBefore(_frame, same) > StillBatches::ShapesBefore(_frame, m_StillEnd))
+          return MakeStillPicture(_frame, same) ? same : BatchMark{};
+      }
+      m_CanvasToClear = false;
+      const SDL_Rect local{0, 0, m_Size.x, m_Size.y};
+      SDL_RenderCopy(m_Renderer, m_StillPicture.get(), nullptr, &local);
+      return m_StillEnd;
+    }
+  }
+  // What this frame shares with the one before is likely to stay.
+  const BatchMark same = m_StillBatches.SameStart(_frame, m_ClearColor, kWholeFrame);
+  m_StillBatches.Keep(_frame, m_ClearColor);
+  m_StillEnd = {};
+  if (StillBatches::ShapesBefore(_frame, same) < kMinStillShapes) return {};
+  return MakeStillPicture(_frame, same) ? same : BatchMark{};
+}
+
+bool SdlRenderDevice::MakeStillPicture(const Painter& _frame, BatchMark _end) {
+  if (!m_StillPicture || m_StillSize != m_Size) {
+    m_StillPicture.reset();
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) {
+      m_KeepStill = false;
+      return false;
+    }
+    // The window's own pixel format, so that shapes blend into the picture exactly as they would
+    // into the window.
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
+    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 && window != nullptr) {
+      if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) format = surface->format->format;
+    } else if (window != nullptr && SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN) {
+      format = SDL_GetWindowPixelFormat(window);
+    }
+    m_StillPicture.reset(SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, m_Size.x, m_Size.y));
+    if (!m_StillPicture) {
+      Log::Warning(std::string("Every frame is drawn whole: no texture to keep its still part in: ") + SDL_GetError());
+      m_KeepStill = false;
+      return false;
+    }
+    SDL_SetTextureBlendMode(m_StillPicture.get(), SDL_BLENDMODE_NONE);  // copied in, not blended
+    m_StillSize = m_Size;
+  }
+  const SDL_Rect local{0, 0, m_Size.x, m_Size.y};
+  if (SDL_SetRenderTarget(m_Renderer, m_StillPicture.get()) != 0) {
+    m_StillPicture.reset();
+    m_KeepStill = false;
+    return false;
+  }
+  SDL_RenderSetViewport(m_Renderer, &local);
+  SDL_RenderSetClipRect(m_Renderer, &local);
+  ClearCanvas();
+  DrawBatches(_frame, {}, _end);
+  SDL_SetRenderTarget(m_Renderer, nullptr);
+  const SDL_Rect canvas{m_Origin.x, m_Origin.y, m_Size.x, m_Size.y};
+  SDL_RenderSetViewport(m_Renderer, &canvas);
+  SDL_RenderSetClipRect(m_Renderer, &local);
+  SDL_RenderCopy(m_Renderer, m_StillPicture.get(), nullptr, &local);
+  m_StillEnd = _end;
+  return true;
+}
+
+void SdlRenderDevice::DrawBatches(const Painter& _frame, BatchMark _from, BatchMark _to) {
   const std::vector<RenderVertex>& vertices = _frame.Vertices();
   const std::vector<int>& indices = _frame.Indices();
   const std::vector<RectFill>& rects = _frame.Rects();
@@ -120,7 +229,14 @@ void SdlRenderDevice::Draw(const Painter& _frame) {
   const int vertexCount = static_cast<int>(vertices.size());
   const SDL_Rect whole{0, 0, m_Size.x, m_Size.y};
   glm::vec4 clip = DrawCommand::kNoClip;
-  for (const DrawCommand& command : _frame.Commands()) {
+  const std::vector<DrawCommand>& commands = _frame.Commands();
+  const std::size_t end = std::min(commands.size(), _to.m_Items > 0 ? _to.m_Command + 1 : _to.m_Command);
+  for (std::size_t c = _from.m_Command; c < end; ++c) {
+    DrawCommand command = commands[c];
+    const std::uint32_t skip = c == _from.m_Command ? std::min(_from.m_Items, command.m_IndexCount) : 0;
+    if (c == _to.m_Command) command.m_IndexCount = std::min(command.m_IndexCount, _to.m_Items);
+    command.m_FirstIndex += skip;
+    command.m_IndexCount = command.m_IndexCount > skip ? command.m_IndexCount - skip : 0;
     if (command.m_IndexCount == 0) continue;
     if (command.m_Clip != clip) {
       clip = command.m_Clip;
@@ -245,12 +361,14 @@ void SdlRenderDevice::EvictUnused() {
 }
 
 void SdlRenderDevice::EndFrame() {
+  ClearCanvas();
   // SDL queues draws until a present or a read; frames that are never presented (tests, benchmarks,
   // the frames before a screenshot) would pile up and all be drawn at the next read.
   SDL_RenderFlush(m_Renderer);
 }
 
 bool SdlRenderDevice::ReadPixels(std::vector<std::uint8_t>& _rgba, glm::ivec2& _size) {
+  ClearCanvas();
   _size = m_Size;
   _rgba.assign(static_cast<std::size_t>(m_Size.x) * static_cast<std::size_t>(m_Size.y) * 4U, 0);
   const SDL_Rect local{0, 0, m_Size.x, m_Size.y};  // relative to the canvas viewport

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "engine/core/log.h"
-#include "engine/core/quit_signal.h"
 #include "engine/core/world.h"
 #include "engine/debug/debug_panel.h"
 #include "engine/input/gesture_input.h"
@@ -52,64 +51,71 @@ bool WindowApp::SaveScreenshot(const std::filesystem::path& _path, std::string& 
 }
 
 int WindowApp::Run(const Options& _options, std::string& _error) {
+  m_Options = _options;
+  m_Error = &_error;
+  m_Loop.emplace(*m_World, _options.m_Budget);
+  m_Last = SDL_GetPerformanceCounter();
+  m_Owed = 0.0;
+  m_Status = 0;
+  m_Drawing = Renderer::Of(*m_World).IsEnabled();
+  m_Loop->Run([this] {
+    if (!Frame()) return false;
+    Pace();
+    return true;
+  });
+  return m_Status;
+}
+
+bool WindowApp::Frame() {
+  if (PumpEvents()) return false;
+  FrameLoop& loop = *m_Loop;
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
-  std::int64_t frames = 0;
-  double owed = 0.0;  // real time not yet stepped
-  int status = 0;
-  Renderer& renderer = Renderer::Of(*m_World);
-  const bool drawing = renderer.IsEnabled();
-  while (!m_World->QuitRequested() && !QuitSignal::Requested()) {
-    const Application::Budget& budget = _options.m_Budget;
-    if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
-    if (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds) break;
-    if (PumpEvents()) break;
-
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double measured = static_cast<double>(now - last) / frequency;
-    last = now;
-    int steps = 1;
-    float delta = _options.m_FixedDelta;
-    if (delta <= 0.0F) {
-      delta = _options.m_StepDelta;
-      const double cap = static_cast<double>(delta) * std::max(1, _options.m_MaxCatchUpSteps);
-      owed = std::min(owed + measured, cap);
-      steps = static_cast<int>(owed / static_cast<double>(delta));
-      owed -= steps * static_cast<double>(delta);
-    }
-    // A hidden or minimised window keeps the game running but draws nothing. A run that takes a
-    // picture draws only the frame it keeps (hidden or not), the view following the window as ever.
-    const bool picture = !_options.m_Screenshot.empty();
-    bool drawn = false;
-    for (int step = 0; step < steps; ++step) {
-      if (budget.m_MaxFrames >= 0 && frames >= budget.m_MaxFrames) break;
-      if (budget.m_MaxGameSeconds >= 0.0 && m_World->GetTime().GameTime() >= budget.m_MaxGameSeconds) break;
-      if (step > 0 && (m_World->QuitRequested() || QuitSignal::Requested())) break;
-      const bool lastStep = step + 1 == steps;
-      drawn = picture ? frames + 1 >= _options.m_ScreenshotFrame : lastStep && m_Window->IsVisible();
-      renderer.SetEnabled(drawn && drawing);
-      if (!drawn) renderer.RefreshView();
-      m_World->Step(delta);
-      ++frames;
-    }
-
-    if (!_options.m_Screenshot.empty() && frames >= _options.m_ScreenshotFrame) {
-      if (!SaveScreenshot(_options.m_Screenshot, _error)) status = 2;  // a file that cannot be written
-      else Log::Info("Screenshot of frame " + std::to_string(frames) + " written to " + _options.m_Screenshot.string());
-      break;
-    }
-    if (drawn) m_Window->Present();
-
-    // The cap: vsync usually holds the frame already; this covers displays without it. A run that
-    // only takes a picture does not wait.
-    if (!_options.m_Screenshot.empty()) continue;
-    const int fps = std::max(1, m_Window->HasFocus() && m_Window->IsVisible() ? _options.m_MaxFps : _options.m_UnfocusedFps);
-    const double budgetSeconds = 1.0 / fps;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));
+  const Uint64 now = SDL_GetPerformanceCounter();
+  m_FrameStart = now;
+  const double measured = static_cast<double>(now - m_Last) / frequency;
+  m_Last = now;
+  int steps = 1;
+  float delta = m_Options.m_FixedDelta;
+  if (delta <= 0.0F) {
+    delta = m_Options.m_StepDelta;
+    const double cap = static_cast<double>(delta) * std::max(1, m_Options.m_MaxCatchUpSteps);
+    m_Owed = std::min(m_Owed + measured, cap);
+    steps = static_cast<int>(m_Owed / static_cast<double>(delta));
+    m_Owed -= steps * static_cast<double>(delta);
   }
-  m_World->Quit();
-  return status;
+  // A hidden or minimised window keeps the game running but draws nothing. A run that takes a
+  // picture draws only the frame it keeps (hidden or not), the view following the window as ever.
+  Renderer& renderer = Renderer::Of(*m_World);
+  const bool picture = !m_Options.m_Screenshot.empty();
+  bool drawn = false;
+  for (int step = 0; step < steps; ++step) {
+    if (loop.BudgetSpent()) break;
+    if (step > 0 && loop.QuitAsked()) break;
+    const bool lastStep = step + 1 == steps;
+    drawn = picture ? loop.Steps() + 1 >= m_Options.m_ScreenshotFrame : lastStep && m_Window->IsVisible();
+    renderer.SetEnabled(drawn && m_Drawing);
+    if (!drawn) renderer.RefreshView();
+    loop.Step(delta);
+  }
+
+  if (picture && loop.Steps() >= m_Options.m_ScreenshotFrame) {
+    if (!SaveScreenshot(m_Options.m_Screenshot, *m_Error)) m_Status = 2;  // a file that cannot be written
+    else Log::Info("Screenshot of frame " + std::to_string(loop.Steps()) + " written to " + m_Options.m_Screenshot.string());
+    return false;
+  }
+  if (drawn) m_Window->Present();
+  return true;
+}
+
+void WindowApp::Pace() const {
+  // The cap: vsync usually holds the frame already; this covers displays without it. A run that
+  // only takes a picture does not wait.
+  if (!m_Options.m_Screenshot.empty()) return;
+  const int fps = std::max(1, m_Window->HasFocus() && m_Window->IsVisible() ? m_Options.m_MaxFps : m_Options.m_UnfocusedFps);
+  const double budgetSeconds = 1.0 / fps;
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const double spent = static_cast<double>(SDL_GetPerformanceCounter() - m_FrameStart) / frequency;
+  if (spent < budgetSeconds) SDL_Delay(static_cast<Uint32>((budgetSeconds - spent) * 1000.0));
 }
 
 }  // namespace Engine

@@ -2,16 +2,18 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "engine/core/application.h"
+#include "engine/core/frame_loop.h"
 #include "engine/window/window.h"
 
 namespace Engine {
 
 class World;
 
-// The frame loop of a window: events in (mouse and touch to the gestures, text to the interface,
+// The frames of a window, on the frame loop the headless run shares: events in (mouse and touch to the gestures, text to the interface,
 // Escape or closing to quit), world steps, a picture out; capped at 60 frames a second (lower
 // while the window is not focused; no picture while it is hidden or minimised). The world moves in
 // steps of m_StepDelta, as many as the real time since the last frame holds (the rest waits for
@@ -42,9 +44,22 @@ class WindowApp {
 
  private:
   bool PumpEvents();
+  // One frame: events, as many steps as the clock owes, the picture. False once the run is over
+  // (the window closed, the screenshot taken); a host that paces the frames itself calls it alone.
+  bool Frame();
+  // Waits out the rest of the frame's share of a second.
+  void Pace() const;
 
   World* m_World;
   Window* m_Window;
+  Options m_Options;
+  std::string* m_Error = nullptr;
+  std::optional<FrameLoop> m_Loop;
+  std::uint64_t m_Last = 0;        // performance counter at the last frame
+  std::uint64_t m_FrameStart = 0;  // performance counter at the start of this frame
+  double m_Owed = 0.0;             // real time not yet stepped
+  int m_Status = 0;
+  bool m_Drawing = true;
 };
 
 }  // namespace Engine

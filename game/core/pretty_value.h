@@ -11,11 +11,11 @@ class PrettyValue {
   explicit PrettyValue(std::int64_t _value) : m_LongValue(_value) {}
 
   // The abbreviated text.
-  std::string m_PrettyValue() const;
+  std::string Text() const;
   // The number part: the value itself below 1000, else the abbreviated text without its suffix.
-  float m_Value() const;
+  float Number() const;
   // The suffix: empty below 1000, else the last character of the abbreviated text.
-  std::string m_Prefix() const;
+  std::string Suffix() const;
 
   static std::string GetPrettyValue(std::int64_t _number);
 

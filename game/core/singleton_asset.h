@@ -27,16 +27,20 @@ template <class T>
 class SingletonAsset : public Engine::Asset {
  public:
   static T* Instance() {
-    if (auto found = s_instance.lock()) return found.get();
+    // Asked for many times a frame: while the store still holds the asset, its address is the
+    // answer, without taking and dropping a reference to it.
+    if (s_address != nullptr && !s_instance.expired()) return s_address;
     Engine::AssetStore* store = SettingsStore();
     if (store == nullptr) return nullptr;
     auto found = store->FindFirst<T>(kSettingsFolder);
     s_instance = found;  // nothing found: search again on the next call
-    return found.get();
+    s_address = found.get();
+    return s_address;
   }
 
  private:
   static inline std::weak_ptr<T> s_instance;
+  static inline T* s_address = nullptr;  // the asset s_instance points at; read only while that lives
 };
 
 }  // namespace Zarvo::Core::Utilities

@@ -16,7 +16,7 @@ struct Currency : Core::Data::Local::LocalData<Currency> {
   std::int64_t m_MaxValue = 0;      // kept in the file, used by nothing
   std::string GroupTitle = "Coin";  // label, not saved
 
-  Core::Data::PrettyValue m_PrettyValue() const { return Core::Data::PrettyValue(m_Value); }
+  Core::Data::PrettyValue Pretty() const { return Core::Data::PrettyValue(m_Value); }
 
   ENGINE_FIELDS(m_Value, m_MaxValue)
 };

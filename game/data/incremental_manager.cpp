@@ -10,12 +10,12 @@
 
 namespace Zarvo::IncrementalIdle {
 
-std::vector<IncrementalProperty>* IncrementalManager::m_IncrementalProperties() const {
+std::vector<IncrementalProperty>* IncrementalManager::IncrementalProperties() const {
   Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
   return remote != nullptr ? &remote->m_IncrementalData.m_List : nullptr;
 }
 
-std::vector<Data::Local::IncrementalProperty>* IncrementalManager::m_PlayerPropertyData() const {
+std::vector<Data::Local::IncrementalProperty>* IncrementalManager::PlayerPropertyData() const {
   Data::PlayerData* player = Data::PlayerData::Instance();
   return player != nullptr ? &player->GetIncrementalLevels() : nullptr;
 }
@@ -23,8 +23,8 @@ std::vector<Data::Local::IncrementalProperty>* IncrementalManager::m_PlayerPrope
 std::string IncrementalManager::Tag() const { return GetObject().GetName(); }
 
 void IncrementalManager::Init() {
-  std::vector<IncrementalProperty>* properties = m_IncrementalProperties();
-  std::vector<Data::Local::IncrementalProperty>* saved = m_PlayerPropertyData();
+  std::vector<IncrementalProperty>* properties = IncrementalProperties();
+  std::vector<Data::Local::IncrementalProperty>* saved = PlayerPropertyData();
   if (properties == nullptr || saved == nullptr) {
     Core::Logger::LogError(Tag(), "Upgrades need the remote configuration and the save data");
     return;
@@ -59,8 +59,8 @@ void IncrementalManager::Init() {
 }
 
 void IncrementalManager::UpdatePlayerData() {
-  std::vector<IncrementalProperty>* properties = m_IncrementalProperties();
-  std::vector<Data::Local::IncrementalProperty>* saved = m_PlayerPropertyData();
+  std::vector<IncrementalProperty>* properties = IncrementalProperties();
+  std::vector<Data::Local::IncrementalProperty>* saved = PlayerPropertyData();
   if (properties == nullptr || saved == nullptr) return;
   // Steps of ids the ladders lack (a remote answer that leaves an upgrade out) are kept after the
   // ladders' own: a purchase must not put another upgrade back to its first step for good.
@@ -76,7 +76,7 @@ void IncrementalManager::UpdatePlayerData() {
 }
 
 IncrementalProperty* IncrementalManager::GetProperty(const std::string& _propertyId) {
-  if (std::vector<IncrementalProperty>* properties = m_IncrementalProperties())
+  if (std::vector<IncrementalProperty>* properties = IncrementalProperties())
     for (IncrementalProperty& property : *properties)
       if (property.m_Id == _propertyId) return &property;
   // Cards ask every frame: one error per id is enough.

@@ -20,9 +20,9 @@ class IncrementalManager : public Core::Utilities::SingletonComponent<Incrementa
   Data::CallbackList<const std::string&, IncrementalValue> onPropertyUpgraded;
 
   // The remote ladders, or nothing without the remote configuration asset.
-  std::vector<IncrementalProperty>* m_IncrementalProperties() const;
+  std::vector<IncrementalProperty>* IncrementalProperties() const;
   // The saved steps, or nothing without the save-data asset.
-  std::vector<Data::Local::IncrementalProperty>* m_PlayerPropertyData() const;
+  std::vector<Data::Local::IncrementalProperty>* PlayerPropertyData() const;
 
   // At boot, after the remote configuration is read: a new game gets a save entry per property;
   // every saved step is put back on its ladder (a step beyond a shortened ladder goes to its top).

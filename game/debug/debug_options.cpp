@@ -10,7 +10,7 @@
 #include "game/data/player_data.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
 
 namespace Zarvo::Game {
 

@@ -39,7 +39,7 @@ constexpr const char* kLogTag = "Duel";
 constexpr float kCountPulseScale = 1.6F;
 constexpr float kCountPulseSeconds = 0.35F;
 
-int LevelNumber() { return Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()); }
+int LevelNumber() { return Core::NextIndex(Managers::GameManager::SavedLevelIndex()); }
 
 // The largest total level the board could ever hold: every slot with the pack's last gear.
 int LargestBoardTotal(const Map& _map) {

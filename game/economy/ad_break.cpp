@@ -14,10 +14,10 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 
@@ -34,15 +34,15 @@ float ActiveMapIncomePerSecond() {
 
 }  // namespace
 
-float AdBreak::m_AdBreakOpenDelay() const { return ParametersOrDefaults().m_AdBreakOpenDelay; }
+float AdBreak::AdBreakOpenDelay() const { return ParametersOrDefaults().m_AdBreakOpenDelay; }
 void AdBreak::SetAdBreakOpenDelay(float _seconds) {
   if (auto* p = Parameters()) p->m_AdBreakOpenDelay = _seconds;
 }
-float AdBreak::m_AdBreakCloseDelay() const { return ParametersOrDefaults().m_AdBreakCloseDelay; }
+float AdBreak::AdBreakCloseDelay() const { return ParametersOrDefaults().m_AdBreakCloseDelay; }
 void AdBreak::SetAdBreakCloseDelay(float _seconds) {
   if (auto* p = Parameters()) p->m_AdBreakCloseDelay = _seconds;
 }
-float AdBreak::m_AdBreakIncomeMultiplier() const { return ParametersOrDefaults().m_AdBreakIncomeMultiplier; }
+float AdBreak::AdBreakIncomeMultiplier() const { return ParametersOrDefaults().m_AdBreakIncomeMultiplier; }
 void AdBreak::SetAdBreakIncomeMultiplier(float _multiplier) {
   if (auto* p = Parameters()) p->m_AdBreakIncomeMultiplier = _multiplier;
 }
@@ -74,8 +74,8 @@ void AdBreak::OnAdBreakOpened() {
   // interstitial closed.
   const auto* manager = Managers::AdsManager::Instance();
   if (manager != nullptr &&
-      (!manager->m_IsAdsActive || !manager->m_InterAutoShow() ||
-       Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()) < manager->m_InterstitialStartLevel()))
+      (!manager->m_IsAdsActive || !manager->InterAutoShow() ||
+       Core::NextIndex(Managers::GameManager::SavedLevelIndex()) < manager->InterstitialStartLevel()))
     return;
   // The card waits for the board, like every popup (asked again each frame while due: once is kept).
   if (m_isShowing) return;
@@ -91,7 +91,7 @@ bool AdBreak::HasAnnounced(double _realTime) const {
   // Opened when it fell due, it is the cadence's own delay ahead of its interstitial; opened late
   // (the board was busy), it is given that delay on screen.
   const bool late = m_OpenedAt > m_AskedAt;
-  return m_isShowing && (!late || _realTime - m_OpenedAt >= static_cast<double>(m_AdBreakOpenDelay()));
+  return m_isShowing && (!late || _realTime - m_OpenedAt >= static_cast<double>(AdBreakOpenDelay()));
 }
 
 void AdBreak::OnInterstitialClosed() {
@@ -100,7 +100,7 @@ void AdBreak::OnInterstitialClosed() {
   if (!ParametersOrDefaults().m_AdBreakActiveAndroid) return;
   Engine::TweenService::Of(GetWorld())
       .DelayedCall(
-          m_AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
+          AdBreakCloseDelay(), [this] { Close(); }, Engine::Tween::Clock::Real)
       .SetLink(*this);
 }
 
@@ -109,7 +109,7 @@ void AdBreak::Open() {
   m_isShowing = true;
   m_OpenedAt = GetWorld().GetTime().RealTime();
   if (auto* container = m_Container.Get()) container->SetActive(true);
-  m_LastIncome = ActiveMapIncomePerSecond() * m_AdBreakIncomeMultiplier();
+  m_LastIncome = ActiveMapIncomePerSecond() * AdBreakIncomeMultiplier();
   if (auto* text = m_IncomeText.Get()) text->SetText(IncomeText(m_LastIncome));
   Core::Play(m_ShowFeedbacks);
 }

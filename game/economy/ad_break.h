@@ -21,11 +21,11 @@ class AdBreak : public Engine::Component {
   float m_LastIncome = 0.0F;
 
   // Remote parameters, read and written in the remote configuration.
-  float m_AdBreakOpenDelay() const;
+  float AdBreakOpenDelay() const;
   void SetAdBreakOpenDelay(float _seconds);
-  float m_AdBreakCloseDelay() const;
+  float AdBreakCloseDelay() const;
   void SetAdBreakCloseDelay(float _seconds);
-  float m_AdBreakIncomeMultiplier() const;
+  float AdBreakIncomeMultiplier() const;
   void SetAdBreakIncomeMultiplier(float _multiplier);
 
   void Open();

@@ -9,14 +9,14 @@
 #include "game/data/analytics_service.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ad_break.h"
-#include "game/economy/ad_notifications.h"
 #include "game/economy/ads_screen.h"
 #include "game/economy/ads_settings.h"
-#include "game/economy/rewarded_ads.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/economy/rewarded_state_pop_up.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
-#include "game/ui/pop_up_queue.h"
+#include "game/services/ad_notifications.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Managers {
 
@@ -27,7 +27,7 @@ constexpr const char* kTag = "AdsManager";
 Data::Remote::Parameters* Parameters() { return Data::RemoteVariables::FindParameters(); }
 const Data::Remote::Parameters& ParametersOrDefaults() { return Data::RemoteVariables::ParametersOrDefaults(); }
 
-int LevelNumber() { return Core::NextIndex(GameManager::m_CurrentLevelIndex()); }
+int LevelNumber() { return Core::NextIndex(GameManager::SavedLevelIndex()); }
 
 // Hands the reward buttons' requests to the ads manager of the moment.
 class AdsManagerRewardedAds final : public RewardedAds {
@@ -42,7 +42,7 @@ class AdsManagerRewardedAds final : public RewardedAds {
   }
   bool IsAvailable() const override {
     const AdsManager* manager = AdsManager::Instance();
-    return manager != nullptr && (!manager->m_IsAdsActive || (manager->m_RewardedReady() && !manager->m_isAdShowing));
+    return manager != nullptr && (!manager->m_IsAdsActive || (manager->IsRewardedReady() && !manager->m_isAdShowing));
   }
 };
 
@@ -53,33 +53,33 @@ std::string AdsManager::GetAppKey() {
   return settings ? settings->m_AppKey : std::string();
 }
 
-float AdsManager::m_InterStartCooldown() const { return ParametersOrDefaults().m_InterStartCooldown; }
+float AdsManager::InterStartCooldown() const { return ParametersOrDefaults().m_InterStartCooldown; }
 void AdsManager::SetInterStartCooldown(float _seconds) {
   if (auto* p = Parameters()) p->m_InterStartCooldown = _seconds;
 }
-float AdsManager::m_InterstitialCooldown() const { return ParametersOrDefaults().m_InterstitialCooldown; }
+float AdsManager::InterstitialCooldown() const { return ParametersOrDefaults().m_InterstitialCooldown; }
 void AdsManager::SetInterstitialCooldown(float _seconds) {
   if (auto* p = Parameters()) p->m_InterstitialCooldown = _seconds;
 }
-int AdsManager::m_InterstitialStartLevel() const { return ParametersOrDefaults().m_InterstitialStartLevel; }
+int AdsManager::InterstitialStartLevel() const { return ParametersOrDefaults().m_InterstitialStartLevel; }
 void AdsManager::SetInterstitialStartLevel(int _level) {
   if (auto* p = Parameters()) p->m_InterstitialStartLevel = _level;
 }
-bool AdsManager::m_InterAutoShow() const { return ParametersOrDefaults().m_InterAutoShow; }
+bool AdsManager::InterAutoShow() const { return ParametersOrDefaults().m_InterAutoShow; }
 void AdsManager::SetInterAutoShow(bool _autoShow) {
   if (auto* p = Parameters()) p->m_InterAutoShow = _autoShow;
 }
-float AdsManager::m_RateUsCooldown() const { return ParametersOrDefaults().m_RateUsCooldown; }
+float AdsManager::RateUsCooldown() const { return ParametersOrDefaults().m_RateUsCooldown; }
 void AdsManager::SetRateUsCooldown(float _seconds) {
   if (auto* p = Parameters()) p->m_RateUsCooldown = _seconds;
 }
 
-bool AdsManager::m_InterstitialReady() const {
+bool AdsManager::IsInterstitialReady() const {
   const Engine::AdNetwork* network = Network();
   return network && network->IsInterstitialReady();
 }
 
-bool AdsManager::m_RewardedReady() const {
+bool AdsManager::IsRewardedReady() const {
   const Engine::AdNetwork* network = Network();
   return network && network->IsRewardedAvailable();
 }
@@ -148,13 +148,13 @@ void AdsManager::OnLateUpdate() {
       level->m_CurrentState != LevelManager::State::Clicker)
     return;
   const Engine::Time& time = GetWorld().GetTime();
-  if (time.RealTime() >= static_cast<double>(m_InterStartCooldown()) && !m_isAdShowing) {
+  if (time.RealTime() >= static_cast<double>(InterStartCooldown()) && !m_isAdShowing) {
     m_InterstitialTimer += time.UnscaledDeltaTime();
     m_AdBreakTimer = m_InterstitialTimer + ParametersOrDefaults().m_AdBreakOpenDelay;
     m_RateUsTimer += time.UnscaledDeltaTime();
   }
-  if (m_AdBreakTimer > m_InterstitialCooldown() && m_InterstitialReady()) onAdBreakOpened.Raise();
-  if (m_InterAutoShow() && IsBreakInPlay()) ShowInterstitial();
+  if (m_AdBreakTimer > InterstitialCooldown() && IsInterstitialReady()) onAdBreakOpened.Raise();
+  if (InterAutoShow() && IsBreakInPlay()) ShowInterstitial();
 }
 
 bool AdsManager::IsBreakInPlay() {
@@ -171,9 +171,9 @@ bool AdsManager::IsBreakInPlay() {
 
 bool AdsManager::ShowInterstitial(Handler _closed, Handler _opened) {
   if (!m_IsAdsActive) return true;
-  if (LevelNumber() < m_InterstitialStartLevel()) return false;
-  if (!m_InterstitialReady()) return false;
-  if (!(m_InterstitialTimer > m_InterstitialCooldown())) return false;
+  if (LevelNumber() < InterstitialStartLevel()) return false;
+  if (!IsInterstitialReady()) return false;
+  if (!(m_InterstitialTimer > InterstitialCooldown())) return false;
   Core::Logger::Log(kTag, "interstatial");
   if (_closed) {
     onInterstitialClosed.Clear();
@@ -215,7 +215,7 @@ bool AdsManager::ShowRewarded(const std::string& _eventType, const std::optional
   ReportRewarded("_tap");
   // While an ad is on screen a second request could only take over the first one's handlers, so
   // it is answered as if no video were available.
-  if (!m_RewardedReady() || m_isAdShowing) {
+  if (!IsRewardedReady() || m_isAdShowing) {
     Core::Logger::Log(kTag, "Rewarded Is Not Ready");
     if (auto* screen = UI::AdsScreen::Instance())
       if (auto* popup = screen->m_RewardStatePopup.Get()) popup->Show();
@@ -271,7 +271,7 @@ void AdsManager::DisableAds() {
 }
 
 void AdsManager::ShowRateUs() {
-  if (!(m_RateUsTimer > m_RateUsCooldown())) return;
+  if (!(m_RateUsTimer > RateUsCooldown())) return;
   m_RateUsTimer = 0.0F;
   Core::Logger::Log(kTag, "Rate Us Show");
 }

@@ -45,20 +45,20 @@ class AdsManager : public Core::Utilities::SingletonComponent<AdsManager> {
   static std::string GetAppKey();
 
   // Remote parameters, read and written in the remote configuration.
-  float m_InterStartCooldown() const;
+  float InterStartCooldown() const;
   void SetInterStartCooldown(float _seconds);
-  float m_InterstitialCooldown() const;
+  float InterstitialCooldown() const;
   void SetInterstitialCooldown(float _seconds);
-  int m_InterstitialStartLevel() const;
+  int InterstitialStartLevel() const;
   void SetInterstitialStartLevel(int _level);
-  bool m_InterAutoShow() const;
+  bool InterAutoShow() const;
   void SetInterAutoShow(bool _autoShow);
-  float m_RateUsCooldown() const;
+  float RateUsCooldown() const;
   void SetRateUsCooldown(float _seconds);
 
   // The network's answers.
-  bool m_InterstitialReady() const;
-  bool m_RewardedReady() const;
+  bool IsInterstitialReady() const;
+  bool IsRewardedReady() const;
 
   // True when an interstitial was started or ads are off; false when one may not or cannot show.
   // A handler given replaces every subscriber of the matching notification.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/scene_object.h"
-#include "game/ui/screen.h"
+#include "game/kit/screen.h"
 
 namespace Zarvo::UI {
 

@@ -19,8 +19,8 @@
 #include "game/economy/boost_settings.h"
 #include "game/economy/controller_analytics.h"
 #include "game/economy/rewarded_state_pop_up.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 
 namespace Zarvo::Economy {
 

@@ -16,11 +16,10 @@
 #include "game/economy/ads_manager.h"
 #include "game/economy/boost_controller.h"
 #include "game/economy/boost_pop_up.h"
-#include "game/economy/rewarded_ads.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
-#include "game/ui/game_screen.h"
-#include "game/ui/pop_up_queue.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 
@@ -28,13 +27,6 @@ namespace {
 constexpr const char* kTag = "Boost";
 // The declined button comes back this long after the answer, without its popup.
 constexpr float kDeclineDelay = 0.5F;
-
-bool IsAnyBoostPopUpOpen() {
-  const GameScreen* screen = GameScreen::Instance();
-  const auto* controller =
-      screen != nullptr ? dynamic_cast<const BoostController*>(screen->m_BoostController.Get()) : nullptr;
-  return controller != nullptr && controller->IsActivePopUp();
-}
 }  // namespace
 
 float BaseBoost::IndicatorProperty::GetActiveTimer() const {
@@ -112,7 +104,9 @@ void BaseBoost::Setup() {
 void BaseBoost::CoolDownCycle() {
   const float elapsed = m_CoolDownClock.Step();
   if (!Game::BoardContext::IsTutorialCompleted() || !m_UseCoolDown) return;
-  if (m_isCoolDownActive && !IsAnyBoostPopUpOpen()) m_Timer += elapsed;
+  // Any boost's popup on screen pauses the cool-down.
+  const BoostController* controller = m_Controller.Get();
+  if (m_isCoolDownActive && (controller == nullptr || !controller->IsActivePopUp())) m_Timer += elapsed;
   // Without a video to be had the offer is not made: the button waits, hidden.
   if (m_Timer >= m_Cooldown && CanOfferVideo())
     Show();
@@ -173,7 +167,7 @@ void BaseBoost::RunActivation() {
                                        Managers::MakePayload({{std::string(Events::Keys::BoostId), m_Id},
                                                               {std::string(Events::Keys::IndicatorProperty),
                                                                Managers::BoxRecord(m_IndicatorProperty)}}));
-  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(m_Id + "_active", Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   if (m_UseCoolDown) {
     m_isCoolDownActive = false;
     m_Timer = 0.0F;

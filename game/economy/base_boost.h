@@ -15,6 +15,7 @@
 
 namespace Zarvo::UI {
 
+class BoostController;
 class BoostPopUp;
 
 // A boost button of the game screen: it appears after a cooldown, is taken for a rewarded video
@@ -46,6 +47,8 @@ class BaseBoost : public Engine::Component {
   float m_Cooldown = 30.0F;
   IndicatorProperty m_IndicatorProperty;
   Engine::Ref<BoostPopUp> m_BoostPopUp;
+  // The controller of the column this button sits in (its popups pause every cool-down).
+  Engine::Ref<BoostController> m_Controller;
   Engine::Ref<Engine::FeedbackSequence> m_ShowFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_HideFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_ClickFeedbacks;
@@ -65,6 +68,8 @@ class BaseBoost : public Engine::Component {
   virtual void BoostDeActive();
   virtual void OnClickActionPopUp_Yes();
   virtual void OnClickActionPopUp_No();
+  // What the offer popup says of this kind of boost; empty: the content's own text stays.
+  virtual std::string PopUpText() const { return {}; }
 
   // A number in its shortest general form ("30", "1.5").
   static std::string GeneralNumber(float _value);

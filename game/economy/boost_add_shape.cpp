@@ -9,7 +9,6 @@
 #include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/board_access.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear_packs.h"
 #include "game/gearboard/gear_template.h"
@@ -17,7 +16,8 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
-#include "game/ui/gear_badge.h"
+#include "game/kit/gear_badge.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 

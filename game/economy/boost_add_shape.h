@@ -6,7 +6,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "game/economy/base_boost.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::Game {
 class GearTemplate;

@@ -6,10 +6,14 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
+
+std::string Boost_AutoClick::PopUpText() const {
+  return "Get auto click for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) + " seconds!";
+}
 
 namespace {
 void SetAutoClickMultiplier(Engine::World& _world, float _multiplier) {

@@ -2,7 +2,7 @@
 
 #include "game/core/event_payload.h"
 #include "game/economy/duration_boost.h"
-#include "game/ui/tutorial.h"
+#include "game/kit/tutorial.h"
 
 namespace Zarvo::UI {
 
@@ -12,6 +12,7 @@ class Boost_AutoClick : public DurationBoost {
  public:
   void BoostActive() override;
   void BoostDeActive() override;
+  std::string PopUpText() const override;
 };
 
 // Shows its hint (a tapping hand) while the auto-click boost runs.

@@ -7,7 +7,7 @@
 #include "engine/core/template.h"
 #include "game/core/event_payload.h"
 #include "game/economy/base_boost.h"
-#include "game/ui/base_boost_controller.h"
+#include "game/economy/base_boost_controller.h"
 
 namespace Zarvo::UI {
 

@@ -4,9 +4,15 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
+
+std::string Boost_Income::PopUpText() const {
+  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostIncomeMultiplier;
+  return "Get " + GeneralNumber(multiplier) + "X income for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
+         " seconds!";
+}
 
 namespace {
 void Announce(std::string_view _event, float _multiplier) {

@@ -11,6 +11,7 @@ class Boost_Income : public DurationBoost {
 
   void BoostActive() override;
   void BoostDeActive() override;
+  std::string PopUpText() const override;
 };
 
 }  // namespace Zarvo::UI

@@ -11,6 +11,7 @@
 #include "game/data/remote_variables.h"
 #include "game/economy/board_access.h"
 #include "game/economy/boost_pop_up.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/gear_packs.h"
@@ -19,8 +20,7 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
-#include "game/ui/gear_badge.h"
-#include "game/ui/pop_up_queue.h"
+#include "game/kit/gear_badge.h"
 
 namespace Zarvo::UI {
 
@@ -182,7 +182,7 @@ void Boost_Merge::OnClickActionPopUp_No() {
   KeepForLater();
   if (const Game::GearTemplate* merged = m_CurrentMergedGear.Get())
     Data::PublisherService::Event(
-        "last_gear", Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()),
+        "last_gear", Core::NextIndex(Managers::GameManager::SavedLevelIndex()),
         Data::PublisherService::Params::New().Set("id", merged->GetId()).Set("level", merged->GetLevel()));
 }
 

@@ -8,7 +8,7 @@
 #include "game/core/event_payload.h"
 #include "game/data/game_data_boost.h"
 #include "game/economy/base_boost.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::Game {
 class GearTemplate;

@@ -3,18 +3,11 @@
 #include "engine/core/world.h"
 #include "engine/tween/tween_service.h"
 #include "game/core/scene_refs.h"
-#include "game/data/remote_variables.h"
 #include "game/economy/base_boost.h"
-#include "game/economy/boost_auto_click.h"
-#include "game/economy/boost_income.h"
-#include "game/economy/boost_speed.h"
-#include "game/ui/gear_badge.h"
+#include "game/gearboard/gear_template.h"
+#include "game/kit/gear_badge.h"
 
 namespace Zarvo::UI {
-
-namespace {
-
-}  // namespace
 
 void BoostPopUp::OnStart() { Hide(); }
 
@@ -26,19 +19,7 @@ void BoostPopUp::Hide() {
 
 std::string BoostPopUp::ContentText() const {
   const BaseBoost* boost = m_Boost.Get();
-  if (boost == nullptr) return {};
-  const auto& parameters = Data::RemoteVariables::ParametersOrDefaults();
-  const std::string duration = BaseBoost::GeneralNumber(boost->m_IndicatorProperty.GetActiveTimer());
-  std::string text;
-  if (m_isSpeedPopUp && dynamic_cast<const Boost_Speed*>(boost) != nullptr)
-    text =
-        "Get " + BaseBoost::GeneralNumber(parameters.m_BoostSpeedMultiplier) + "X speed for " + duration + " seconds!";
-  if (m_isAutoClickPopUp && dynamic_cast<const Boost_AutoClick*>(boost) != nullptr)
-    text = "Get auto click for " + duration + " seconds!";
-  if (m_isAIncomePopUp && dynamic_cast<const Boost_Income*>(boost) != nullptr)
-    text = "Get " + BaseBoost::GeneralNumber(parameters.m_BoostIncomeMultiplier) + "X income for " + duration +
-           " seconds!";
-  return text;
+  return m_UseBoostText && boost != nullptr ? boost->PopUpText() : std::string();
 }
 
 void BoostPopUp::Show() {

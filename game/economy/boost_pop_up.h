@@ -5,7 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::Game {
 class GearTemplate;
@@ -20,10 +20,8 @@ class BaseBoost;
 // open.
 class BoostPopUp : public Engine::Component {
  public:
-  // Which description is written (a later flag's text replaces an earlier one).
-  bool m_isSpeedPopUp = false;
-  bool m_isAutoClickPopUp = false;
-  bool m_isAIncomePopUp = false;
+  // The description is the offered boost's own text (BaseBoost::PopUpText) instead of the content's.
+  bool m_UseBoostText = false;
   Engine::Ref<BaseBoost> m_Boost;
   Engine::Ref<CoreButton> m_NoThanksButton;
   Engine::Ref<Engine::SceneObject> m_SkinContainer;
@@ -40,7 +38,7 @@ class BoostPopUp : public Engine::Component {
   void OnClickButtonYes();
   void OnClickButtonNo();
 
-  // The description of the offered boost by the flags; empty when no flag matches its kind.
+  // The description written at opening; empty: the content's text stays.
   std::string ContentText() const;
 
   static constexpr float kNoThanksDelay = 2.0F;

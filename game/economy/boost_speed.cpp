@@ -10,11 +10,17 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::UI {
+
+std::string Boost_Speed::PopUpText() const {
+  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostSpeedMultiplier;
+  return "Get " + GeneralNumber(multiplier) + "X speed for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
+         " seconds!";
+}
 
 namespace {
 

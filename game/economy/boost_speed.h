@@ -16,6 +16,7 @@ class Boost_Speed : public DurationBoost {
 
   void BoostActive() override;
   void BoostDeActive() override;
+  std::string PopUpText() const override;
   void RainbowEffectStart();
   void RainbowEffectStop();
 

@@ -1,4 +1,5 @@
 #include "game/economy/offline_earning_controller.h"
+#include "game/core/number_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,13 +15,12 @@
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
 #include "game/economy/ads_manager.h"
-#include "game/economy/rewarded_ads.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
-#include "game/ui/pop_up_queue.h"
-#include "game/ui/property_btn.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Controllers {
 
@@ -44,11 +44,11 @@ std::string OfflineEarningController::AmountText(const std::string& _prefix, dou
 }
 
 std::string OfflineEarningController::ContentText(float _multiplier) {
-  return "Earned while you were away!\nWant to multiply it by " + UI::PropertyBtn::DefaultNumber(_multiplier) + "?";
+  return "Earned while you were away!\nWant to multiply it by " + Core::DefaultNumber(_multiplier) + "?";
 }
 
 std::string OfflineEarningController::MultiplierText(float _multiplier) {
-  return UI::PropertyBtn::WholeNumber(_multiplier) + "X";
+  return Core::WholeNumber(_multiplier) + "X";
 }
 
 void OfflineEarningController::Setup() {

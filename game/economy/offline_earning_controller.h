@@ -6,7 +6,7 @@
 #include "engine/core/routine.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::Controllers {
 

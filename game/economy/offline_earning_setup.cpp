@@ -3,8 +3,8 @@
 #include "engine/core/scene.h"
 #include "engine/feedback/feedback_transform_tween.h"
 #include "game/economy/offline_earning_controller.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 
 namespace Zarvo::Economy {
 

@@ -1,6 +1,6 @@
 #include "game/economy/scripted_rewarded_ads.h"
 
-#include "game/economy/ad_notifications.h"
+#include "game/services/ad_notifications.h"
 
 namespace Zarvo::Managers {
 

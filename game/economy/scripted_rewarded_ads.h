@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/rewarded_ads.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Managers {
 

@@ -7,7 +7,7 @@ namespace Zarvo::Game {
 
 std::string ObjectPooler::PoolName() const { return "[SimpleObjectPooler] " + GetName(); }
 
-Engine::SceneObject* ObjectPooler::m_Pool() const {
+Engine::SceneObject* ObjectPooler::PoolRoot() const {
   Engine::ObjectPool* pool = GetWaitingPool();
   return pool != nullptr ? &pool->GetObject() : nullptr;
 }

@@ -25,7 +25,7 @@ class ObjectPooler : public Engine::ObjectPoolerBase {
   Engine::SceneObject* AddOneObject();
 
   // The waiting pool object.
-  Engine::SceneObject* m_Pool() const;
+  Engine::SceneObject* PoolRoot() const;
   const std::vector<Engine::Ref<Engine::SceneObject>>& GetPooledObjects() const { return m_PooledObjects; }
 
  private:

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/haptics/haptics.h"
 #include "game/data/player_data.h"
-#include "game/ui/haptic_settings.h"
+#include "game/effects/haptic_settings.h"
 
 namespace Zarvo::Feedbacks {
 

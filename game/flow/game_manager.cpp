@@ -20,17 +20,17 @@ constexpr const char* kUIScene = "UIScene";
 Data::RemoteVariables* Remote() { return Data::RemoteVariables::Instance(); }
 }  // namespace
 
-bool GameManager::m_IsDebug() const {
+bool GameManager::IsDebug() const {
   const auto* remote = Remote();
   return remote != nullptr && remote->m_Parameters.m_IsDebug;
 }
 
-bool GameManager::m_IsRemoteReady() const {
+bool GameManager::IsRemoteReady() const {
   const auto* remote = Remote();
   return remote != nullptr && remote->m_IsReady;
 }
 
-std::vector<std::string> GameManager::m_OriginLevels() const {
+std::vector<std::string> GameManager::OriginLevels() const {
   const auto* remote = Remote();
   return remote ? remote->m_LevelOrderData.m_LevelList : std::vector<std::string>{};
 }
@@ -39,7 +39,7 @@ void GameManager::SetOriginLevels(std::vector<std::string> _levels) {
   if (auto* remote = Remote()) remote->m_LevelOrderData.m_LevelList = std::move(_levels);
 }
 
-int GameManager::m_CurrentLevelIndex() {
+int GameManager::SavedLevelIndex() {
   const auto* data = Data::PlayerData::Instance();
   return data ? data->m_Data.m_CurrentLevelIndex : 0;
 }
@@ -48,7 +48,7 @@ void GameManager::SetCurrentLevelIndex(int _index) {
   if (auto* data = Data::PlayerData::Instance()) data->m_Data.m_CurrentLevelIndex = _index;
 }
 
-float GameManager::m_SavePeriod() const {
+float GameManager::SavePeriod() const {
   const auto* remote = Remote();
   return remote ? remote->m_Parameters.m_SavePeriod : 60.0F;
 }
@@ -90,12 +90,12 @@ Engine::Routine GameManager::DoLoadRemote() {
     remote->m_IsReady = false;
     remote->JsonToData();
   }
-  while (!m_IsRemoteReady()) co_await Engine::NextFrame{};
+  while (!IsRemoteReady()) co_await Engine::NextFrame{};
   if (auto* performance = PerformanceManager::Instance()) performance->Setup();
 }
 
 void GameManager::RegisterLevels() {
-  const std::vector<std::string> origin = m_OriginLevels();
+  const std::vector<std::string> origin = OriginLevels();
   m_Levels = origin;
   const auto* remote = Remote();
   const int startLoop = remote ? remote->m_Parameters.m_StartLoopLevel : 3;
@@ -143,7 +143,7 @@ Engine::Routine GameManager::DoLevelLoop() {
 
 void GameManager::OnUpdate() {
   m_SaveTime += GetWorld().GetTime().DeltaTime();
-  if (m_SaveTime >= m_SavePeriod()) {
+  if (m_SaveTime >= SavePeriod()) {
     m_SaveTime = 0.0F;
     Save();
   }

@@ -49,15 +49,15 @@ class GameManager : public Core::Utilities::SingletonComponent<GameManager>, pub
   bool m_IsGameReady = true;
 
   // Forwarded to the remote configuration and the save data.
-  bool m_IsDebug() const;
-  bool m_IsRemoteReady() const;
+  bool IsDebug() const;
+  bool IsRemoteReady() const;
   // True when the debug scene replaces the level list (debug mode, or a scene asked for at launch).
-  bool PlaysDebugScene() const { return (m_IsDebug() || m_DebugSceneAsked) && !m_DebugSceneName.empty(); }
-  std::vector<std::string> m_OriginLevels() const;
+  bool PlaysDebugScene() const { return (IsDebug() || m_DebugSceneAsked) && !m_DebugSceneName.empty(); }
+  std::vector<std::string> OriginLevels() const;
   void SetOriginLevels(std::vector<std::string> _levels);
-  static int m_CurrentLevelIndex();
+  static int SavedLevelIndex();
   static void SetCurrentLevelIndex(int _index);
-  float m_SavePeriod() const;
+  float SavePeriod() const;
 
   void FinishLevel() { m_State = State::Finishing; }
   void CompleteLevel() { m_State = State::Completed; }
@@ -67,7 +67,7 @@ class GameManager : public Core::Utilities::SingletonComponent<GameManager>, pub
 
   // The level scene of an index. Past the end of the list it is the last one (with a warning).
   std::string GetLevel(int _index) const;
-  std::string GetCurrentLevel() const { return GetLevel(m_CurrentLevelIndex()); }
+  std::string GetCurrentLevel() const { return GetLevel(SavedLevelIndex()); }
 
   Engine::Routine DoInitialize();
   Engine::Routine DoLoadRemote();
@@ -78,7 +78,7 @@ class GameManager : public Core::Utilities::SingletonComponent<GameManager>, pub
 
   // Level-loop host.
   bool IsGameReady() const override { return m_IsGameReady; }
-  int CurrentLevelIndex() const override { return m_CurrentLevelIndex(); }
+  int CurrentLevelIndex() const override { return SavedLevelIndex(); }
 
   // True once the save file has been read; nothing is saved before, so an early quit cannot
   // replace the player's progress with a fresh game.

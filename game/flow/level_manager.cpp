@@ -30,6 +30,7 @@ void LevelManager::SetState(State _state) {
   // The view board pays while it is enabled: only while a rival is viewed.
   if (Game::GridController_ViewState* view = m_GridController_ViewState.Get())
     view->GetObject().SetActive(_state == State::View);
+  if (RivalBoard* view = m_RivalBoard.Get()) view->GetObject().SetActive(_state == State::View);
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
 }
 
@@ -54,17 +55,26 @@ void LevelManager::OnViewModeActive(const EventPayload& _payload) {
   if (rank == nullptr) return;
   const float offset = GetFloat(_payload, std::string(Events::Keys::IncomeOffset));
   const Game::GridController* board = m_GridController.Get();
-  const int level = board != nullptr ? board->GetTotalLevel() : 0;
-  // Without a shape board the view shows the level as it is.
+  RivalBoard* gears = m_RivalBoard.Get();
+  const int level = board != nullptr ? board->GetTotalLevel() : gears != nullptr ? gears->GetPlayerTotalLevel() : 0;
+  // Without a board to view the view shows the level as it is.
   SetState(State::View);
   if (Game::GridController_ViewState* view = m_GridController_ViewState.Get(); view != nullptr && board != nullptr)
     view->Setup(level + WholeOffset(offset));
+  else if (gears != nullptr)
+    gears->Setup(level + WholeOffset(offset));
+}
+
+RivalBoard* LevelManager::GearRivalBoard() {
+  const LevelManager* level = Instance();
+  return level != nullptr ? level->m_RivalBoard.Get() : nullptr;
 }
 
 bool LevelManager::HasRivalView() {
   const LevelManager* level = Instance();
-  return level != nullptr && level->m_GridController.Get() != nullptr &&
-         level->m_GridController_ViewState.Get() != nullptr;
+  if (level == nullptr) return false;
+  return (level->m_GridController.Get() != nullptr && level->m_GridController_ViewState.Get() != nullptr) ||
+         level->m_RivalBoard.Get() != nullptr;
 }
 
 bool LevelManager::InDuel() {

@@ -6,6 +6,7 @@
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
 #include "game/core/singleton_component.h"
+#include "game/flow/rival_board.h"
 
 namespace Engine {
 class CameraTargetGroup;
@@ -37,6 +38,8 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   Engine::Ref<Game::ColumnMultiplierController> m_ColumnMultiplierController;
   // The board a viewed rival's shapes are shown on; its object is active only in the view state.
   Engine::Ref<Game::GridController_ViewState> m_GridController_ViewState;
+  // On a gear level, the active map's rival board; its object is active only in the view state.
+  Engine::Ref<RivalBoard> m_RivalBoard;
   State m_CurrentState = State::Clicker;
 
   // Stores the state, switches the controllers and raises "ChangeState", also for the same state.
@@ -44,8 +47,11 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void StartClicker() { SetState(State::Clicker); }
   // The level's board state is the duel (false without a level manager).
   static bool InDuel();
-  // Whether this level can show a rival's board: only a shape board has one to show.
+  // Whether this level can show a rival's board: a shape board's view board, or the active gear
+  // map's.
   static bool HasRivalView();
+  // The active gear map's rival board; null on a level without one.
+  static RivalBoard* GearRivalBoard();
   // The idle board is being played: the game is playing and the board is neither in a duel nor
   // showing a rival's.
   static bool IsBoardPlayed();
@@ -64,9 +70,9 @@ class LevelManager : public Core::Utilities::SingletonComponent<LevelManager> {
   void OnStart() override;
 
  private:
-  // A rival's row of the rank panel was opened: with a shape board, the view board shows the
-  // rival's, worth the shape board's total level plus the rival's income offset (cut to a whole
-  // number). Subscribed while the manager is enabled.
+  // A rival's row of the rank panel was opened: the view board shows the rival's, worth the
+  // board's total level plus the rival's income offset (cut to a whole number): on a shape board
+  // the shapes' levels, on a gear board the gears'. Subscribed while the manager is enabled.
   void OnViewModeActive(const EventPayload& _payload);
 };
 

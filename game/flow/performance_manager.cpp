@@ -4,8 +4,7 @@
 #include "engine/debug/debug_panel.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
-#include "game/debug/debug_options.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
 
 namespace Zarvo::Managers {
 
@@ -14,7 +13,7 @@ void PerformanceManager::Setup() {
   const bool debugConsole = remote != nullptr && remote->m_Parameters.m_DebugConsole;
   if (Engine::SceneObject* counter = m_FPSCounter.Get()) counter->SetActive(debugConsole);
   if (!debugConsole) return;
-  Game::DebugOptions::Register(GetWorld());
+  if (m_StartDebugOptions) m_StartDebugOptions(GetWorld());
   if (Engine::SceneObject* console = m_DebugConsole.Get()) console->SetActive(true);
   Engine::DebugPanel::Of(GetWorld()).SetVisible(true);
 }

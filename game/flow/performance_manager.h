@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/scene_object.h"
 #include "game/core/singleton_component.h"
 
@@ -11,6 +13,9 @@ class PerformanceManager : public Core::Utilities::SingletonComponent<Performanc
  public:
   Engine::Ref<Engine::SceneObject> m_FPSCounter;
   Engine::Ref<Engine::SceneObject> m_DebugConsole;
+  // Starts the testers' options; handed in by the scene that makes this manager, since the options
+  // panel sits above the game's flow.
+  std::function<void(Engine::World&)> m_StartDebugOptions;
 
   // Once at boot, after the remote configuration is read.
   void Setup();

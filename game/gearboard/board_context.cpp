@@ -23,7 +23,7 @@ namespace {
 // Looked up without the manager's error line: a board runs every frame, with or without upgrades.
 const IncrementalIdle::IncrementalProperty* FindUpgrade(const std::string& _propertyId) {
   const auto* manager = IncrementalIdle::IncrementalManager::Instance();
-  const auto* properties = manager != nullptr ? manager->m_IncrementalProperties() : nullptr;
+  const auto* properties = manager != nullptr ? manager->IncrementalProperties() : nullptr;
   if (properties == nullptr) return nullptr;
   for (const auto& property : *properties)
     if (property.m_Id == _propertyId) return &property;

@@ -57,26 +57,33 @@ BoardFraming::View BoardFraming::Target(float _aspect) const {
   bounds.m_Min -= glm::vec2(m_Padding);
   bounds.m_Max += glm::vec2(m_Padding);
 
-  const glm::vec2 size = bounds.m_Max - bounds.m_Min;
-  const float area = std::max(0.1F, 1.0F - m_TopShare - m_BottomShare);
-  const float across = std::max(0.1F, 1.0F - m_LeftShare);
+  return Fit(bounds.m_Min, bounds.m_Max, _aspect, {m_TopShare, m_BottomShare, m_LeftShare});
+}
+
+BoardFraming::View BoardFraming::Fit(const glm::vec2& _min, const glm::vec2& _max, float _aspect, const Area& _area) {
+  View view;
+  const glm::vec2 size = _max - _min;
+  const float area = std::max(0.1F, 1.0F - _area.m_TopShare - _area.m_BottomShare);
+  const float across = std::max(0.1F, 1.0F - _area.m_LeftShare);
   const float aspect = _aspect > 0.0F ? _aspect : 9.0F / 16.0F;
   view.m_Size = std::max(size.y / (2.0F * area), size.x / (2.0F * aspect * across));
   // The board area's middle lies off the screen's middle when the bars differ in height (or a
   // column is kept free on the left).
-  const float areaMiddle = m_BottomShare + area * 0.5F;  // from the bottom, in screen heights
-  const float acrossMiddle = m_LeftShare + across * 0.5F;  // from the left, in screen widths
-  const glm::vec2 middle = (bounds.m_Min + bounds.m_Max) * 0.5F;
+  const float areaMiddle = _area.m_BottomShare + area * 0.5F;  // from the bottom, in screen heights
+  const float acrossMiddle = _area.m_LeftShare + across * 0.5F;  // from the left, in screen widths
+  const glm::vec2 middle = (_min + _max) * 0.5F;
   view.m_Center = {middle.x - (acrossMiddle - 0.5F) * 2.0F * view.m_Size * aspect,
                    middle.y - (areaMiddle - 0.5F) * 2.0F * view.m_Size};
   return view;
 }
 
-float BoardFraming::Aspect() const {
-  const auto* cameras = GetWorld().GetService<Engine::CameraSystem>();
+float BoardFraming::ScreenAspect(const Engine::World& _world) {
+  const auto* cameras = _world.GetService<Engine::CameraSystem>();
   const glm::vec2 screen = cameras != nullptr ? cameras->GetScreenSize() : glm::vec2(9.0F, 16.0F);
   return screen.x / screen.y;
 }
+
+float BoardFraming::Aspect() const { return ScreenAspect(GetWorld()); }
 
 void BoardFraming::Apply(const View& _view) {
   m_Shown = _view;

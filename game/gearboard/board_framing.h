@@ -7,6 +7,7 @@
 
 namespace Engine {
 class VirtualCamera;
+class World;
 }
 
 namespace Zarvo::Game {
@@ -38,8 +39,19 @@ class BoardFraming : public Engine::Component {
   // How fast the view follows a change (per second of real time).
   float m_Sharpness = 5.0F;
 
+  // The parts of the screen that bars and columns cover, as shares of its height and width.
+  struct Area {
+    float m_TopShare = 0.0F;
+    float m_BottomShare = 0.0F;
+    float m_LeftShare = 0.0F;
+  };
+
   // The view that frames the board as it is now, for a screen of that aspect (width over height).
   View Target(float _aspect) const;
+  // The smallest view that shows the box _min.._max whole in the screen's free area.
+  static View Fit(const glm::vec2& _min, const glm::vec2& _max, float _aspect, const Area& _area);
+  // Width over height of the world's screen (a phone's 9:16 without one).
+  static float ScreenAspect(const Engine::World& _world);
   // Jumps to the target at once (the map was just shown).
   void Snap();
   // Whether the view now shown holds the map-local heights _bottom to _top inside the board area.

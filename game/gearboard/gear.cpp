@@ -9,8 +9,6 @@
 #include "game/core/game_events.h"
 #include "game/core/scene_refs.h"
 #include "game/data/remote_parameters.h"
-#include "game/economy/ad_notifications.h"
-#include "game/economy/boost_effects.h"
 #include "game/gearboard/base_grid_slot.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/board_layers.h"
@@ -21,6 +19,8 @@
 #include "game/gearboard/income.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/starter.h"
+#include "game/services/ad_notifications.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::Game {
 

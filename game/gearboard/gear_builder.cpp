@@ -17,7 +17,7 @@
 #include "game/gearboard/gear_template.h"
 #include "game/gearboard/income.h"
 #include "game/gearboard/level_indicator.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 
 namespace Zarvo::Game {
 

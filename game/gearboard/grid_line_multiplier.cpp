@@ -4,10 +4,10 @@
 
 #include "engine/core/scene_object.h"
 #include "game/core/scene_refs.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Game {
 

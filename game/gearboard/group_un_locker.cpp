@@ -4,11 +4,11 @@
 #include "game/core/scene_refs.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::Game {
 

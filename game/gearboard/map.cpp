@@ -18,6 +18,8 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_line_multiplier.h"
 #include "game/gearboard/grid_slot.h"
+#include "game/flow/level_manager.h"
+#include "game/gearboard/map_view_state.h"
 #include "game/gearboard/group_un_locker.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/gearboard/starter.h"
@@ -130,6 +132,7 @@ std::vector<GearTemplate*> Map::GetGearListForTotalLevel(int _level) const {
 void Map::Active() {
   m_isActive = true;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(true);
+  if (Managers::LevelManager* level = Managers::LevelManager::Instance()) level->m_RivalBoard = m_ViewState.Get();
   BoardCamera::Select(m_VCam.Get());
   Core::Play(m_ActiveFeedbacks);
   Managers::EventManager::TriggerEvent(
@@ -144,6 +147,9 @@ void Map::Active() {
 void Map::DeActive() {
   m_isActive = false;
   if (Engine::SceneObject* container = m_Container.Get()) container->SetActive(false);
+  if (Managers::LevelManager* level = Managers::LevelManager::Instance();
+      level != nullptr && level->m_RivalBoard.Get() == m_ViewState.Get())
+    level->m_RivalBoard.Reset();
   Core::Play(m_DeActiveFeedbacks);
 }
 

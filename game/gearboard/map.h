@@ -20,6 +20,7 @@ namespace Zarvo::Game {
 
 class GearTemplate;
 class Grid;
+class Map_ViewState;
 class Starter;
 
 // One complete gear board: grid, starter, gear pack, camera and save record. Only the active map
@@ -35,6 +36,8 @@ class Map : public Engine::Component {
   Engine::Ref<Grid> m_Grid;
   Engine::Ref<Starter> m_Starter;
   Engine::Ref<Engine::VirtualCamera> m_VCam;
+  // A rival's board beside this one, shown only while a rival is viewed.
+  Engine::Ref<Map_ViewState> m_ViewState;
   Engine::Ref<Engine::FeedbackSequence> m_ActiveFeedbacks;
   Engine::Ref<Engine::FeedbackSequence> m_DeActiveFeedbacks;
   bool m_isActive = false;

@@ -7,20 +7,20 @@
 #include "engine/input/gesture_input.h"
 #include "game/core/scene_refs.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/boost_effects.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/boost_effects.h"
 
 namespace Zarvo::Game {
 
-float TapTapController::m_TapSpeedDuration() const { return BoardContext::Parameters().m_TapSpeedDuration; }
+float TapTapController::TapSpeedDuration() const { return BoardContext::Parameters().m_TapSpeedDuration; }
 
 void TapTapController::SetTapSpeedDuration(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_TapSpeedDuration = _value;
 }
 
-float TapTapController::m_TapSpeedMultiplier() const { return BoardContext::Parameters().m_TapSpeedMultiplier; }
+float TapTapController::TapSpeedMultiplier() const { return BoardContext::Parameters().m_TapSpeedMultiplier; }
 
 void TapTapController::SetTapSpeedMultiplier(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_TapSpeedMultiplier = _value;
@@ -55,7 +55,7 @@ void TapTapController::OnFingerTap(const Engine::Finger& _finger) {
   if (_finger.m_IsOverInterface || OnBoardButton(_finger) || !BoardContext::IsPlaying() ||
       !BoardContext::IsTutorialCompleted())
     return;
-  m_Duration = m_TapSpeedDuration();
+  m_Duration = TapSpeedDuration();
   const auto now = static_cast<float>(GetWorld().GetTime().GameTime());
   if (now - m_LastTapTime > 1.0F) {
     m_LastTapTime = now;
@@ -74,8 +74,8 @@ void TapTapController::OnUpdate() {
     if (rest < 0.0F) {
       m_Duration = 0.0F;
     } else {
-      m_Duration = std::min(rest, m_TapSpeedDuration());
-      if (m_Duration > 0.0F) speed *= m_TapSpeedMultiplier();
+      m_Duration = std::min(rest, TapSpeedDuration());
+      if (m_Duration > 0.0F) speed *= TapSpeedMultiplier();
     }
     m_CurrentTapSpeed = speed;
     m_CurrentSpeed = speed * m_BoosterSpeedMultiplier * m_BoosterAutoClickMultiplier;

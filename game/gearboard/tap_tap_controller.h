@@ -22,9 +22,9 @@ class TapTapController : public Core::Utilities::SingletonComponent<TapTapContro
   float m_LastTapTime = 0.0F;  // game time of the last tap feedback
 
   // The remote parameters of the same names.
-  float m_TapSpeedDuration() const;
+  float TapSpeedDuration() const;
   void SetTapSpeedDuration(float _value);
-  float m_TapSpeedMultiplier() const;
+  float TapSpeedMultiplier() const;
   void SetTapSpeedMultiplier(float _value);
 
   // The touch-gesture handlers, connected while the controller is enabled.

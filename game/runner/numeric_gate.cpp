@@ -1,6 +1,6 @@
 #include "game/runner/numeric_gate.h"
+#include "game/core/number_text.h"
 
-#include "game/ui/property_btn.h"
 
 namespace Zarvo::RunnerGenerator {
 
@@ -10,7 +10,7 @@ void NumericGate::OnValidate() {
 
 void NumericGate::UpdateGateElements() {
   if (auto* type = m_TypeText.Get()) type->SetText(m_GateType);
-  if (auto* numeric = m_NumericText.Get()) numeric->SetText(GetOperation() + UI::PropertyBtn::DefaultNumber(m_Value));
+  if (auto* numeric = m_NumericText.Get()) numeric->SetText(GetOperation() + Core::DefaultNumber(m_Value));
 }
 
 std::string NumericGate::GetOperation() const {

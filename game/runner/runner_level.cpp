@@ -1,4 +1,5 @@
 #include "game/runner/runner_level.h"
+#include "game/core/number_text.h"
 
 #include "engine/core/scene_object.h"
 #include "game/core/event_manager.h"
@@ -8,7 +9,6 @@
 #include "game/flow/game_manager.h"
 #include "game/runner/collectible.h"
 #include "game/runner/numeric_gate.h"
-#include "game/ui/property_btn.h"
 
 namespace Zarvo::RunnerGenerator {
 
@@ -21,7 +21,7 @@ void RunnerLevel::Watch(Interactable& _object) {
     else if (dynamic_cast<Collectible*>(&_what) != nullptr) level->Collect();
     else if (auto* gate = dynamic_cast<NumericGate*>(&_what))
       Core::Logger::Log("Runner", "Through the gate " + gate->m_GateType + " " + gate->GetOperation() +
-                                      UI::PropertyBtn::DefaultNumber(gate->m_Value));
+                                      Core::DefaultNumber(gate->m_Value));
   };
 }
 

@@ -7,11 +7,11 @@
 #include "engine/physics/box_collider.h"
 #include "engine/render/drawables.h"
 #include "game/gearboard/board_button.h"
+#include "game/kit/palette.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/column_multiplier_controller.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/slot_main.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

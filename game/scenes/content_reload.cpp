@@ -41,7 +41,7 @@ std::string ContentReload::Stamp(Engine::World& _world) const {
 
 void ContentReload::OnInput(Engine::World& _world) {
   const auto* game = Managers::GameManager::Instance();
-  if (game != nullptr && game->m_IsDebug() && Engine::KeyboardInput::Of(_world).GetKeyDown(kKey)) Request();
+  if (game != nullptr && game->IsDebug() && Engine::KeyboardInput::Of(_world).GetKeyDown(kKey)) Request();
   if (!m_Watch) return;
   const double now = _world.GetTime().RealTime();
   if (now < m_NextLook) return;

@@ -14,17 +14,20 @@
 #include "engine/feedback/feedback_set_active.h"
 #include "engine/feedback/feedback_transform_tween.h"
 #include "engine/render/drawables.h"
+#include "engine/ui/canvas_scaler.h"
 #include "game/core/level_kind.h"
 #include "game/flow/level_manager.h"
+#include "game/gearboard/box_framing.h"
 #include "game/gearboard/gear_builder.h"
 #include "game/gearboard/income.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/earning_period.h"
 #include "game/scenes/world_label.h"
 #include "game/shapeboard/curve_board_data.h"
 #include "game/shapeboard/lissajous_controller.h"
 #include "game/ui/curve_board_layout.h"
-#include "game/ui/palette.h"
+#include "game/ui/property_btn_unlock_curve.h"
 
 namespace Zarvo::Game::CurveBoardBuilder {
 
@@ -38,6 +41,8 @@ constexpr int kTrailOrder = 10;
 constexpr int kBallOrder = 12;
 constexpr int kLabelOrder = 14;
 constexpr float kDefaultIntensity = 4.0F;  // content colours are what this intensity shows
+constexpr float kTopBar = 290.0F;           // reference pixels of the top bar and its pills
+constexpr float kFramePadding = 0.2F;       // world units round the board
 
 // The curve's colour from content: drawn colour over the default intensity, so that the glow
 // (colour x intensity) shows it as authored.
@@ -228,28 +233,40 @@ void Build(Engine::Scene& _scene) {
   Engine::Records::Read(json, data, report);
   for (const std::string& problem : report.m_Problems) Engine::Log::Warning("Curve board: " + problem);
   Repair(data);
-  const float space = data.m_CurveSpace;
-  float columns = 0.0F;
-  float rows = 0.0F;
-  for (const Curve& curve : data.m_InsideCurves) {
-    columns = std::max(columns, curve.m_Matrix.x);
-    rows = std::max(rows, curve.m_Matrix.y);
-  }
+  // Every cell, main curves included, whole between the top bar and the card: the board is small
+  // enough to be shown entire from the start, and a view framed on the open curves cut the cells
+  // at its edges.
+  const float half = 0.5F * data.m_CurveSpace;
+  glm::vec2 low(0.0F);
+  glm::vec2 high(0.0F);
+  bool any = false;
+  for (const auto* list : {&data.m_MainHorizontalCurves, &data.m_MainVerticalCurves, &data.m_InsideCurves})
+    for (const Curve& curve : *list) {
+      const glm::vec2 at = curve.m_Matrix * data.m_CurveSpace;
+      low = any ? glm::min(low, at) : at;
+      high = any ? glm::max(high, at) : at;
+      any = true;
+    }
   BuildBoard(root, std::move(data));
 
-  // Framed on what is open; a new board shows the whole square until then.
   auto& view = root.CreateChild("VirtualCamera");
-  view.GetTransform().SetPosition({0.5F * columns * space, 0.5F * rows * space, -10.0F});
+  view.GetTransform().SetPosition({0.5F * (low + high), -10.0F});
   auto& camera = view.AddComponent<Engine::VirtualCamera>();
-  camera.SetOrthographicSize(std::max(columns, rows) * space * 1.1F + 2.0F);
-  camera.SetTargetGroup(&group);
-  camera.SetGroupFramingSize(0.7F);
-  camera.SetOrthographicSizeLimits(space * 2.2F, 1000.0F);
   camera.SetPriority(1);
+  auto& framing = view.AddComponent<BoxFraming>();
+  framing.m_VCam = &camera;
+  framing.m_Min = low - glm::vec2(half + kFramePadding);
+  framing.m_Max = high + glm::vec2(half + kFramePadding);
+  framing.m_TopBar = kTopBar;
+  framing.m_BottomBar = UI::CurveBoardLayout::kBottomBar;
 
   // A tap speeds the game up here too: the curves move and earn in game time.
   root.CreateChild("TapTapController").AddComponent<TapTapController>();
-  UI::CurveBoardLayout::Build(root);
+  for (Engine::SceneObject* at = &UI::CurveBoardLayout::Build(root).GetObject(); at != nullptr; at = at->GetParent())
+    if (auto* scaler = at->GetComponent<Engine::UI::CanvasScaler>()) {
+      framing.m_Scaler = scaler;
+      break;
+    }
 }
 
 }  // namespace Zarvo::Game::CurveBoardBuilder

@@ -24,8 +24,8 @@
 #include "game/duel/duel_player_indicator.h"
 #include "game/duel/duel_player_you.h"
 #include "game/duel/shape_duel.h"
+#include "game/kit/palette.h"
 #include "game/scenes/world_label.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

@@ -30,11 +30,11 @@
 #include "game/data/player_data.h"
 #include "game/economy/ads_setup.h"
 #include "game/flow/game_manager.h"
+#include "game/flow/scene_names.h"
 #include "game/scenes/content_check.h"
 #include "game/scenes/content_reload.h"
 #include "game/scenes/game_scenes.h"
 #include "game/scenes/run_recording.h"
-#include "game/scenes/scene_names.h"
 
 namespace Zarvo::Game {
 

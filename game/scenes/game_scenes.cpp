@@ -13,19 +13,20 @@
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
+#include "game/debug/debug_options.h"
 #include "game/economy/ads_setup.h"
 #include "game/economy/offline_earning_setup.h"
 #include "game/flow/flow_asset_types.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/flow/performance_manager.h"
+#include "game/flow/scene_names.h"
 #include "game/flow/tutorial_manager.h"
 #include "game/scenes/curve_board_builder.h"
 #include "game/scenes/duel_arena_builder.h"
 #include "game/scenes/gear_board_builder.h"
 #include "game/scenes/loader.h"
 #include "game/scenes/runner_level_builder.h"
-#include "game/scenes/scene_names.h"
 #include "game/scenes/shape_board_builder.h"
 #include "game/scenes/ui_scene_builder.h"
 #include "game/ui/ui_asset_types.h"
@@ -58,6 +59,7 @@ void BuildBootScene(Engine::Scene& _scene) {
   auto& console = _scene.CreateObject("DebugConsole");
   console.SetActive(false);
   performance.m_DebugConsole = &console;
+  performance.m_StartDebugOptions = &Game::DebugOptions::Register;
   _scene.CreateObject("TutorialManager").AddComponent<Managers::TutorialManager>();
   Economy::BuildAdObjects(_scene);
   Economy::BuildOfflineEarning(_scene);

@@ -1,6 +1,7 @@
 #include "game/scenes/rounded_panel.h"
 #include "game/scenes/gear_board_builder.h"
 
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -26,13 +27,14 @@
 #include "game/gearboard/board_framing.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/gearboard/map_view_state.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/gearboard/next_map_button.h"
 #include "game/gearboard/starter.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/board_feedback_builder.h"
 #include "game/scenes/world_label.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 
@@ -53,6 +55,7 @@ constexpr int kSlotOrder = 0;
 constexpr int kSlotMarkOrder = 1;
 constexpr int kOfferOrder = 30;
 constexpr int kOfferTextOrder = 31;
+constexpr float kViewBoardOffset = 40.0F;  // world units between the player's board and a rival's
 
 Engine::RoundedRect& Panel(Engine::SceneObject& _object, const glm::vec2& _size, const glm::vec4& _color, int _order,
                           float _outline = 0.0F) {
@@ -81,6 +84,24 @@ Engine::SceneObject& Dot(Engine::SceneObject& _parent, const char* _name, const 
   dot.m_SortingOrder = kSlotMarkOrder;
   object.SetActive(false);
   return object;
+}
+
+// The starter's wheel with its ball; returns the ball.
+Engine::SceneObject& StarterLook(Engine::SceneObject& _wheel) {
+  auto& look = _wheel.AddComponent<Engine::GearWheel>();
+  look.m_Teeth = 10;
+  look.m_OuterRadius = Geometry::kGearRadius;
+  look.m_RootRadius = Geometry::kGearBodyRadius;
+  look.m_HoleRadius = 0.12F;
+  look.m_Color = Palette::kStarter;
+  look.m_SortingOrder = kSlotMarkOrder + 1;
+  auto& ball = _wheel.CreateChild("Ball");
+  ball.GetTransform().SetLocalPosition({0.0F, Geometry::kBallOffset, Geometry::kBallDepth});
+  auto& ballLook = ball.AddComponent<Engine::Disc>();
+  ballLook.m_Radius = 0.09F;
+  ballLook.m_Color = Palette::kBall;
+  ballLook.m_SortingOrder = kSlotMarkOrder + 2;
+  return ball;
 }
 
 template <class SlotType>
@@ -270,21 +291,8 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& starter = starterObject.AddComponent<Starter>();
   starter.m_RayDistance = Geometry::kRayDistance;
   auto& wheel = starterObject.CreateChild("Wheel");
-  auto& look = wheel.AddComponent<Engine::GearWheel>();
-  look.m_Teeth = 10;
-  look.m_OuterRadius = Geometry::kGearRadius;
-  look.m_RootRadius = Geometry::kGearBodyRadius;
-  look.m_HoleRadius = 0.12F;
-  look.m_Color = Palette::kStarter;
-  look.m_SortingOrder = kSlotMarkOrder + 1;
-  auto& ball = wheel.CreateChild("Ball");
-  ball.GetTransform().SetLocalPosition({0.0F, Geometry::kBallOffset, Geometry::kBallDepth});
-  auto& ballLook = ball.AddComponent<Engine::Disc>();
-  ballLook.m_Radius = 0.09F;
-  ballLook.m_Color = Palette::kBall;
-  ballLook.m_SortingOrder = kSlotMarkOrder + 2;
   starter.m_RotateObj = &wheel;
-  starter.m_Ball = &ball;
+  starter.m_Ball = &StarterLook(wheel);
   map.m_Starter = &starter;
 
   auto& framing = container.AddComponent<BoardFraming>();
@@ -293,7 +301,36 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   framing.m_LeftEdge = _layout.PositionOf(_layout.m_StarterCoordinate).x - Geometry::kGearRadius;
   framing.m_RightEdge = _layout.m_LineMultipliersXpos + kBadgeSize.x * 0.5F;
   framing.m_LeftShare = 0.26F;  // the boost buttons' column
+  map.m_ViewState = &BuildViewBoard(container, _layout, map);
   return map;
+}
+
+// The same slots and starter far to the right, every slot open and nothing to press: the camera of
+// the player's board never shows it.
+Map_ViewState& GearBoardBuilder::BuildViewBoard(Engine::SceneObject& _container, const MapLayout::Data& _layout, Map& _map) {
+  auto& board = _container.CreateChild("RivalBoard");
+  board.SetActive(false);
+  board.GetTransform().SetLocalPosition({kViewBoardOffset, 0.0F, 0.0F});
+  auto& view = board.AddComponent<Map_ViewState>();
+  view.m_Map = &_map;
+  view.m_SlotSpace = _layout.m_SlotSpace;
+  for (const MapLayout::Slot& entry : _layout.m_Slots) {
+    auto& tile = board.CreateChild("View" + entry.m_Id);
+    tile.GetTransform().SetLocalPosition({_layout.PositionOf(entry.m_Coordinate), Geometry::kSlotDepth});
+    Panel(tile, glm::vec2(Geometry::kSlotSize), Palette::kSlotUnlocked, kSlotOrder);
+    view.m_Tiles.push_back({&tile, static_cast<int>(std::lround(entry.m_Coordinate.x)),
+                            static_cast<int>(std::lround(entry.m_Coordinate.y))});
+  }
+  auto& wheel = board.CreateChild("Starter");
+  wheel.GetTransform().SetLocalPosition({_layout.PositionOf(_layout.m_StarterCoordinate), 0.0F});
+  StarterLook(wheel);
+  view.m_StarterWheel = &wheel;
+  auto& camera = board.CreateChild("VirtualCamera");
+  camera.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
+  auto& vcam = camera.AddComponent<Engine::VirtualCamera>();
+  vcam.SetOrthographicSize(_layout.m_CameraSize);
+  view.m_VCam = &vcam;
+  return view;
 }
 
 void GearBoardBuilder::BuildControls(Engine::SceneObject& _parent) {

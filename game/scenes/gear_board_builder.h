@@ -17,6 +17,7 @@ class GearPackList;
 namespace Zarvo::Game {
 
 class Map;
+class Map_ViewState;
 
 // Turns map layouts into gear boards: every map of content/levels/maps under the level's map
 // controller, and the board's controls (tap speed-up, drag and drop, the per-second label).
@@ -32,6 +33,9 @@ class GearBoardBuilder {
   // One map below _parent, hidden until it is activated.
   static Map& BuildMap(Engine::SceneObject& _parent, const MapLayout::Data& _layout,
                        std::shared_ptr<Data::GearPackList> _pack);
+  // The board a viewed rival's gears are shown on, beside the map's own, hidden until a rival is
+  // viewed.
+  static Map_ViewState& BuildViewBoard(Engine::SceneObject& _container, const MapLayout::Data& _layout, Map& _map);
   // Tap speed-up and drag and drop below _parent.
   static void BuildControls(Engine::SceneObject& _parent);
 };

@@ -1,7 +1,7 @@
 #include "game/scenes/loader.h"
 
 #include "engine/core/world.h"
-#include "game/scenes/scene_names.h"
+#include "game/flow/scene_names.h"
 
 namespace Zarvo::Game {
 

@@ -14,6 +14,7 @@
 #include "engine/render/line.h"
 #include "engine/render/world_text.h"
 #include "game/core/level_kind.h"
+#include "game/kit/palette.h"
 #include "game/runner/collectible.h"
 #include "game/runner/color_gate.h"
 #include "game/runner/connection_select_system.h"
@@ -24,7 +25,6 @@
 #include "game/runner/runner_generator.h"
 #include "game/runner/runner_level.h"
 #include "game/runner/track_object_builder.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game::RunnerLevelBuilder {
 

@@ -23,6 +23,7 @@
 #include "game/flow/level_manager.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/column_multiplier_builder.h"
 #include "game/scenes/earning_period.h"
 #include "game/scenes/world_label.h"
@@ -36,7 +37,6 @@
 #include "game/shapeboard/slot_inner.h"
 #include "game/shapeboard/slot_main.h"
 #include "game/shapeboard/slot_merge.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

@@ -5,6 +5,7 @@
 #include "engine/camera/camera.h"
 #include "engine/core/scene.h"
 #include "engine/core/scene_object.h"
+#include "engine/core/world.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/feedback/feedback_set_active.h"
 #include "engine/ui/canvas.h"
@@ -12,18 +13,23 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/gearboard/income_per_second_for_gear.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/currency_bar.h"
+#include "game/ui/edit_name_panel.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_bar.h"
 #include "game/ui/level_screens.h"
-#include "game/ui/palette.h"
 #include "game/ui/property_btn.h"
 #include "game/ui/rank_ladder_layout.h"
-#include "game/ui/screen_layout.h"
+#include "game/ui/rank_panel.h"
 #include "game/ui/settings_bar.h"
 #include "game/ui/shop_layout.h"
+#include "game/ui/shop_screen.h"
+#include "game/ui/tutorial_controller.h"
 
 namespace Zarvo::Game {
 
@@ -85,9 +91,27 @@ SceneObject& AddOffMark(UI::CoreButton& _button) {
   return off;
 }
 
+// The player is busy with this scene: a panel is open (rank ladder, shop, settings, the name
+// editor) or a step of the first-play tutorial is under way. Popups and the interstitials of the
+// cadence wait while it holds.
+bool IsInterfaceBusy(Engine::World& _world) {
+  if (const UI::RankPanel* rank = UI::RankPanel::Instance(); rank != nullptr && rank->IsShown()) return true;
+  if (const UI::ShopScreen* shop = UI::ShopScreen::Instance();
+      shop != nullptr && shop->m_State == UI::ShopScreen::State::Shown)
+    return true;
+  for (const UI::SettingsBar* settings : _world.FindAllOfType<UI::SettingsBar>())
+    if (settings->IsShown()) return true;
+  for (const UI::EditNamePanel* name : _world.FindAllOfType<UI::EditNamePanel>())
+    if (const SceneObject* container = name->m_Container.Get(); container != nullptr && container->IsActiveSelf())
+      return true;
+  return UI::TutorialController::IsUnderWay(_world);
+}
+
 }  // namespace
 
 void BuildInterfaceScene(Engine::Scene& _scene) {
+  // Popups wait while the player is busy with a panel or a tutorial step of this scene.
+  UI::PopUpQueue::Of(_scene.GetWorld()).m_IsInterfaceBusy = &IsInterfaceBusy;
   SceneObject& cameraObject = _scene.CreateObject("UICamera");
   cameraObject.SetTag("UICamera");
   cameraObject.AddComponent<Engine::Camera>(Engine::Camera::Kind::Interface);

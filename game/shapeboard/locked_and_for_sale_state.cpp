@@ -4,8 +4,8 @@
 #include "game/core/logger.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
-#include "game/economy/ads_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/rewarded_ads.h"
 #include "game/shapeboard/base_slot.h"
 
 namespace Zarvo::Game {
@@ -58,11 +58,10 @@ void LockedAndForSaleState::BtnValidUnlock() {
 
 void LockedAndForSaleState::BtnFreeUnlock() {
   BaseSlot* slot = m_BaseSlot.Get();
-  auto* ads = Managers::AdsManager::Instance();
-  if (slot == nullptr || ads == nullptr) return;
+  if (slot == nullptr) return;
   const Engine::Ref<BaseSlot> target(slot);
-  ads->ShowRewarded(
-      kRewardedPlacement, Managers::AdsManager::Params::New().Set("slot_id", slot->m_Id),
+  Managers::RewardedAds::Show(
+      kRewardedPlacement, Managers::RewardedAds::Params::New().Set("slot_id", slot->m_Id),
       [target] {
         if (BaseSlot* unlocked = target.Get()) unlocked->SetState(BaseSlot::kUnlockedIndex, false);
       },

@@ -10,11 +10,11 @@
 #include "engine/physics/circle_collider.h"
 #include "engine/render/drawables.h"
 #include "game/gearboard/income.h"
+#include "game/kit/palette.h"
 #include "game/shapeboard/shape_inner.h"
 #include "game/shapeboard/shape_level_bar.h"
 #include "game/shapeboard/shape_main.h"
 #include "game/shapeboard/shape_template.h"
-#include "game/ui/palette.h"
 
 namespace Zarvo::Game {
 

@@ -1,4 +1,5 @@
 #include "game/shapeboard/slot_column_multiplier.h"
+#include "game/core/number_text.h"
 
 #include <cmath>
 
@@ -6,11 +7,10 @@
 #include "game/core/logger.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/rewarded_ads.h"
 #include "game/shapeboard/shape_modifier.h"
 #include "game/shapeboard/slot_main.h"
-#include "game/ui/property_btn.h"
 
 namespace Zarvo::Game {
 
@@ -39,9 +39,9 @@ void SlotColumnMultiplier::Setup() {
     else
       Core::Logger::LogWarning("SlotColumnMultiplier", "The remote entry of " + m_Id +
                                                            " has no multiplier above 0; x" +
-                                                           UI::PropertyBtn::DefaultNumber(m_Multiplier) + " is kept");
+                                                           Core::DefaultNumber(m_Multiplier) + " is kept");
   }
-  const std::string text = m_Prefix + UI::PropertyBtn::DefaultNumber(m_Multiplier);
+  const std::string text = m_Prefix + Core::DefaultNumber(m_Multiplier);
   for (const auto& ref : m_MultiplyTexts)
     if (Engine::WorldText* label = ref.Get()) label->SetText(text);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/boost_layout.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/core/template.h"
@@ -14,9 +15,9 @@
 #include "game/economy/boost_pop_up.h"
 #include "game/economy/boost_settings.h"
 #include "game/economy/boost_speed.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/game_screen.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 
@@ -40,16 +41,6 @@ const glm::vec2 kMergeSize{250.0F, 170.0F};
 const glm::vec2 kIndicatorSize = kTimedSize;
 constexpr float kColumnSpacing = 8.0F;
 
-// The object names of a kind's button ("SpeedBoost" + "Btn"); empty for an unknown kind.
-std::string NameOf(const std::string& _kind) {
-  if (_kind == "Speed") return "SpeedBoost";
-  if (_kind == "Income") return "IncomeBoost";
-  if (_kind == "AutoClick") return "AutoClickBoost";
-  if (_kind == "AddShape") return "AddGearBoost";
-  if (_kind == "Merge") return "MergeBoost";
-  return {};
-}
-
 void ApplyEditorData(BaseBoost& _boost, const Settings& _data) {
   _boost.m_Id = _data.m_Id;
   _boost.m_UseCoolDown = _data.m_UseCoolDown;
@@ -65,12 +56,11 @@ void ApplyEditorData(BaseBoost& _boost, const Settings& _data) {
 // The button in the column and the boost's logic beside it (outside the layout: no rectangle),
 // whose show and hide feedbacks switch the button on and off.
 template <class T>
-T& Boost(SceneObject& _column, const Settings& _data, const glm::vec2& _size, const glm::vec4& _color,
-         CoreButton*& _button) {
-  const std::string name = NameOf(_data.m_Kind);
-  _button = &L::Button(_column, name + "Btn", kCentre, {0.0F, 0.0F}, _size, _color, "", 0.0F);
+T& Boost(SceneObject& _column, const std::string& _name, const Settings& _data, const glm::vec2& _size,
+         const glm::vec4& _color, CoreButton*& _button) {
+  _button = &L::Button(_column, _name + "Btn", kCentre, {0.0F, 0.0F}, _size, _color, "", 0.0F);
   _button->GetObject().GetComponent<Engine::UI::Image>()->m_CornerRadius = 30.0F;
-  SceneObject& logic = _column.CreateChild(name);
+  SceneObject& logic = _column.CreateChild(_name);
   T& boost = logic.AddComponent<T>();
   ApplyEditorData(boost, _data);
   boost.m_ShowFeedbacks = &L::Switch(logic, "ShowFeedbacks", _button->GetObject(), true);
@@ -90,15 +80,11 @@ void States(SceneObject& _card, std::array<Engine::Ref<SceneObject>, 2>& _states
   _states = {&ready.GetObject(), &full.GetObject()};
 }
 
-BaseBoost& Timed(SceneObject& _column, const Settings& _data) {
+// A boost that lasts a while: its title, how long and the video mark.
+template <class T>
+BaseBoost& Timed(SceneObject& _column, const std::string& _name, const Settings& _data) {
   CoreButton* button = nullptr;
-  DurationBoost* boost = nullptr;
-  if (_data.m_Kind == "Speed")
-    boost = &Boost<Boost_Speed>(_column, _data, kTimedSize, _data.m_Color, button);
-  else if (_data.m_Kind == "Income")
-    boost = &Boost<Boost_Income>(_column, _data, kTimedSize, _data.m_Color, button);
-  else
-    boost = &Boost<Boost_AutoClick>(_column, _data, kTimedSize, _data.m_Color, button);
+  DurationBoost* boost = &Boost<T>(_column, _name, _data, kTimedSize, _data.m_Color, button);
   SceneObject& card = button->GetObject();
   L::Label(card, "Title", _data.m_Title, 34.0F, Palette::kBackground, kTop, {0.0F, -32.0F}, {240.0F, 50.0F});
   boost->m_TextSec = &L::Label(card, "Duration", boost->DurationLabel(), 28.0F, Palette::kBackground, kBottom,
@@ -108,9 +94,9 @@ BaseBoost& Timed(SceneObject& _column, const Settings& _data) {
   return *boost;
 }
 
-BaseBoost& AddGear(SceneObject& _column, const Settings& _data) {
+BaseBoost& AddGear(SceneObject& _column, const std::string& _name, const Settings& _data) {
   CoreButton* button = nullptr;
-  auto& boost = Boost<Boost_AddShape>(_column, _data, kAddGearSize, Palette::kPanelLight, button);
+  auto& boost = Boost<Boost_AddShape>(_column, _name, _data, kAddGearSize, Palette::kPanelLight, button);
   SceneObject& card = button->GetObject();
   boost.m_Button = button;
   L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
@@ -123,9 +109,9 @@ BaseBoost& AddGear(SceneObject& _column, const Settings& _data) {
   return boost;
 }
 
-BaseBoost& Merge(SceneObject& _column, const Settings& _data) {
+BaseBoost& Merge(SceneObject& _column, const std::string& _name, const Settings& _data) {
   CoreButton* button = nullptr;
-  auto& boost = Boost<Boost_Merge>(_column, _data, kMergeSize, Palette::kPanelLight, button);
+  auto& boost = Boost<Boost_Merge>(_column, _name, _data, kMergeSize, Palette::kPanelLight, button);
   SceneObject& card = button->GetObject();
   boost.m_Button = button;
   L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
@@ -150,8 +136,49 @@ SceneObject& TapMark(SceneObject& _parent, const std::string& _name, const glm::
   return mark;
 }
 
-void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
-  const std::string name = NameOf(_data.m_Kind);
+void CoinSymbol(SceneObject& _skin, const Settings& /*_data*/) { L::Coin(_skin, "Symbol", kCentre, {0.0F, 0.0F}, 140.0F); }
+
+void FastSymbol(SceneObject& _skin, const Settings& _data) { L::Label(_skin, "Symbol", "\u00BB", 170.0F, _data.m_Color); }
+
+void TapSymbol(SceneObject& _skin, const Settings& _data) {
+  TapMark(_skin, "Symbol", {0.0F, 0.0F}, 140.0F, _data.m_Color);
+}
+
+// Every kind of boost: a new one is an entry here and its class.
+struct Kind {
+  const char* m_Kind;  // the content's m_Kind
+  const char* m_Name;  // of its objects: "SpeedBoost", "SpeedBoostBtn", "SpeedBoostPopUp"
+  // Its class on the card it has in the column.
+  BaseBoost& (*m_Build)(SceneObject& _column, const std::string& _name, const Settings& _data);
+  // What its popup shows of what it gives, until a gear preview takes the place; null: nothing.
+  void (*m_Symbol)(SceneObject& _skin, const Settings& _data);
+  // The content's flag that has its popup write the boost's own text; null: never.
+  bool Settings::*m_BoostTextFlag;
+};
+
+constexpr Kind kKinds[] = {
+    {"Speed", "SpeedBoost", &Timed<Boost_Speed>, &FastSymbol, &Settings::m_isSpeedPopUp},
+    {"Income", "IncomeBoost", &Timed<Boost_Income>, &CoinSymbol, &Settings::m_isAIncomePopUp},
+    {"AutoClick", "AutoClickBoost", &Timed<Boost_AutoClick>, &TapSymbol, &Settings::m_isAutoClickPopUp},
+    {"AddShape", "AddGearBoost", &AddGear, nullptr, nullptr},
+    {"Merge", "MergeBoost", &Merge, nullptr, nullptr},
+};
+
+const Kind* KindOf(const std::string& _kind) {
+  for (const Kind& kind : kKinds)
+    if (_kind == kind.m_Kind) return &kind;
+  return nullptr;
+}
+
+std::string KindNames() {
+  std::string names;
+  for (std::size_t i = 0; i < std::size(kKinds); ++i)
+    names += (i == 0 ? "" : i + 1 == std::size(kKinds) ? " or " : ", ") + std::string(kKinds[i].m_Kind);
+  return names;
+}
+
+void PopUp(SceneObject& _content, BaseBoost& _boost, const Kind& _kind, const Settings& _data) {
+  const std::string name = _kind.m_Name;
   SceneObject& holder = _content.CreateChild(name + "PopUp");
   holder.AddComponent<Engine::UI::RectTransform>().Stretch();
   auto& popup = holder.AddComponent<BoostPopUp>();
@@ -163,13 +190,7 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
   L::Label(panel, "Title", _data.m_PopUpTitle, 64.0F, _data.m_Color, kTop, {0.0F, -76.0F}, {820.0F, 90.0F});
   SceneObject& skin = L::Place(panel, "Skin", kCentre, {0.0F, 90.0F}, glm::vec2(170.0F));
   popup.m_SkinContainer = &skin;
-  // What the boost gives, until a gear preview takes the place.
-  if (_data.m_Kind == "Income")
-    L::Coin(skin, "Symbol", kCentre, {0.0F, 0.0F}, 140.0F);
-  else if (_data.m_Kind == "Speed")
-    L::Label(skin, "Symbol", "\u00BB", 170.0F, _data.m_Color);
-  else if (_data.m_Kind == "AutoClick")
-    TapMark(skin, "Symbol", {0.0F, 0.0F}, 140.0F, _data.m_Color);
+  if (_kind.m_Symbol != nullptr) _kind.m_Symbol(skin, _data);
   popup.m_ContentText =
       &L::Label(panel, "Content", _data.m_PopUpText, 44.0F, Palette::kText, kCentre, {0.0F, -40.0F}, {840.0F, 80.0F});
   CoreButton& yes = L::Appearing(L::Button(panel, name + "YesBtn", kBottom, {0.0F, 190.0F}, {560.0F, 120.0F},
@@ -182,9 +203,7 @@ void PopUp(SceneObject& _content, BaseBoost& _boost, const Settings& _data) {
   popup.m_NoThanksButton = &no;
   popup.m_ShowFeedbacks = &L::Switch(holder, "ShowFeedbacks", container, true);
   popup.m_HideFeedbacks = &L::Switch(holder, "HideFeedbacks", container, false);
-  popup.m_isSpeedPopUp = _data.m_isSpeedPopUp;
-  popup.m_isAutoClickPopUp = _data.m_isAutoClickPopUp;
-  popup.m_isAIncomePopUp = _data.m_isAIncomePopUp;
+  popup.m_UseBoostText = _kind.m_BoostTextFlag != nullptr && _data.*_kind.m_BoostTextFlag;
   popup.m_Boost = &_boost;
   _boost.m_BoostPopUp = &popup;
   container.SetActive(false);
@@ -233,20 +252,16 @@ void BoostLayout::Build(SceneObject& _content, GameScreen& _screen) {
     return;
   }
   for (const Settings& data : settings->m_Buttons) {
-    if (NameOf(data.m_Kind).empty()) {
-      Core::Logger::LogError("Boost", "Boost \"" + data.m_Id + "\" has an unknown kind \"" + data.m_Kind +
-                                          "\" (Speed, Income, AutoClick, AddShape or Merge): left out");
+    const Kind* kind = KindOf(data.m_Kind);
+    if (kind == nullptr) {
+      Core::Logger::LogError("Boost", "Boost \"" + data.m_Id + "\" has an unknown kind \"" + data.m_Kind + "\" (" +
+                                          KindNames() + "): left out");
       continue;
     }
-    BaseBoost* boost = nullptr;
-    if (data.m_Kind == "AddShape")
-      boost = &AddGear(column, data);
-    else if (data.m_Kind == "Merge")
-      boost = &Merge(column, data);
-    else
-      boost = &Timed(column, data);
+    BaseBoost* boost = &kind->m_Build(column, kind->m_Name, data);
     controller.m_BoostButtons.emplace_back(boost);
-    if (data.m_HasPopUp) PopUp(_content, *boost, data);
+    boost->m_Controller = &controller;
+    if (data.m_HasPopUp) PopUp(_content, *boost, *kind, data);
   }
 }
 

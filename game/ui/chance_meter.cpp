@@ -12,9 +12,9 @@
 #include "game/data/publisher_service.h"
 #include "game/data/remote_parameters.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/end_screen_reward.h"
 
 namespace Zarvo::UI {
@@ -24,18 +24,18 @@ namespace {
 constexpr const char* kClaimPlacement = "chancemeter_claim";
 
 void ReportTap(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
 }
 
 }  // namespace
 
-float ChanceMeter::m_IndicatorSpeed() const { return Game::BoardContext::Parameters().m_ChanceMeterIndicatorSpeed; }
+float ChanceMeter::IndicatorSpeed() const { return Game::BoardContext::Parameters().m_ChanceMeterIndicatorSpeed; }
 
 void ChanceMeter::SetIndicatorSpeed(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_ChanceMeterIndicatorSpeed = _value;
 }
 
-float ChanceMeter::m_BtnCollectShowDelay() const { return Game::BoardContext::Parameters().m_BtnCollectShowDelay; }
+float ChanceMeter::BtnCollectShowDelay() const { return Game::BoardContext::Parameters().m_BtnCollectShowDelay; }
 
 void ChanceMeter::SetBtnCollectShowDelay(float _value) {
   if (auto* remote = Data::RemoteVariables::Instance()) remote->m_Parameters.m_BtnCollectShowDelay = _value;
@@ -75,7 +75,7 @@ void ChanceMeter::Setup(std::int64_t _reward) {
 
   const std::uint32_t setup = ++m_SetupCount;
   m_CollectDelayPassed = false;
-  Core::Utilities::Utilities::DelayedCall(m_BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this), setup] {
+  Core::Utilities::Utilities::DelayedCall(BtnCollectShowDelay(), [self = Engine::Ref<ChanceMeter>(this), setup] {
     ChanceMeter* meter = self.Get();
     if (meter == nullptr || meter->m_SetupCount != setup) return;
     meter->m_CollectDelayPassed = true;
@@ -101,7 +101,7 @@ void ChanceMeter::OnUpdate() {
   else if (m_Time <= 0.0F)
     m_Forward = true;
   MoveIndicator(std::clamp(m_Time, 0.0F, 1.0F));
-  const float step = GetWorld().GetTime().DeltaTime() * m_IndicatorSpeed();
+  const float step = GetWorld().GetTime().DeltaTime() * IndicatorSpeed();
   m_Time += m_Forward ? step : -step;
 }
 

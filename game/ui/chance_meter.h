@@ -7,8 +7,8 @@
 #include "engine/tween/keyed_curve.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/kit/core_button.h"
 #include "game/ui/base_chance_meter.h"
-#include "game/ui/core_button.h"
 
 namespace Zarvo::UI {
 
@@ -45,9 +45,9 @@ class ChanceMeter : public BaseChanceMeter {
   bool m_PrettyValue = true;
 
   // The remote parameters of the same names.
-  float m_IndicatorSpeed() const;
+  float IndicatorSpeed() const;
   void SetIndicatorSpeed(float _value);
-  float m_BtnCollectShowDelay() const;
+  float BtnCollectShowDelay() const;
   void SetBtnCollectShowDelay(float _value);
 
   void Setup(std::int64_t _reward) override;

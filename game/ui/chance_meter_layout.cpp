@@ -1,10 +1,10 @@
 #include <string>
 
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/chance_meter.h"
 #include "game/ui/level_screens.h"
-#include "game/ui/palette.h"
 #include "game/ui/rank_ladder_settings.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/property_btn_unlock_curve.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 
@@ -16,6 +16,7 @@ using L = ScreenLayout;
 constexpr int kCurveHudOrder = 7;  // over the game screen (5) and the duel (6), under the rival view
 constexpr float kStripHeight = 270.0F;  // the strip over the banner where the upgrade cards stand
 constexpr float kBannerHeight = 170.0F;
+static_assert(CurveBoardLayout::kBottomBar == kBannerHeight + kStripHeight);
 const glm::vec2 kCardSize{620.0F, 236.0F};
 const glm::vec2 kPillSize{300.0F, 84.0F};
 const glm::vec2 kPillAt{150.0F, 0.0F};  // right half of the card

@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
 #include "game/core/event_payload.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/screen_events.h"
 
 namespace Zarvo::Game {

@@ -3,7 +3,7 @@
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 

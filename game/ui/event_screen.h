@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "game/core/event_payload.h"
-#include "game/ui/screen.h"
+#include "game/kit/screen.h"
 #include "game/ui/screen_events.h"
 
 namespace Zarvo::UI {

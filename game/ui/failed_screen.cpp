@@ -4,9 +4,9 @@
 #include "game/core/level_loop_state_db.h"
 #include "game/core/utilities.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/actions/action_return_duel.h"
 #include "game/flow/game_manager.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/base_duel_controller.h"
 #include "game/ui/end_screen_reward.h"
 

@@ -31,7 +31,7 @@ void GameScreen::Show() {
   FitToLevel();
   if (Engine::SceneObject* debug = m_DebugButtons.Get()) {
     const Managers::GameManager* game = Managers::GameManager::Instance();
-    debug->SetActive(game != nullptr && game->m_IsDebug());
+    debug->SetActive(game != nullptr && game->IsDebug());
   }
   if (Engine::SceneObject* duel = m_DuelButton.Get()) duel->SetActive(BaseDuelController::Find() != nullptr);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
-#include "game/ui/base_boost_controller.h"
+#include "game/economy/base_boost_controller.h"
 #include "game/ui/event_screen.h"
 #include "game/ui/income_per_second.h"
 #include "game/ui/property_btn.h"

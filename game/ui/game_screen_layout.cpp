@@ -1,16 +1,16 @@
 #include <string>
 
 #include "engine/ui/layout_group.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/boost_layout.h"
 #include "game/ui/duel_button.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/level_screens.h"
-#include "game/ui/palette.h"
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
 #include "game/ui/property_btn_offline.h"
 #include "game/ui/property_btn_speed.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 

@@ -9,7 +9,8 @@
 namespace Zarvo::UI {
 
 // The shape board's income per second (or the viewed rival's), scaled by the tap speed. The shape
-// board registers its totals through the two sources; without them (no shape board) nothing shows.
+// board registers its totals through the two sources; a viewed rival's gear board is read from the
+// level manager; without either nothing shows.
 class IncomePerSecond : public Engine::Component {
  public:
   std::string m_PostFix = "/s";
@@ -17,6 +18,8 @@ class IncomePerSecond : public Engine::Component {
   Engine::Ref<Engine::UI::Text> m_Text;
   float m_CurrentIncome = 0.0F;
 
+  // The sources give what a board pays in this many seconds (a shape board's payment period).
+  static constexpr float kSourcePeriod = 10.0F;
   // Total income of the player's shape board and of the viewed rival's; empty while there is none.
   static inline std::function<float()> s_SelfIncome;
   static inline std::function<float()> s_ViewIncome;

@@ -14,11 +14,11 @@ void LevelBar::OnCreate() {
 void LevelBar::OnEnable() { Write(); }
 
 void LevelBar::OnUpdate() {
-  if (Managers::GameManager::m_CurrentLevelIndex() != m_ShownIndex) Write();
+  if (Managers::GameManager::SavedLevelIndex() != m_ShownIndex) Write();
 }
 
 void LevelBar::Write() {
-  m_ShownIndex = Managers::GameManager::m_CurrentLevelIndex();
+  m_ShownIndex = Managers::GameManager::SavedLevelIndex();
   if (Engine::UI::Text* text = m_LevelText.Get()) text->SetText("Level " + std::to_string(Core::NextIndex(m_ShownIndex)));
 }
 

@@ -1,38 +1,17 @@
 #include "game/ui/property_btn.h"
 
-#include <charconv>
-#include <system_error>
-#include <cmath>
-
 #include "game/core/next_index.h"
+#include "game/core/number_text.h"
 #include "game/core/utilities.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
+#include "game/services/rewarded_ads.h"
 #include "game/ui/tutorial_controller.h"
 
 namespace Zarvo::UI {
-
-std::string PropertyBtn::DefaultNumber(float _value) {
-  if (!std::isfinite(_value)) return "0";
-  // Seven significant digits, as much as a float holds: a computed 7.06 is stored as 7.0599995 and
-  // must read 7.06. Written out in plain digits, never with an exponent.
-  char rounded[32];
-  const auto general = std::to_chars(rounded, rounded + sizeof(rounded), _value, std::chars_format::general, 7);
-  float value = _value;
-  std::from_chars(rounded, general.ptr, value);
-  char text[64];
-  const auto result = std::to_chars(text, text + sizeof(text), value, std::chars_format::fixed);
-  return std::string(text, result.ptr);
-}
-
-std::string PropertyBtn::WholeNumber(float _value) {
-  if (!std::isfinite(_value)) return "0";
-  return std::to_string(std::llround(static_cast<double>(_value)));
-}
 
 void PropertyBtn::WriteTexts(const Texts& _texts, const std::string& _text) {
   for (const auto& ref : _texts)
@@ -85,7 +64,7 @@ void PropertyBtn::UpdateState() {
   m_Shown = shown;
   UpdateCostTexts(m_PrettyValue ? Core::Utilities::Utilities::GetPrettyValue(next->m_Cost)
                                 : std::to_string(next->m_Cost));
-  UpdateValueTexts("+" + DefaultNumber(next->m_Value));
+  UpdateValueTexts("+" + Core::DefaultNumber(next->m_Value));
   UpdateLevelTexts("Level " + std::to_string(level));
 }
 
@@ -127,7 +106,7 @@ void PropertyBtn::IncrementValue(bool _isRewarded) {
   } else {
     if (manager != nullptr) bought = manager->IncrementValue(m_PropertyId);
     // Sent whether or not the purchase went through.
-    Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+    Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   }
   if (Engine::FeedbackSequence* flash = m_PurchaseFeedbacks.Get(); flash != nullptr && bought) flash->Play();
   if (!m_AutoUpdate) UpdateState();

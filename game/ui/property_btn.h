@@ -11,7 +11,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::IncrementalIdle {
 struct IncrementalProperty;
@@ -57,12 +57,6 @@ class PropertyBtn : public Engine::Component {
   virtual void UpdatePropertyNameTexts(const std::string& _text);
   virtual void UpdateValueTexts(const std::string& _text);
   virtual void UpdateLevelTexts(const std::string& _text);
-
-  // A float as the default number form writes it: at most seven significant digits, no exponent,
-  // "10" for 10, "7.06" for a computed 7.0599995, "12.5" for 12.5.
-  static std::string DefaultNumber(float _value);
-  // Rounded to a whole number (format "0").
-  static std::string WholeNumber(float _value);
 
  protected:
   void OnEnable() override {}

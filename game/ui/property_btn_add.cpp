@@ -10,9 +10,9 @@
 #include "game/gearboard/grid.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/kit/gear_badge.h"
 #include "game/shapeboard/grid_controller.h"
 #include "game/shapeboard/shape_template.h"
-#include "game/ui/gear_badge.h"
 
 namespace Zarvo::UI {
 

@@ -1,12 +1,13 @@
 #include "game/ui/property_btn_income.h"
+#include "game/core/number_text.h"
 
 #include "game/data/incremental_property.h"
 
 namespace Zarvo::UI {
 
 void PropertyBtn_Income::ShowRange(float _from, std::optional<float> _to) {
-  WriteTexts(m_ValueFroms, m_ValuePrefix + WholeNumber(_from) + m_ValueSuffix);
-  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + WholeNumber(*_to) + m_ValueSuffix);
+  WriteTexts(m_ValueFroms, m_ValuePrefix + Core::WholeNumber(_from) + m_ValueSuffix);
+  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + Core::WholeNumber(*_to) + m_ValueSuffix);
 }
 
 void PropertyBtn_Income::OnUpdate() {

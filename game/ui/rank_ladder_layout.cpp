@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/ui/input_field.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/rank_bar.h"
 #include "game/ui/rank_ladder_settings.h"
 #include "game/ui/rank_panel.h"
-#include "game/ui/screen_layout.h"
 
 namespace Zarvo::UI {
 

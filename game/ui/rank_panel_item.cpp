@@ -41,7 +41,7 @@ void RankPanelItem::Setup(const RankBar::Rank* _rank, const std::string& _name, 
     if (background != nullptr && _rank->m_Rank > 3) background->SetColor(m_AIColor);
     m_CurrentMoney = RivalCoins(playerCoins, _rank->m_MoneyOffset, _lowRank);
   }
-  // A gear level has no rival's board to show (the view would show the player's own).
+  // A level without a rival's board to show offers no view (it would show the player's own).
   Core::SetShown(m_BtnView, !_isYou && Managers::LevelManager::HasRivalView());
   Core::SetShown(m_BtnEdit, _isYou);
   Core::SetText(m_TxtName, "@" + _name);

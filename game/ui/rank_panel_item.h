@@ -8,7 +8,7 @@
 
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/rank_bar.h"
 
 namespace Zarvo::UI {

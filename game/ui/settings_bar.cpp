@@ -12,7 +12,7 @@
 namespace Zarvo::UI {
 
 void SettingsBar::Report(const std::string& _eventName) {
-  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()));
+  Data::PublisherService::Event(_eventName, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   Data::AnalyticsService::LogEvent(_eventName);
 }
 

@@ -9,7 +9,7 @@ namespace Zarvo::UI {
 
 void ShopCarouselPage::OnCreate() { m_Rect = GetObject().GetComponent<Engine::UI::RectTransform>(); }
 
-ShopCarouselPage* ShopCarousel::m_ActivePage() const {
+ShopCarouselPage* ShopCarousel::ActivePage() const {
   if (m_ActivePageIndex < 0 || m_ActivePageIndex >= static_cast<int>(m_Pages.size())) return nullptr;
   return m_Pages[static_cast<std::size_t>(m_ActivePageIndex)].Get();
 }

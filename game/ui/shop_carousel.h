@@ -6,7 +6,7 @@
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::UI {
 
@@ -33,7 +33,7 @@ class ShopCarousel : public Engine::Component {
   Engine::Ref<CoreButton> m_PrevButton;
   Engine::Ref<CoreButton> m_NextButton;
 
-  ShopCarouselPage* m_ActivePage() const;
+  ShopCarouselPage* ActivePage() const;
 
   void NextPage();
   void PrevPage();

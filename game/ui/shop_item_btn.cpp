@@ -6,10 +6,10 @@
 #include "game/core/next_index.h"
 #include "game/core/pretty_value.h"
 #include "game/data/player_data.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
-#include "game/ui/palette.h"
-#include "game/ui/screen_layout.h"
+#include "game/kit/palette.h"
+#include "game/kit/screen_layout.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 
@@ -87,7 +87,7 @@ ShopItemBtn::Offer ShopItemBtn::GetOffer() const {
   const std::shared_ptr<Item> item = m_Item.lock();
   if (!item) return Offer::Locked;
   if (item->m_DynamicData.m_State == Item::State::Purchased) return Offer::Owned;
-  if (item->m_DynamicData.m_UnlockLevel > Core::NextIndex(Managers::GameManager::m_CurrentLevelIndex()))
+  if (item->m_DynamicData.m_UnlockLevel > Core::NextIndex(Managers::GameManager::SavedLevelIndex()))
     return Offer::Locked;
   switch (item->m_StaticData.m_PayoutMethod) {
     case Item::PayoutMethod::Coin: return Coins() >= Remaining(*item) ? Offer::Buyable : Offer::Unaffordable;

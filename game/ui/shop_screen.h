@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/ui/screen.h"
+#include "game/kit/screen.h"
 #include "game/ui/shop_tab.h"
 
 namespace Zarvo::UI {

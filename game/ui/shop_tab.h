@@ -5,7 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/scene_object.h"
 #include "engine/feedback/feedback_sequence.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::UI {
 

@@ -3,9 +3,9 @@
 #include "engine/core/world.h"
 #include "engine/input/gesture_input.h"
 #include "game/economy/ads_manager.h"
+#include "game/economy/pop_up_queue.h"
 #include "game/gearboard/board_context.h"
 #include "game/gearboard/tap_tap_controller.h"
-#include "game/ui/pop_up_queue.h"
 
 namespace Zarvo::UI {
 

@@ -18,7 +18,7 @@
 #include "game/data/player_data.h"
 #include "game/gearboard/board_button.h"
 #include "game/gearboard/board_context.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/rank_panel.h"
 #include "game/ui/settings_bar.h"
 #include "game/ui/shop_screen.h"

@@ -3,7 +3,7 @@
 #include "engine/core/object.h"
 #include "engine/core/scene_object.h"
 #include "game/core/event_payload.h"
-#include "game/ui/tutorial.h"
+#include "game/kit/tutorial.h"
 
 namespace Zarvo::UI {
 

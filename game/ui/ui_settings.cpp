@@ -2,7 +2,7 @@
 
 #include "engine/core/asset.h"
 #include "engine/core/asset_reader.h"
-#include "game/ui/haptic_settings.h"
+#include "game/effects/haptic_settings.h"
 #include "game/ui/rank_ladder_settings.h"
 #include "game/ui/tutorial_steps.h"
 #include "game/ui/ui_asset_types.h"

@@ -105,10 +105,10 @@ TEST_F(AdBreakFlow, AGearCarriedWhenAnAdOpensGoesBackToItsSlot) {
   Ads().SetInterstitialStartLevel(1);
   for (const char* kind : {"interstitial", "rewarded"}) {
     SCOPED_TRACE(kind);
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_InterstitialReady() && Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsInterstitialReady() && Ads().IsRewardedReady(); }, 600));
     gear->GetTransform().SetLocalPosition({0.6F, 0.4F, -1.0F});  // lifted off the board by a finger
     if (std::string(kind) == "interstitial") {
-      Ads().m_InterstitialTimer = Ads().m_InterstitialCooldown() + 1.0F;
+      Ads().m_InterstitialTimer = Ads().InterstitialCooldown() + 1.0F;
       ASSERT_TRUE(Ads().ShowInterstitial());
     } else {
       ASSERT_TRUE(Ads().ShowRewarded("Boost_Speed", std::nullopt, {}, {}, {}));

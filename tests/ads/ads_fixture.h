@@ -51,7 +51,7 @@ struct AdsFixture : ::testing::Test {
   // Boots, then waits until both full-screen ads have loaded.
   void BootReady() {
     Boot();
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_InterstitialReady() && Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsInterstitialReady() && Ads().IsRewardedReady(); }, 600));
   }
 
   Managers::AdsManager& Ads() { return *Managers::AdsManager::Instance(); }

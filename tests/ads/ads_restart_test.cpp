@@ -23,7 +23,7 @@ TEST_F(AdsFixture, AfterARestartFromTheLoaderARewardedVideoStillPays) {
       },
       1200));
   EXPECT_FALSE(tw.Log().Contains("already initialised"));
-  ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+  ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
   int granted = 0;
   Net().QueueOutcome(Outcome::WatchToEnd);
   ASSERT_TRUE(Ads().ShowRewarded("upgrade_Income", std::nullopt, [&] { ++granted; }, {}, {}));

@@ -4,13 +4,13 @@
 
 #include "engine/input/gesture_input.h"
 #include "game/economy/ads_manager.h"
-#include "game/economy/ad_notifications.h"
 #include "game/gearboard/gear.h"
 #include "game/gearboard/grid.h"
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
+#include "game/services/ad_notifications.h"
 #include "game/ui/completed_screen.h"
 #include "tests/gearboard/gesture_driver.h"
 #include "tests/screens/screens_fixture.h"
@@ -53,12 +53,12 @@ struct InterstitialBreaks : Zarvo::Testing::ScreensFixture {
 // break at which one comes.
 TEST_F(InterstitialBreaks, TenMinutesOfPlayShowNoneAndTheLevelsEndShowsOne) {
   Start(2);
-  ASSERT_FALSE(Ads().m_InterAutoShow()) << "the shipped content";
-  ASSERT_GE(Ads().m_InterstitialCooldown(), 180.0F);
+  ASSERT_FALSE(Ads().InterAutoShow()) << "the shipped content";
+  ASSERT_GE(Ads().InterstitialCooldown(), 180.0F);
   PlayFor(600.0);
   EXPECT_EQ(m_Opened, 0) << "none during play";
   EXPECT_FALSE(Ads().m_isAdShowing);
-  ASSERT_GT(Ads().m_InterstitialTimer, Ads().m_InterstitialCooldown()) << "one is due";
+  ASSERT_GT(Ads().m_InterstitialTimer, Ads().InterstitialCooldown()) << "one is due";
   Game().FinishLevel();
   Game().CompleteLevel();
   ASSERT_TRUE(tw.StepUntil([&] { return Press("RewardCollectBtn") || Press("NextBtn"); }, 600));
@@ -70,8 +70,8 @@ TEST_F(InterstitialBreaks, TenMinutesOfPlayShowNoneAndTheLevelsEndShowsOne) {
 // the drop lands where it was made, and the ad follows.
 TEST_F(InterstitialBreaks, WithAutoShowNoneComesDuringADragAndTheDropLands) {
   Start(2, R"({"Parameters": {"m_InterAutoShow": true, "m_InterStartCooldown": 0, "m_InterstitialCooldown": 6}})");
-  ASSERT_TRUE(Ads().m_InterAutoShow());
-  ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_InterstitialReady(); }, 600));
+  ASSERT_TRUE(Ads().InterAutoShow());
+  ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsInterstitialReady(); }, 600));
   Ads().m_InterstitialTimer = 0.0F;
   Zarvo::Game::BaseGridSlot* target = nullptr;
   for (const auto& slot : Grid().m_Slots)
@@ -96,7 +96,7 @@ TEST_F(InterstitialBreaks, WithAutoShowNoneComesDuringADragAndTheDropLands) {
   finger.Pointer(Kind::Move, over);
   // Held over the slot until well past the moment the ad fell due.
   EXPECT_FALSE(tw.StepUntil([&] { return Ads().m_isAdShowing || m_Opened > 0; }, 60 * 10));
-  ASSERT_GT(Ads().m_InterstitialTimer, Ads().m_InterstitialCooldown()) << "the ad is due";
+  ASSERT_GT(Ads().m_InterstitialTimer, Ads().InterstitialCooldown()) << "the ad is due";
   finger.Pointer(Kind::Up, over);
   tw.StepSeconds(0.3);
   EXPECT_EQ(target->m_PlacedGear.Get(), gear) << "the drop lands where it was made";

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/economy/ad_notifications.h"
 #include "game/flow/level_manager.h"
+#include "game/services/ad_notifications.h"
 #include "tests/ads/ads_fixture.h"
 
 using Zarvo::Managers::LevelManager;
@@ -81,7 +81,7 @@ TEST_F(Cadence, ShowInterstitialChecksSwitchLevelReadinessAndAStrictCooldown) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Name);
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_InterstitialReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsInterstitialReady(); }, 600));
     if (c.m_AdsOn)
       Ads().EnableAds();
     else
@@ -91,7 +91,7 @@ TEST_F(Cadence, ShowInterstitialChecksSwitchLevelReadinessAndAStrictCooldown) {
       Net().ShowInterstitial();  // takes the loaded one away
       tw.StepFrame();
       Net().Close();
-      ASSERT_FALSE(Ads().m_InterstitialReady());
+      ASSERT_FALSE(Ads().IsInterstitialReady());
     }
     Ads().m_InterstitialTimer = c.m_Timer;
     tw.Log().Clear();
@@ -183,7 +183,7 @@ TEST_F(Cadence, AnAdLoadedRestartsTheCountAndHandlersGivenReplaceTheSubscribers)
   int given = 0;
   Ads().onInterstitialClosed.Add([&] { ++subscriber; });
   Ads().SetInterstitialStartLevel(1);
-  Ads().m_InterstitialTimer = Ads().m_InterstitialCooldown() + 1.0F;
+  Ads().m_InterstitialTimer = Ads().InterstitialCooldown() + 1.0F;
   ASSERT_TRUE(Ads().ShowInterstitial([&] { ++given; }));
   ASSERT_TRUE(tw.StepUntil([&] { return given > 0; }, 600));
   EXPECT_EQ(subscriber, 0);

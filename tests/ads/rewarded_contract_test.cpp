@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "game/economy/ad_notifications.h"
 #include "game/economy/ads_screen.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/economy/rewarded_state_pop_up.h"
+#include "game/services/ad_notifications.h"
+#include "game/services/rewarded_ads.h"
 #include "tests/ads/ads_fixture.h"
 
 using Outcome = Engine::SimulatedAdNetwork::Outcome;
@@ -55,7 +55,7 @@ TEST_F(Rewarded, ExactlyOneHandlerRunsLaterWithTheResultAndItsEvents) {
   Zarvo::Managers::AdNotifications::Of(tw.World()).onRewardedOpened.Add([&] { ++boardNotified; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Placement);
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
     calls.clear();
     const int before = notified;
     Net().QueueOutcome(c.m_Outcome);
@@ -104,7 +104,7 @@ TEST_F(Rewarded, TheRequestsParameterSetGoesWithEachOfItsPublisherEvents) {
 TEST_F(Rewarded, ARequestWithOnlyASuccessHandlerRunsNothingWhenSkippedOrFailed) {
   BootReady();
   for (Outcome outcome : {Outcome::CloseEarly, Outcome::FailToPlay}) {
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
     int granted = 0;
     Net().QueueOutcome(outcome);
     ASSERT_TRUE(Ads().ShowRewarded("upgrade_Income", std::nullopt, [&] { ++granted; }, {}, {}));
@@ -184,7 +184,7 @@ TEST_F(Rewarded, TheRewardResetRuleRestartsTheCountOnRequestAndOnFinish) {
   for (bool reset : {false, true}) {
     SCOPED_TRACE(reset ? "reset on" : "reset off");
     Parameters().m_IsRewardResetInter = reset;
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
     Ads().m_InterstitialTimer = 10.0F;
     Net().QueueOutcome(Outcome::StayOpen);
     ASSERT_TRUE(Request("Boost_Income"));
@@ -198,7 +198,7 @@ TEST_F(Rewarded, TheRewardResetRuleRestartsTheCountOnRequestAndOnFinish) {
   }
   // A skipped video does not restart it.
   Parameters().m_IsRewardResetInter = true;
-  ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+  ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
   Net().QueueOutcome(Outcome::StayOpen);
   ASSERT_TRUE(Request("Boost_Income"));
   Ads().m_InterstitialTimer = 4.0F;

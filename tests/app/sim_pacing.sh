@@ -2,7 +2,9 @@
 # The shipped content's pacing as one game hour of the player policy on seed 1 (ads filled at 0.8)
 # shows it: the first level ends within 3 to 8 minutes, no upgrade ladder reaches its top, and coins
 # on hand stay within 5 times the cheapest useful price (median over the rows). Also: the summary is
-# printed and written, and the player plays the board for a minute after every lost duel.
+# printed and written, the player plays the board for a minute after every lost duel, and the first
+# three opponents (the duels of levels 1 to 3, met with the board the tutorial teaches and four taps
+# a second) are each beaten within three tries.
 set -u
 exe="$1"
 dir=$(mktemp -d)
@@ -26,6 +28,16 @@ for id in level_1_minutes coins_to_cheapest_median_first_hour; do
 done
 target first_ladder_top_minutes | grep -q '"values":\[null\]' ||
   fail "a ladder reached its top within the hour: $(grep -o '"ladders":{[^}]*}[^}]*}' "$dir/a/figures.json")"
+
+# The ladder's first three opponents (the figures list them in ladder order): each won, after at
+# most two losses.
+early=$(tr -d ' \n' <"$dir/a/figures.json" | grep -o '"duels":\[[^]]*\]' | grep -o '{[^}]*}' | head -3)
+[ "$(printf '%s\n' "$early" | grep -c .)" -eq 3 ] || fail "fewer than three opponents met: $early"
+printf '%s\n' "$early" | while read -r duel; do
+  won=$(printf '%s' "$duel" | sed 's/.*"won":\([0-9]*\).*/\1/')
+  lost=$(printf '%s' "$duel" | sed 's/.*"lost":\([0-9]*\).*/\1/')
+  [ "$won" -ge 1 ] && [ "$lost" -le 2 ] || { echo "an early duel too hard: $duel"; exit 1; }
+done || fail "an early opponent was not beaten within three tries"
 
 # After a lost duel the next result comes a minute of board play (and a duel) later, at the
 # timeline's 10 s rows.

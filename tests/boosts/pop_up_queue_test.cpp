@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "game/economy/boost_auto_click.h"
 #include "game/economy/boost_income.h"
 #include "game/economy/boost_speed.h"
-#include "game/ui/pop_up_queue.h"
+#include "game/economy/pop_up_queue.h"
+#include "game/ui/rank_panel.h"
+#include "game/ui/settings_bar.h"
 #include "tests/boosts/boosts_fixture.h"
 
 using Zarvo::Testing::BoostsFixture;
@@ -102,3 +107,36 @@ TEST_P(OffersDueAtOnce, OpenOneAfterAnother) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Counts, OffersDueAtOnce, ::testing::Values(2, 3));
+
+// An offer that falls due while the player has a panel of the interface open waits for the panel
+// to close, then opens as usual.
+struct PanelOpen {
+  const char* m_Name;
+  std::function<void(Engine::World&)> m_Open;
+  std::function<void(Engine::World&)> m_Close;
+};
+void PrintTo(const PanelOpen& _panel, std::ostream* _out) { *_out << _panel.m_Name; }
+
+struct OfferUnderAPanel : PopUpQueueTest, ::testing::WithParamInterface<PanelOpen> {};
+
+TEST_P(OfferUnderAPanel, WaitsForThePanelToClose) {
+  Play();
+  auto& speed = Boost<Zarvo::UI::Boost_Speed>();
+  Only(speed);
+  GetParam().m_Open(tw.World());
+  FirstTimeDue(speed);
+  tw.StepRealSeconds(PopUpQueue::kBetweenSeconds + 2.0);
+  EXPECT_FALSE(Open(speed)) << "not over the open panel";
+  GetParam().m_Close(tw.World());
+  EXPECT_TRUE(tw.StepUntil([&] { return Open(speed); }, 60 * 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Panels, OfferUnderAPanel,
+    ::testing::Values(PanelOpen{"RankLadder", [](Engine::World&) { Zarvo::UI::RankPanel::Instance()->Show(); },
+                                [](Engine::World&) { Zarvo::UI::RankPanel::Instance()->Hide(); }},
+                      PanelOpen{
+                          "Settings",
+                          [](Engine::World& _world) { _world.FindFirstOfType<Zarvo::UI::SettingsBar>()->OnClickBtn(); },
+                          [](Engine::World& _world) { _world.FindFirstOfType<Zarvo::UI::SettingsBar>()->Close(); }}),
+    [](const ::testing::TestParamInfo<PanelOpen>& _info) { return std::string(_info.param.m_Name); });

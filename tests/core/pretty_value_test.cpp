@@ -53,10 +53,10 @@ TEST(PrettyValue, OutsideTheTableKeepsTheLastSuffix) {
 
 TEST(PrettyValue, NumberPartAndSuffix) {
   const auto k = Zarvo::Game::CustomUtilities::PrettyValue(1500);
-  EXPECT_EQ(k.m_PrettyValue(), "1.5K");
-  EXPECT_FLOAT_EQ(k.m_Value(), 1.5F);
-  EXPECT_EQ(k.m_Prefix(), "K");
+  EXPECT_EQ(k.Text(), "1.5K");
+  EXPECT_FLOAT_EQ(k.Number(), 1.5F);
+  EXPECT_EQ(k.Suffix(), "K");
   const Zarvo::Core::Data::PrettyValue small(999);
-  EXPECT_FLOAT_EQ(small.m_Value(), 999.0F);
-  EXPECT_EQ(small.m_Prefix(), "");
+  EXPECT_FLOAT_EQ(small.Number(), 999.0F);
+  EXPECT_EQ(small.Suffix(), "");
 }

@@ -14,10 +14,10 @@
 #include "game/data/remote_variables.h"
 #include "game/data/save_file.h"
 #include "game/economy/offline_earning_controller.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/economy/scripted_rewarded_ads.h"
 #include "game/flow/game_manager.h"
 #include "game/scenes/game_launcher.h"
+#include "game/services/rewarded_ads.h"
 #include "tests/data/analytics_lines.h"
 #include "tests/support/test_world.h"
 

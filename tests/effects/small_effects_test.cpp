@@ -57,7 +57,7 @@ TEST_F(PoolerTest, FillsItsWaitingPoolWithSleepingNamedCopies) {
   pooler.m_PoolParent = &holder;
   tw.World().EndSpawnBatch();
 
-  SceneObject* pool = pooler.m_Pool();
+  SceneObject* pool = pooler.PoolRoot();
   ASSERT_NE(pool, nullptr);
   EXPECT_EQ(pool->GetName(), "[SimpleObjectPooler] Rewards");
   EXPECT_EQ(pool->GetParent(), &holder);
@@ -80,13 +80,13 @@ TEST_F(PoolerTest, FillsItsWaitingPoolWithSleepingNamedCopies) {
 TEST_F(PoolerTest, SharedWaitingPoolIsTakenOverAndOnlyTopped) {
   ObjectPooler& a = MakePooler("Coins", 5, true, true);
   ObjectPooler& b = MakePooler("Coins", 20, true, true);
-  EXPECT_EQ(a.m_Pool(), b.m_Pool());
+  EXPECT_EQ(a.PoolRoot(), b.PoolRoot());
   EXPECT_EQ(b.GetPooledObjects().size(), 20U);
-  EXPECT_EQ(b.m_Pool()->GetChildCount(), 20U) << "15 new copies beside the 5 taken over";
-  EXPECT_EQ(b.m_Pool()->GetChild(19).GetName(), "Coin-19");
+  EXPECT_EQ(b.PoolRoot()->GetChildCount(), 20U) << "15 new copies beside the 5 taken over";
+  EXPECT_EQ(b.PoolRoot()->GetChild(19).GetName(), "Coin-19");
 
   ObjectPooler& apart = MakePooler("Coins", 2);
-  EXPECT_NE(apart.m_Pool(), a.m_Pool()) << "without sharing, a pooler of the same name has its own pool";
+  EXPECT_NE(apart.PoolRoot(), a.PoolRoot()) << "without sharing, a pooler of the same name has its own pool";
 }
 
 TEST_F(PoolerTest, BusyPoolExpandsOrSaysNone) {
@@ -104,7 +104,7 @@ TEST_F(PoolerTest, BusyPoolExpandsOrSaysNone) {
 
 TEST_F(PoolerTest, CopiesDestroyedElsewhereAreDroppedFromThePool) {
   ObjectPooler& pooler = MakePooler("Pool", 2, false);
-  pooler.m_Pool()->GetChild(0).Destroy();
+  pooler.PoolRoot()->GetChild(0).Destroy();
   tw.StepFrame();
   SceneObject* free = pooler.GetPooledObject();
   ASSERT_NE(free, nullptr);
@@ -115,7 +115,7 @@ TEST_F(PoolerTest, CopiesDestroyedElsewhereAreDroppedFromThePool) {
 
 TEST_F(PoolerTest, WithoutTemplateItPoolsNothingAndWarnsPerCopy) {
   auto& pooler = tw.Create("Empty").AddComponent<ObjectPooler>();
-  EXPECT_EQ(pooler.m_Pool(), nullptr);  // fill did nothing
+  EXPECT_EQ(pooler.PoolRoot(), nullptr);  // fill did nothing
   EXPECT_EQ(pooler.GetPooledObject(), nullptr);
   EXPECT_EQ(pooler.AddOneObject(), nullptr);
   EXPECT_EQ(tw.Log().Count("The object pooler on Empty has no template defined"), 2);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <functional>
+#include <limits>
 
 #include "tests/support/test_world.h"
 
@@ -70,6 +73,38 @@ TEST(Transform, CachedWorldMatrixFollowsEveryChangeUpTheChain) {
     } else {
       EXPECT_GT(leaf.GetTransform().GetWorldVersion(), before) << "change " << i;
     }
+  }
+}
+
+// A child with no turn or scale of its own takes its parent's matrix without a product of its own;
+// every entry, signed zeros and not-a-numbers included, must be the one the product gives.
+TEST(Transform, AChildThatOnlySitsInItsParentGetsTheProductsMatrixBitForBit) {
+  struct Case {
+    glm::vec3 m_Degrees;
+    glm::vec3 m_Scale;
+  };
+  const float inf = std::numeric_limits<float>::infinity();
+  const Case cases[] = {
+      {{0, 0, 0}, {1, 1, 1}},        {{0, 0, 37}, {1, 1, 1}},   {{0, 0, 180}, {1, 1, 1}},
+      {{180, 0, 0}, {1, 1, 1}},      {{0, 0, 0}, {-1, -1, -1}}, {{0, 0, 0}, {-1, 1, -1}},
+      {{10, 20, 30}, {2, -3, 0.5F}}, {{0, 90, 0}, {-0.0F, 1, 1}}, {{0, 0, 45}, {inf, 1, 1}},
+  };
+  auto bits = [](float _f) { return std::bit_cast<std::uint32_t>(_f); };
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    TestWorld tw;
+    auto& parent = tw.Create("Parent");
+    parent.GetTransform().SetLocalEulerAngles(cases[i].m_Degrees);
+    parent.GetTransform().SetLocalScale(cases[i].m_Scale);
+    auto& child = parent.CreateChild("Ball");
+    child.GetTransform().SetLocalPosition({0.4F, -0.2F, 0.0F});
+    const Engine::Transform::Affine& up = parent.GetTransform().GetWorldAffine();
+    const glm::mat3 expected = up.m_Linear * glm::mat3(1.0F);
+    const Engine::Transform::Affine& got = child.GetTransform().GetWorldAffine();
+    for (int c = 0; c < 3; ++c)
+      for (int r = 0; r < 3; ++r)
+        EXPECT_EQ(bits(got.m_Linear[c][r]), bits(expected[c][r])) << "case " << i << " entry " << c << "," << r;
+    const glm::vec3 at = up.Apply({0.4F, -0.2F, 0.0F});
+    for (int a = 0; a < 3; ++a) EXPECT_EQ(bits(got.m_Translation[a]), bits(at[a])) << "case " << i;
   }
 }
 

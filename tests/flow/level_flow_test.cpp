@@ -73,7 +73,7 @@ TEST_F(FlowFixture, FirstLevelPassesTapToPlayLaterLevelsWaitForThePlayer) {
   const std::int64_t coins = Coins();
   Game().NextLevel();
   ASSERT_TRUE(InState(State::Playing));
-  EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 1);
+  EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), 1);
   EXPECT_EQ(Coins(), coins + 40);  // the level's coins were banked once
   EXPECT_EQ(events->m_Names,
             (std::vector<std::string>{"LevelClear", "LevelSetup", "WaitTapToPlay", "WaitPlayerAct", "Play", "Finish",
@@ -90,7 +90,7 @@ TEST_F(FlowFixture, ARevivedLevelReturnsToPlayAndReportsItsStartAgain) {
   Game().m_State = State::Playing;
   ASSERT_TRUE(tw.StepUntil([&] { return events->m_Names.back() == "Play"; }));
   EXPECT_EQ(InLevelCoins(), 25) << "play goes on with the coins the level had earned";
-  EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 0);
+  EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), 0);
   EXPECT_EQ(CountAnalytics(R"("kind":"level_started")"), 2) << ReadData("analytics.jsonl");
 }
 
@@ -105,7 +105,7 @@ TEST_F(FlowFixture, ARestartReplaysTheSameLevelAndPaysTheCoinsOnce) {
   Game().RestartLevel();
   ASSERT_TRUE(InState(State::Playing));
   EXPECT_EQ(Coins(), coins + 30);
-  EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 0);
+  EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), 0);
   const std::vector<std::string> tail(events->m_Names.end() - 6, events->m_Names.end());
   EXPECT_EQ(tail, (std::vector<std::string>{"LevelFail", "ReturnDuel", "LevelClear", "LevelSetup", "WaitPlayerAct",
                                             "Play"}));
@@ -161,7 +161,7 @@ TEST_F(FlowFixture, TheHudLevelFollowsTheLevelAndTheLastIndexStaysPut) {
     ASSERT_TRUE(tw.StepUntil([&] { return events->m_Names.back() == "LevelComplete"; }));
     Game().NextLevel();
     ASSERT_TRUE(InState(State::Playing));
-    EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), c.m_NextIndex);
+    EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), c.m_NextIndex);
     EXPECT_EQ(bar->m_LevelText->GetText(), c.m_Shown);
   }
   EXPECT_EQ(CountAnalytics("-2147483648"), 0) << "no level number wrapped round";

@@ -3,7 +3,7 @@
 #include "engine/camera/camera.h"
 #include "engine/camera/camera_system.h"
 #include "game/gearboard/board_geometry.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 #include "tests/gearboard/board_fixture.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/render/pixel_probe.h"

@@ -6,7 +6,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_mask.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/support/test_world.h"
 

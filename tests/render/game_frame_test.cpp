@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/scene_object.h"
+#include "engine/render/sdl_render_device.h"
 #include "engine/ui/rect_transform.h"
 #include "game/data/player_data.h"
 #include "game/flow/game_manager.h"
@@ -13,15 +14,16 @@
 #include "game/gearboard/grid_slot.h"
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
+#include "game/kit/palette.h"
 #include "game/scenes/game_launcher.h"
 #include "game/ui/currency_bar.h"
-#include "game/ui/palette.h"
 #include "game/gearboard/group_un_locker.h"
 #include "tests/gearboard/gesture_driver.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/render/pixel_probe.h"
 #include "tests/support/empty_board.h"
 #include "tests/support/eager_player.h"
+#include "tests/support/full_board.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -131,6 +133,28 @@ TEST_F(GameFrameTest, ACarriedGearDrawsOverALockedGroupsPanel) {
   Draw(2);
   EXPECT_GE(PixelProbe::CountNear(probe.Circle(over, 0.36F), colour), 7) << "the carried gear over the panel";
   finger.Pointer(Kind::Up, over);
+}
+
+// The real game's full board, turning: each frame made from the kept picture is the frame drawn
+// whole, both when the picture is made and when it is copied in.
+TEST_F(GameFrameTest, TheTurningFullBoardLooksTheSameWithItsStillPartKept) {
+  ASSERT_NE(Zarvo::Testing::FillActiveBoard(), nullptr);
+  tw.StepFrames(120);  // until the chain turns
+
+  Engine::SdlRenderDevice& device = window.Get().GetDevice();
+  Engine::Renderer& renderer = Engine::Renderer::Of(tw.World());
+  for (int framesKept : {2, 3, 40}) {
+    SCOPED_TRACE(std::to_string(framesKept) + " frames with the picture kept");
+    device.SetKeepsStillPicture(true);
+    tw.StepFrames(framesKept);
+    EXPECT_GT(device.StillShapesLastFrame(), 0U);
+    ASSERT_TRUE(window.Read());
+    const std::vector<std::uint8_t> kept = window.Pixels();
+    device.SetKeepsStillPicture(false);
+    renderer.RenderFrame();
+    ASSERT_TRUE(window.Read());
+    EXPECT_EQ(Zarvo::Testing::DifferentPixels(kept, window.Pixels()), 0);
+  }
 }
 
 }  // namespace

@@ -52,6 +52,15 @@ class OffscreenWindow {
   glm::ivec2 m_Size{0};
 };
 
+// Pixels of two RGBA pictures of the same size that differ in any colour channel (-1: the sizes differ).
+inline int DifferentPixels(const std::vector<std::uint8_t>& _a, const std::vector<std::uint8_t>& _b) {
+  if (_a.size() != _b.size()) return -1;
+  int different = 0;
+  for (std::size_t i = 0; i + 3 < _a.size(); i += 4)
+    different += (_a[i] != _b[i] || _a[i + 1] != _b[i + 1] || _a[i + 2] != _b[i + 2]) ? 1 : 0;
+  return different;
+}
+
 // Whether two colours match within a tolerance per channel (RGB only).
 inline bool Near(const glm::ivec4& _a, const glm::ivec4& _b, int _tolerance = 8) {
   return std::abs(_a.r - _b.r) <= _tolerance && std::abs(_a.g - _b.g) <= _tolerance &&

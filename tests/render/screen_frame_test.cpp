@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/camera/camera.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 #include "tests/render/offscreen_window.h"
 #include "tests/support/test_world.h"
 #include "tests/ui/probe_screen.h"

@@ -52,7 +52,7 @@ struct ChanceMeterTest : ScreensFixture {
   bool BothUsable() { return Meter().m_BtnClaim->IsInteractable() && Meter().m_BtnCollect->IsInteractable(); }
   float NeedleX() { return Meter().m_Indicator->GetAnchoredPosition().x; }
   bool BankedAndNext(std::int64_t _coins) {
-    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; },
+    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::SavedLevelIndex() == 1 && Coins() == _coins; },
                         900);
   }
 

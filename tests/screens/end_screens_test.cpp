@@ -66,7 +66,7 @@ struct EndScreens : ScreensFixture {
     return std::stod(thousands ? _text.substr(0, _text.size() - 1) : _text) * (thousands ? 1000.0 : 1.0);
   }
   bool BankedAndNext(std::int64_t _coins) {
-    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::m_CurrentLevelIndex() == 1 && Coins() == _coins; },
+    return tw.StepUntil([&] { return Zarvo::Managers::GameManager::SavedLevelIndex() == 1 && Coins() == _coins; },
                         600);
   }
   Zarvo::LevelLoop::ActionReturnDuel& ReturnAction() {
@@ -171,7 +171,7 @@ TEST_F(EndScreens, RestartBanksTheLevelsCoinsOnceAndReplaysTheSameLevel) {
   Press("RestartBtn");  // a second tap while the screen is still up
   EXPECT_EQ(Transactions("coin", "fail_income"), std::vector<std::int64_t>{120});
   ASSERT_TRUE(InState(State::WaitingPlayerAct, 600)) << "the level is set up again";
-  EXPECT_EQ(Zarvo::Managers::GameManager::m_CurrentLevelIndex(), 0);
+  EXPECT_EQ(Zarvo::Managers::GameManager::SavedLevelIndex(), 0);
   EXPECT_FALSE(Shown(Failed()));
 }
 

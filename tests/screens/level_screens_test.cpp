@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "game/core/event_manager.h"
+#include "game/economy/base_boost_controller.h"
 #include "game/flow/actions/action_play.h"
 #include "game/flow/actions/action_wait_tap_to_play.h"
 #include "engine/camera/camera_system.h"
@@ -12,7 +13,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "game/ui/settings_bar.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/grid.h"
@@ -21,7 +22,6 @@
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/property_btn.h"
-#include "game/ui/base_boost_controller.h"
 #include "game/ui/duel_screen.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/joystick_screen.h"

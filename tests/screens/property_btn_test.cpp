@@ -3,6 +3,7 @@
 #include <functional>
 #include <limits>
 
+#include "game/core/number_text.h"
 #include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/gearboard/gear.h"
@@ -10,10 +11,10 @@
 #include "game/gearboard/map.h"
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
+#include "game/kit/screen_layout.h"
 #include "game/ui/incremental_pop_up.h"
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
-#include "game/ui/screen_layout.h"
 #include "game/ui/currency_bar.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -268,10 +269,10 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
   };
   // The values of the shipped ladders' first two levels, in each button's unit.
   const auto percent = [&](const char* _id, int _step) {
-    return UI::PropertyBtn::WholeNumber(Property(_id).m_Values[static_cast<std::size_t>(_step)].m_Value) + "%";
+    return Zarvo::Core::WholeNumber(Property(_id).m_Values[static_cast<std::size_t>(_step)].m_Value) + "%";
   };
   const auto speed = [&](int _step) {
-    return UI::PropertyBtn::WholeNumber(135.0F + Property("Speed").m_Values[static_cast<std::size_t>(_step)].m_Value) +
+    return Zarvo::Core::WholeNumber(135.0F + Property("Speed").m_Values[static_cast<std::size_t>(_step)].m_Value) +
            "\u00B0/s";
   };
   const std::string texts[][2] = {{percent("Income", 0), percent("Income", 1)},
@@ -292,7 +293,7 @@ TEST_F(UpgradeButtons, RangedButtonsShowTheValueNowAndAfterTheNextLevel) {
   income.m_CurrentValueIndex = static_cast<int>(income.m_Values.size()) - 1;
   tw.StepFrame();
   auto& button = dynamic_cast<UI::PropertyBtn_Income&>(Button("IncomeBtn"));
-  EXPECT_EQ(Text(button.m_ValueFroms), UI::PropertyBtn::WholeNumber(income.m_Values.back().m_Value) + "%");
+  EXPECT_EQ(Text(button.m_ValueFroms), Zarvo::Core::WholeNumber(income.m_Values.back().m_Value) + "%");
   EXPECT_EQ(Text(button.m_ValueTos), texts[0][1]) << "at the top the next value keeps its last text";
 }
 
@@ -366,5 +367,5 @@ TEST(PropertyBtnNumbers, TheDefaultFormReadsAsWrittenWithoutFloatNoiseOrExponent
       {0.1F + 0.2F, "0.3"},   {-3.25F, "-3.25"},   {0.0F, "0"},       {12345678.0F, "12345680"},
       {std::numeric_limits<float>::quiet_NaN(), "0"},
   };
-  for (const auto& c : cases) EXPECT_EQ(UI::PropertyBtn::DefaultNumber(c.m_Value), c.m_Text) << c.m_Value;
+  for (const auto& c : cases) EXPECT_EQ(Zarvo::Core::DefaultNumber(c.m_Value), c.m_Text) << c.m_Value;
 }

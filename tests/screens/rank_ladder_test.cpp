@@ -9,7 +9,17 @@
 #include "engine/input/gesture_input.h"
 #include "engine/ui/input_field.h"
 #include "game/core/event_manager.h"
+#include "engine/camera/virtual_camera.h"
+#include "game/data/save_file.h"
 #include "game/flow/level_manager.h"
+#include "game/gearboard/base_grid_slot.h"
+#include "game/gearboard/gear.h"
+#include "game/gearboard/gear_template.h"
+#include "game/gearboard/grid.h"
+#include "game/gearboard/map.h"
+#include "game/gearboard/map_controller.h"
+#include "game/gearboard/map_view_state.h"
+#include "game/ui/income_per_second.h"
 #include "game/ui/game_screen.h"
 #include "game/ui/rank_bar.h"
 #include "game/ui/rank_ladder_settings.h"
@@ -237,7 +247,7 @@ TEST_F(RankLadder, ThePanelListsEachRankOnceInOrderWithThePlayerAmongTheTopThree
       EXPECT_EQ(RowRank(i), c.m_Ranks[i]);
       const bool you = i == c.m_You;
       EXPECT_EQ(Row(i).m_BtnEdit->GetObject().IsActiveSelf(), you);
-      EXPECT_FALSE(Row(i).m_BtnView->GetObject().IsActiveSelf()) << "no rival's board to show on a gear level";
+      EXPECT_EQ(Row(i).m_BtnView->GetObject().IsActiveSelf(), !you) << "every rival's board can be viewed";
       if (!you) EXPECT_TRUE(names.insert(RowName(i)).second) << "every rival named differently";
       const int rank = std::stoi(c.m_Ranks[i]);
       if (you) {
@@ -423,8 +433,7 @@ TEST_F(RankLadder, ThePanelAndTheViewOpenOnlyWhileTheBoardIsPlayed) {
   Data().m_Data.m_CurrentAILevel = 10;  // an opponent that does not fall at once
   OpenAt(20);
   ASSERT_TRUE(PanelOpen());
-  EXPECT_FALSE(Press("RankRow3ViewBtn")) << "a gear level offers no rival's board";
-  Panel().Hide();
+  ASSERT_TRUE(Press("RankRow3ViewBtn"));
   Level().StartDuel();
   tw.StepRealSeconds(0.5);
   EXPECT_EQ(viewed, 0);
@@ -440,6 +449,75 @@ TEST_F(RankLadder, ThePanelAndTheViewOpenOnlyWhileTheBoardIsPlayed) {
     EXPECT_EQ(shown, 0);
     c.m_Leave();
   }
+}
+
+// The save file's text as the next save would write it.
+std::string SaveText() {
+  Engine::Records::Report report;
+  return Zarvo::Data::SaveFile::Serialise(Zarvo::Data::PlayerData::Instance()->m_Data, report);
+}
+
+// Slot id and gear id of every gear of the board.
+std::vector<std::pair<std::string, std::string>> GearsOn(const Zarvo::Game::Map& _map) {
+  std::vector<std::pair<std::string, std::string>> gears;
+  for (const auto& ref : _map.m_Grid->m_Gears)
+    if (const Zarvo::Game::Gear* gear = ref.Get())
+      gears.emplace_back(gear->m_PlacedSlot ? gear->m_PlacedSlot->GetObject().GetName() : "", gear->m_Id);
+  return gears;
+}
+
+TEST_F(RankLadder, ARivalsGearBoardShowsThePacksGearsForItsLevelAndLeavesThePlayersBoardAndSaveAlone) {
+  namespace Game = Zarvo::Game;
+  Game::Map& map = *Game::MapController::Find()->GetActiveMap();
+  const auto board = GearsOn(map);
+  ASSERT_FALSE(board.empty());
+  OpenAt(20);
+  ASSERT_TRUE(Row(3).m_BtnView->GetObject().IsActiveSelf());
+  const std::string save = SaveText();
+  ASSERT_TRUE(Press("RankRow3ViewBtn"));
+  tw.StepRealSeconds(0.45);
+  ASSERT_EQ(Level().m_CurrentState, BoardState::View);
+  Game::Map_ViewState* view = map.m_ViewState.Get();
+  ASSERT_NE(view, nullptr);
+  ASSERT_EQ(Managers::LevelManager::GearRivalBoard(), view);
+  ASSERT_TRUE(view->GetObject().IsActiveInHierarchy());
+
+  // The pack's gears for the player's total level and the rival's offset, in slot order.
+  const int level = map.GetTotalGearLevels() + static_cast<int>(Content().m_IncomeOffsets[3]);
+  std::vector<std::string> expected;
+  for (const Game::GearTemplate* gear : map.GetGearListForTotalLevel(level)) expected.push_back(gear->GetId());
+  ASSERT_GT(expected.size(), 1U);
+  std::vector<std::string> shown;
+  for (const auto& gear : view->GetGears()) shown.push_back(gear->GetId());
+  EXPECT_EQ(shown, expected);
+  std::size_t pictures = 0;
+  for (const Game::Map_ViewState::Tile& tile : view->m_Tiles)
+    pictures += tile.m_Object->GetChildCount();
+  EXPECT_EQ(pictures, expected.size()) << "one gear on each of the first tiles";
+  EXPECT_GT(view->GetTotalIncomePerSecond(), 0.0F);
+
+  tw.StepFrames(2);
+  EXPECT_EQ(view->m_VCam->GetPriority(), 1) << "the rival's board is on screen";
+  EXPECT_EQ(map.m_VCam->GetPriority(), 0);
+  const UI::IncomePerSecond* rate = nullptr;
+  for (const auto* label : tw.World().FindAllOfType<UI::IncomePerSecond>())
+    if (label->m_ViewMode) rate = label;
+  ASSERT_NE(rate, nullptr);
+  EXPECT_NE(rate->m_Text->GetText(), "0.0/s");
+  EXPECT_NEAR(rate->m_CurrentIncome, view->GetTotalIncomePerSecond(), 0.05F);
+  // The player's own board goes on turning behind the view and pays its own; the rival's pays nothing.
+  const std::int64_t coins = Coins();
+  constexpr double kSeconds = 3.0;
+  tw.StepRealSeconds(kSeconds);
+  EXPECT_LE(static_cast<double>(Coins() - coins), map.GetTotalIncomePerSecond() * kSeconds + map.GetTotalGearIncomes());
+  ASSERT_TRUE(Press("CloseBtn"));
+  Coins() = coins;
+  EXPECT_EQ(SaveText(), save) << "viewing a rival changes nothing else the save holds";
+  tw.StepFrames(2);
+  EXPECT_EQ(Level().m_CurrentState, BoardState::Clicker);
+  EXPECT_FALSE(view->GetObject().IsActiveInHierarchy());
+  EXPECT_EQ(map.m_VCam->GetPriority(), 1) << "back on the player's board";
+  EXPECT_EQ(GearsOn(map), board);
 }
 
 TEST_F(RankLadder, AViewEventWithoutARivalsRankLeavesTheBoardAsItIs) {

@@ -12,8 +12,8 @@
 #include "game/data/local_publisher.h"
 #include "game/data/player_data.h"
 #include "game/data/remote_variables.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/economy/scripted_rewarded_ads.h"
+#include "game/services/rewarded_ads.h"
 #include "tests/data/analytics_lines.h"
 #include "tests/flow/boot_fixture.h"
 

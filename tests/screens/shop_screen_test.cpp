@@ -6,7 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "game/data/shop_data.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 #include "game/ui/shop_carousel.h"
 #include "game/ui/shop_item_btn.h"
 #include "game/ui/shop_screen.h"

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "game/economy/ad_notifications.h"
+#include "game/services/ad_notifications.h"
 #include "game/shapeboard/dragger.h"
 #include "game/shapeboard/dragger2.h"
 #include "tests/shapeboard/shape_board_fixture.h"

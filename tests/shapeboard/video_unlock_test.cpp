@@ -32,7 +32,7 @@ struct ShapeBoardGame : AdsFixture {
       return game && game->m_State == State::Playing;
     }));
     Ads().SetInterAutoShow(false);
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady(); }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady(); }, 600));
   }
   Game::GridController& Board() { return *Managers::LevelManager::Instance()->m_GridController.Get(); }
   Game::BaseSlot& Slot(const std::string& _id) {
@@ -51,7 +51,7 @@ TEST_F(ShapeBoardGame, AVideoUnlockOpensTheSlotOnlyWhenWatchedToTheEnd) {
   BootShapeBoard();
   ASSERT_EQ(Slot("Slot_X12").m_State, Game::BaseSlot::State::LockedAndForSale);
   for (const Outcome outcome : {Outcome::CloseEarly, Outcome::FailToPlay, Outcome::WatchToEnd}) {
-    ASSERT_TRUE(tw.StepUntil([&] { return Ads().m_RewardedReady() && !Ads().m_isAdShowing; }, 600));
+    ASSERT_TRUE(tw.StepUntil([&] { return Ads().IsRewardedReady() && !Ads().m_isAdShowing; }, 600));
     Net().QueueOutcome(outcome);
     Tag("Slot_X12").BtnFreeUnlock();
     ASSERT_TRUE(tw.StepUntil([&] { return !Ads().m_isAdShowing; }, 60 * 20));

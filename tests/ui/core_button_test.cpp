@@ -7,7 +7,7 @@
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/gearboard/gear_template.h"
-#include "game/ui/gear_badge.h"
+#include "game/kit/gear_badge.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST_F(GearBadgeTest, ABadgeShowsTheGearsColourAndLevelAndReplacesThePreviousOne
   EXPECT_EQ(badge->GetName(), "Preview_luckybutton");
   EXPECT_EQ(badge->FindChild("Level"), nullptr);
 
-  EXPECT_EQ(GearBadge::Make(container, nullptr), nullptr);
+  EXPECT_EQ(GearBadge::Make(container, static_cast<const GearTemplate*>(nullptr)), nullptr);
   EXPECT_EQ(Live(), 1U) << "no gear: the shown one stays";
 }
 

@@ -5,10 +5,10 @@
 
 #include "engine/ui/text.h"
 #include "game/data/player_data.h"
+#include "game/kit/screen_fit.h"
 #include "game/scenes/game_scenes.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/income_per_second.h"
-#include "game/ui/screen_fit.h"
 #include "tests/support/test_world.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/ui/canvas_scaler.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
-#include "game/ui/screen.h"
+#include "game/kit/screen.h"
 
 namespace Zarvo::Testing {
 

@@ -152,7 +152,7 @@ TEST(ShopCarousel, PagesSlideOneCellApartAndPagingStopsAtTheEnds) {
   EXPECT_EQ(c.m_ActivePageIndex, 0) << "nothing before the first page";
   c.NextPage();
   EXPECT_EQ(c.m_ActivePageIndex, 1) << "the index changes at once";
-  EXPECT_EQ(c.m_ActivePage(), c.m_Pages[1].Get());
+  EXPECT_EQ(c.ActivePage(), c.m_Pages[1].Get());
   tw.StepSeconds(0.1);
   EXPECT_LT(carousel.X(), 0.0F);
   EXPECT_GT(carousel.X(), -800.0F) << "still sliding";

@@ -97,7 +97,7 @@ bool BalanceBot::WantsDuelNow(double _now) const { return m_Policy == Policy::Pl
 
 bool BalanceBot::VideoReady() const {
   const auto* ads = Managers::AdsManager::Instance();
-  return ads != nullptr && ads->m_RewardedReady();
+  return ads != nullptr && ads->IsRewardedReady();
 }
 
 bool BalanceBot::InDuel() const {

@@ -83,11 +83,11 @@ Snapshot ReadSnapshot(Engine::World& /*_world*/, double _time) {
   snapshot.m_Time = _time;
   const auto* player = Data::PlayerData::Instance();
   auto* upgrades = IncrementalIdle::IncrementalManager::Instance();
-  if (player == nullptr || upgrades == nullptr || upgrades->m_IncrementalProperties() == nullptr) return snapshot;
+  if (player == nullptr || upgrades == nullptr || upgrades->IncrementalProperties() == nullptr) return snapshot;
   snapshot.m_IsReady = true;
   snapshot.m_Level = Core::NextIndex(player->m_Data.m_CurrentLevelIndex);
   snapshot.m_Coins = player->m_Data.m_Currencies.m_Coin.m_Value;
-  for (const auto& property : *upgrades->m_IncrementalProperties()) {
+  for (const auto& property : *upgrades->IncrementalProperties()) {
     snapshot.m_Steps.emplace_back(property.m_Id, property.m_CurrentValueIndex);
     snapshot.m_LadderTops.emplace_back(property.m_Id, static_cast<int>(property.m_Values.size()) - 1);
   }

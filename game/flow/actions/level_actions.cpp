@@ -44,7 +44,7 @@ A* FindAction(const char* _state) {
   return state != nullptr ? dynamic_cast<A*>(state->m_Action.get()) : nullptr;
 }
 
-int LevelNumber() { return Core::NextIndex(GameManager::m_CurrentLevelIndex()); }
+int LevelNumber() { return Core::NextIndex(GameManager::SavedLevelIndex()); }
 
 // Waits a frame while the game state still is _state (no frame when it already is not).
 Engine::Routine WhileStateIs(GameState _state) {
@@ -214,7 +214,7 @@ Engine::Routine ActionLevelFail::Action() {
 // The index and the coins move in one frame: a save between them would lose the coins or, at the
 // next start, pay them twice.
 Engine::Routine ActionNextLevel::Action() {
-  GameManager::SetCurrentLevelIndex(Core::NextIndex(GameManager::m_CurrentLevelIndex()));
+  GameManager::SetCurrentLevelIndex(Core::NextIndex(GameManager::SavedLevelIndex()));
   if (auto* data = Data::PlayerData::Instance()) data->SaveInGameCurrencies();
   co_await Engine::NextFrame{};
 }

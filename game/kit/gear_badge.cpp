@@ -1,4 +1,4 @@
-#include "game/ui/gear_badge.h"
+#include "game/kit/gear_badge.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,9 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/effects/rotate.h"
-#include "game/gearboard/gear_template.h"
-#include "game/shapeboard/shape_template.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 
 namespace Zarvo::UI {
 
@@ -43,18 +41,6 @@ void GearBadge::Clear(Engine::SceneObject& _container, bool _firstOnly) {
     child.Destroy();
     if (_firstOnly) return;
   }
-}
-
-Engine::SceneObject* GearBadge::Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear,
-                                     const Options& _options) {
-  if (_gear == nullptr) return nullptr;
-  return Build(_container, _gear->GetData().m_Color, _gear->GetLevel(), true, _options);
-}
-
-Engine::SceneObject* GearBadge::MakeShape(Engine::SceneObject& _container, const Game::ShapeTemplate* _shape,
-                                          const Options& _options) {
-  if (_shape == nullptr) return nullptr;
-  return Build(_container, _shape->GetData().m_Color, _shape->GetLevel(), false, _options);
 }
 
 Engine::SceneObject* GearBadge::Build(Engine::SceneObject& _container, const glm::vec4& _color, int _level,

@@ -6,11 +6,6 @@
 
 #include "engine/core/scene_object.h"
 
-namespace Zarvo::Game {
-class GearTemplate;
-class ShapeTemplate;
-}
-
 namespace Zarvo::UI {
 
 // How a gear is shown inside the interface: a disc of the gear's colour inside a turning ring of
@@ -25,15 +20,24 @@ struct GearBadge {
   };
 
   // Replaces the container's previous preview by a badge of _gear; nothing (and nothing removed)
-  // for a null gear. Returns the badge.
-  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear,
-                                   const Options& _options);
-  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Game::GearTemplate* _gear) {
+  // for a null gear. Returns the badge. A template is anything with the colour of its data and a
+  // level: the gear board's and the shape board's, which sit above this kit.
+  template <class Template>
+  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Template* _gear, const Options& _options) {
+    if (_gear == nullptr) return nullptr;
+    return Build(_container, _gear->GetData().m_Color, _gear->GetLevel(), true, _options);
+  }
+  template <class Template>
+  static Engine::SceneObject* Make(Engine::SceneObject& _container, const Template* _gear) {
     return Make(_container, _gear, Options{});
   }
   // The same look for a shape of the shape board: a disc of its colour with its level.
-  static Engine::SceneObject* MakeShape(Engine::SceneObject& _container, const Game::ShapeTemplate* _shape,
-                                        const Options& _options);
+  template <class Template>
+  static Engine::SceneObject* MakeShape(Engine::SceneObject& _container, const Template* _shape,
+                                        const Options& _options) {
+    if (_shape == nullptr) return nullptr;
+    return Build(_container, _shape->GetData().m_Color, _shape->GetLevel(), false, _options);
+  }
   // Removes every child of the container (only the first with _firstOnly).
   static void Clear(Engine::SceneObject& _container, bool _firstOnly = false);
 

@@ -14,7 +14,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 namespace Zarvo::UI {
 

@@ -1,4 +1,4 @@
-#include "game/ui/screen_fit.h"
+#include "game/kit/screen_fit.h"
 
 #include <cmath>
 

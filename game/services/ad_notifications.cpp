@@ -1,4 +1,4 @@
-#include "game/economy/ad_notifications.h"
+#include "game/services/ad_notifications.h"
 
 #include "engine/core/world.h"
 

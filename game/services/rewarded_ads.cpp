@@ -1,4 +1,4 @@
-#include "game/economy/rewarded_ads.h"
+#include "game/services/rewarded_ads.h"
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"

@@ -1,10 +1,10 @@
-#include "game/ui/screen_layout.h"
+#include "game/kit/screen_layout.h"
 
 #include <algorithm>
 
 #include "engine/feedback/feedback_fade.h"
 #include "engine/feedback/feedback_transform_tween.h"
-#include "game/ui/palette.h"
+#include "game/kit/palette.h"
 
 namespace Zarvo::UI {
 

@@ -1,4 +1,4 @@
-#include "game/economy/boost_effects.h"
+#include "game/services/boost_effects.h"
 
 #include "engine/core/world.h"
 

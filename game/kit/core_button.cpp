@@ -1,4 +1,4 @@
-#include "game/ui/core_button.h"
+#include "game/kit/core_button.h"
 
 #include <vector>
 

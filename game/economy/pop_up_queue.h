@@ -72,6 +72,10 @@ class PopUpQueue final : public Engine::Service {
   bool IsAnyOpen() const;
   std::size_t WaitingCount() const { return m_Waiting.size(); }
 
+  // What keeps the player busy above this folder (an open panel of the interface, a tutorial step
+  // under way): set by the interface scene's builder. Without it only the board and the ads count.
+  std::function<bool(Engine::World&)> m_IsInterfaceBusy;
+
   // The player is in the middle of nothing: in play on the gear board, no ad, no panel, no gear
   // carried, no finger down, no tutorial step. The interstitials shown by the cadence wait for it.
   bool IsBoardFree() const;

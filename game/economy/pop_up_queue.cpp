@@ -1,4 +1,4 @@
-#include "game/ui/pop_up_queue.h"
+#include "game/economy/pop_up_queue.h"
 
 #include <algorithm>
 
@@ -7,16 +7,11 @@
 #include "engine/input/gesture_input.h"
 #include "game/core/logger.h"
 #include "game/economy/ads_manager.h"
-#include "game/economy/rewarded_ads.h"
 #include "game/flow/game_manager.h"
 #include "game/flow/level_manager.h"
 #include "game/gearboard/drag_controller.h"
 #include "game/gearboard/gear.h"
-#include "game/ui/edit_name_panel.h"
-#include "game/ui/rank_panel.h"
-#include "game/ui/settings_bar.h"
-#include "game/ui/shop_screen.h"
-#include "game/ui/tutorial_controller.h"
+#include "game/services/rewarded_ads.h"
 
 namespace Zarvo::UI {
 
@@ -30,18 +25,6 @@ bool IsInPlay() {
   return game != nullptr && game->m_State == Managers::GameManager::State::Playing &&
          (level == nullptr || level->m_CurrentState == Managers::LevelManager::State::Clicker) &&
          (ads == nullptr || !ads->m_isAdShowing);
-}
-
-bool IsPanelOpen(Engine::World& _world) {
-  if (const RankPanel* rank = RankPanel::Instance(); rank != nullptr && rank->IsShown()) return true;
-  if (const ShopScreen* shop = ShopScreen::Instance(); shop != nullptr && shop->m_State == ShopScreen::State::Shown)
-    return true;
-  for (const SettingsBar* settings : _world.FindAllOfType<SettingsBar>())
-    if (settings->IsShown()) return true;
-  for (const EditNamePanel* name : _world.FindAllOfType<EditNamePanel>())
-    if (const Engine::SceneObject* container = name->m_Container.Get(); container != nullptr && container->IsActiveSelf())
-      return true;
-  return false;
 }
 
 bool IsCarrying(Engine::World& _world) {
@@ -88,7 +71,7 @@ bool PopUpQueue::IsAnyOpen() const { return IsCurrentOpen(); }
 bool PopUpQueue::IsBoardFree() const {
   Engine::World& world = *m_World;
   return IsInPlay() && Engine::GestureInput::Of(world).GetFingers().empty() && !IsCarrying(world) &&
-         !IsPanelOpen(world) && !TutorialController::IsUnderWay(world);
+         !(m_IsInterfaceBusy && m_IsInterfaceBusy(world));
 }
 
 bool PopUpQueue::IsBoardQuiet() const { return IsBoardFree() && Now() - m_LastTouch >= kAfterTouchSeconds; }

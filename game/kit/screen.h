@@ -12,7 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_scaler.h"
 #include "game/core/singleton_component.h"
-#include "game/ui/screen_fit.h"
+#include "game/kit/screen_fit.h"
 
 namespace Zarvo::UI {
 

@@ -1,4 +1,4 @@
-#include "game/ui/screen.h"
+#include "game/kit/screen.h"
 
 namespace Zarvo::UI {
 
