@@ -4,7 +4,7 @@ BUILD := build/$(PRESET)
 JOBS ?= $(shell nproc)
 ARGS ?=
 
-.PHONY: deps configure build game play install package docs test bench clean tidy fuzz soak kill-loop
+.PHONY: deps configure build game play install package docs test bench clean tidy fuzz soak kill-loop web serve-web web-test
 
 deps:
 	@scripts/install-deps
@@ -73,6 +73,25 @@ kill-loop: build
 
 bench: build
 	$(BUILD)/bench/zarvo-bench $(ARGS)
+
+# The browser build: build/web/zarvo-gears.html, .js, .wasm and .data, from Debian's Emscripten and
+# Debian's sources of the libraries (compiled once into build/web/deps/).
+web:
+	@scripts/install-deps web
+	JOBS=$(JOBS) scripts/build-web
+
+# Serves the page on http://$(HOST):$(PORT)/zarvo-gears.html (HOST=0.0.0.0 lets a phone on the same
+# network open it).
+HOST ?= 127.0.0.1
+PORT ?= 8039
+serve-web: web
+	@echo "serve-web: open http://$(HOST):$(PORT)/zarvo-gears.html (Ctrl-C stops)"
+	python3 -m http.server --bind $(HOST) --directory build/web $(PORT)
+
+# The page in headless Chromium at a phone's size: a new game bought and merged, saved in the
+# browser's storage, loaded again and started by a touch (tests/web/browser_test.py).
+web-test: web
+	python3 tests/web/browser_test.py build/web docs/follow-the-hand.txt --screenshot build/web/phone.png
 
 clean:
 	rm -rf build

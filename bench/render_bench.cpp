@@ -151,7 +151,8 @@ void Count(benchmark::State& _state, const Engine::Painter& _painter) {
 
 // One frame's picture as the window draws it: the draw list sorted, every shape and text of the
 // world and of the interface built into triangle batches, and the batches rasterised by SDL's
-// software renderer into the window's canvas (the device flushes them at the frame's end).
+// software renderer into the window's canvas (the device flushes them at the frame's end). The
+// game stands still between these frames, so the device copies in its kept picture of all of it.
 void BM_RenderFullBoardWithHud(benchmark::State& _state) {
   RenderedBoard board;
   if (!board.IsReady()) {
@@ -200,7 +201,8 @@ void BM_BuildFullBoardWithHud(benchmark::State& _state) {
 }
 BENCHMARK(BM_BuildFullBoardWithHud)->Unit(benchmark::kMillisecond);
 
-// Part two: the rasterisation of a frame's batches, built once and submitted again.
+// Part two: the rasterisation of a frame's batches, built once and submitted again, all of it
+// (the device keeps no picture of an unchanged part here).
 void BM_RasteriseFullBoardWithHud(benchmark::State& _state) {
   RenderedBoard board;
   if (!board.IsReady()) {
@@ -210,6 +212,7 @@ void BM_RasteriseFullBoardWithHud(benchmark::State& _state) {
   board.Renderer().RenderFrame();
   const Engine::Painter& painter = board.Renderer().GetPainter();
   Engine::SdlRenderDevice& device = board.Window().GetDevice();
+  device.SetKeepsStillPicture(false);
   for (auto _ : _state) {
     device.BeginFrame({0.11F, 0.11F, 0.11F, 1.0F});
     device.Draw(painter);

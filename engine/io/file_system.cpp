@@ -7,6 +7,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "engine/io/browser_storage.h"
+
 namespace Engine::IO {
 
 namespace {
@@ -129,6 +131,7 @@ class NativeFileSystem final : public FileSystem {
       break;
     }
     ::close(fd);
+    if (!result) PersistBrowserStorage();
     return result;
   }
 

@@ -28,7 +28,7 @@ struct ObjectPose {
 
 using Affine = Transform::Affine;
 
-Affine WorldAffine(const SceneObject& _object) { return _object.GetTransform().GetWorldAffine(); }
+const Affine& WorldAffine(const SceneObject& _object) { return _object.GetTransform().GetWorldAffine(); }
 
 // _withAngle false: the angle reads 0, for shapes that look the same at any rotation.
 ObjectPose ReadPose(const Affine& _m, bool _withAngle = true) {

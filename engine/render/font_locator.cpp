@@ -1,8 +1,24 @@
 #include "engine/render/font_locator.h"
 
+#ifdef __EMSCRIPTEN__
+#include <system_error>
+#else
 #include <fontconfig/fontconfig.h>
+#endif
 
 namespace Engine {
+
+#ifdef __EMSCRIPTEN__
+
+// The page has no font configuration: the build packs the font's files into /fonts.
+std::filesystem::path FindFontFile(const std::string& _family, bool _bold) {
+  if (_family != "DejaVu Sans") return {};
+  std::filesystem::path file = _bold ? "/fonts/DejaVuSans-Bold.ttf" : "/fonts/DejaVuSans.ttf";
+  std::error_code ec;
+  return std::filesystem::is_regular_file(file, ec) ? file : std::filesystem::path();
+}
+
+#else
 
 std::filesystem::path FindFontFile(const std::string& _family, bool _bold) {
   std::filesystem::path found;
@@ -29,5 +45,7 @@ std::filesystem::path FindFontFile(const std::string& _family, bool _bold) {
   FcConfigDestroy(config);
   return found;
 }
+
+#endif
 
 }  // namespace Engine

@@ -179,20 +179,22 @@ BatchMark SdlRenderDevice::DrawStillPart(const Painter& _frame) {
 bool SdlRenderDevice::MakeStillPicture(const Painter& _frame, BatchMark _end) {
   if (!m_StillPicture || m_StillSize != m_Size) {
     m_StillPicture.reset();
+    // Only the software renderer gains: it fills every pixel on the processor, where copying a
+    // picture in is far cheaper than drawing it. A graphics card draws the whole frame for less
+    // than the copy and the change of target cost.
     SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(m_Renderer, &info) != 0 || (info.flags & SDL_RENDERER_TARGETTEXTURE) == 0) {
+    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
+    const SDL_Surface* surface = nullptr;
+    if (SDL_GetRendererInfo(m_Renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0 &&
+        (info.flags & SDL_RENDERER_TARGETTEXTURE) != 0 && window != nullptr)
+      surface = SDL_GetWindowSurface(window);
+    if (surface == nullptr) {
       m_KeepStill = false;
       return false;
     }
     // The window's own pixel format, so that shapes blend into the picture exactly as they would
     // into the window.
-    SDL_Window* window = SDL_RenderGetWindow(m_Renderer);
-    Uint32 format = SDL_PIXELFORMAT_ARGB8888;
-    if ((info.flags & SDL_RENDERER_SOFTWARE) != 0 && window != nullptr) {
-      if (const SDL_Surface* surface = SDL_GetWindowSurface(window)) format = surface->format->format;
-    } else if (window != nullptr && SDL_GetWindowPixelFormat(window) != SDL_PIXELFORMAT_UNKNOWN) {
-      format = SDL_GetWindowPixelFormat(window);
-    }
+    const Uint32 format = surface->format->format;
     m_StillPicture.reset(SDL_CreateTexture(m_Renderer, format, SDL_TEXTUREACCESS_TARGET, m_Size.x, m_Size.y));
     if (!m_StillPicture) {
       Log::Warning(std::string("Every frame is drawn whole: no texture to keep its still part in: ") + SDL_GetError());

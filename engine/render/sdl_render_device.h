@@ -21,10 +21,10 @@ namespace Engine {
 // Draws through an SDL renderer (hardware, or the software one headless). The canvas is the
 // letterboxed rectangle of the output with the set aspect, centred; text comes from SDL_ttf with
 // the DejaVu Sans family found through fontconfig, and rendered lines are kept as textures while
-// they are in use. The picture of a frame's opening batches that have not changed since the frame
-// before (the clear colour, the board's tiles and panels under what moves) is kept in a texture
-// of its own and copied in, and only the batches after it are drawn again: the same pixels for
-// less work.
+// they are in use. With the software renderer, the picture of a frame's opening batches that have
+// not changed since the frame before (the clear colour, the board's tiles and panels under what
+// moves) is kept in a texture of its own and copied in, and only the batches after it are drawn
+// again: the same pixels for less work.
 class SdlRenderDevice final : public RenderDevice {
  public:
   // _renderer stays owned by the caller and must outlive this device.
@@ -39,7 +39,7 @@ class SdlRenderDevice final : public RenderDevice {
   glm::ivec2 GetCanvasOrigin() const { return m_Origin; }
   glm::ivec2 GetCanvasSize() const override { return m_Size; }
   bool HasFont() const { return !m_FontFiles[0].empty(); }
-  // On by default; off, every frame is drawn whole.
+  // On by default (it takes effect with the software renderer only); off, every frame is drawn whole.
   void SetKeepsStillPicture(bool _keep);
   // Triangles and rectangles of the last frame that came from the kept picture.
   std::size_t StillShapesLastFrame() const { return m_StillShapesLastFrame; }

@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <algorithm>
 #include <vector>
 
@@ -50,7 +54,7 @@ bool WindowApp::SaveScreenshot(const std::filesystem::path& _path, std::string& 
   return WritePng(_path, pixels, size, _error);
 }
 
-int WindowApp::Run(const Options& _options, std::string& _error) {
+int WindowApp::Run(const Options& _options, std::string& _error) noexcept {
   m_Options = _options;
   m_Error = &_error;
   m_Loop.emplace(*m_World, _options.m_Budget);
@@ -58,6 +62,19 @@ int WindowApp::Run(const Options& _options, std::string& _error) {
   m_Owed = 0.0;
   m_Status = 0;
   m_Drawing = Renderer::Of(*m_World).IsEnabled();
+#ifdef __EMSCRIPTEN__
+  // The page calls a frame each time it draws (it paces them, and pauses them while hidden). The
+  // last argument keeps this call from returning, so what the run holds on the stack stays alive.
+  emscripten_set_main_loop_arg(
+      [](void* _app) {
+        auto* app = static_cast<WindowApp*>(_app);
+        if (!app->m_Loop->Over() && app->Frame()) return;
+        emscripten_cancel_main_loop();
+        app->m_Loop->End();
+        if (app->m_Options.m_Finish) app->m_Options.m_Finish(app->m_Status);
+      },
+      this, 0, 1);
+#endif
   m_Loop->Run([this] {
     if (!Frame()) return false;
     Pace();

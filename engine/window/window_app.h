@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -21,7 +22,9 @@ class World;
 // input replays it; after a stall at most m_MaxCatchUpSteps run, and the game falls behind the
 // clock instead of racing. Only the last step of a frame is drawn. m_FixedDelta instead takes one
 // step of that size a frame, whatever the clock (deterministic pictures). Quitting, however it
-// comes, quits the world as an application quits, so the quit hooks (the save) run.
+// comes, quits the world as an application quits, so the quit hooks (the save) run. In the browser
+// the page calls the frames (one each time it draws) and Run does not come back: m_Finish gets
+// the status once the world has quit.
 class WindowApp {
  public:
   struct Options {
@@ -33,12 +36,17 @@ class WindowApp {
     int m_UnfocusedFps = 4;  // enough to keep an idle board turning in view, a few % of a core
     std::filesystem::path m_Screenshot;  // written at frame m_ScreenshotFrame, then the app quits
     std::int64_t m_ScreenshotFrame = 1;
+    std::function<void(int)> m_Finish;  // browser: the rest of the run, after the loop
   };
 
   WindowApp(World& _world, Window& _window) : m_World(&_world), m_Window(&_window) {}
 
   // Runs until quit; 0, or 2 (a bad file) when the screenshot could not be written (reason in _error).
-  int Run(const Options& _options, std::string& _error);
+  // In the browser it hands the loop to the page and does not return; what the callers hold on the
+  // stack stays alive for the page's frames only if no exception handler lies between main and
+  // here (one would give that stack back as the page takes over), hence noexcept, here and in the
+  // callers.
+  int Run(const Options& _options, std::string& _error) noexcept;
   // Writes what the window shows now as a PNG.
   bool SaveScreenshot(const std::filesystem::path& _path, std::string& _error);
 

@@ -11,20 +11,23 @@
 namespace Zarvo::Data {
 
 AnalyticsFile::AnalyticsFile(std::filesystem::path _path, std::chrono::milliseconds _flushPeriod,
-                             std::uintmax_t _maxFileBytes)
+                             std::uintmax_t _maxFileBytes, Writer _writer)
     : m_Path(std::move(_path)), m_FlushPeriod(_flushPeriod), m_MaxFileBytes(_maxFileBytes) {
   m_Pending.reserve(kBufferRoom);
   m_Writing.reserve(kBufferRoom);
-  m_Thread = std::thread([this] { Run(); });
+  m_LastFrameWrite = std::chrono::steady_clock::now();
+  if (_writer == Writer::Thread) m_Thread = std::thread([this] { Run(); });
 }
 
 AnalyticsFile::~AnalyticsFile() {
-  {
-    std::lock_guard lock(m_Mutex);
-    m_Stop = true;
+  if (m_Thread.joinable()) {
+    {
+      std::lock_guard lock(m_Mutex);
+      m_Stop = true;
+    }
+    m_Wake.notify_one();
+    m_Thread.join();
   }
-  m_Wake.notify_one();
-  m_Thread.join();
   WritePending();
 }
 
@@ -50,6 +53,13 @@ void AnalyticsFile::AppendText(std::string_view _line) {
 void AnalyticsFile::Flush() { WritePending(); }
 
 void AnalyticsFile::ReportProblems() {
+  if (!m_Thread.joinable()) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - m_LastFrameWrite >= m_FlushPeriod) {
+      m_LastFrameWrite = now;
+      WritePending();
+    }
+  }
   const bool failing = m_Failing.load();
   const int dropped = m_Dropped.exchange(0);
   m_DroppedUnreported += dropped;

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <thread>
 
+#include "engine/core/threads.h"
+
 #include "engine/core/json_fwd.h"
 
 namespace Zarvo::Data {
@@ -30,9 +32,14 @@ class AnalyticsFile {
   // the newest lines are kept, in at most about twice the cap.
   static constexpr std::uintmax_t kMaxFileBytes = 4U * 1024U * 1024U;
 
+  // Who writes the queued lines: a thread of the file's own, or the main thread's frames (where
+  // there are no threads), through ReportProblems once a flush period.
+  enum class Writer { Thread, Frames };
+
   explicit AnalyticsFile(std::filesystem::path _path,
                          std::chrono::milliseconds _flushPeriod = std::chrono::milliseconds(1000),
-                         std::uintmax_t _maxFileBytes = kMaxFileBytes);
+                         std::uintmax_t _maxFileBytes = kMaxFileBytes,
+                         Writer _writer = Engine::kThreadsAvailable ? Writer::Thread : Writer::Frames);
   ~AnalyticsFile();
   AnalyticsFile(const AnalyticsFile&) = delete;
   AnalyticsFile& operator=(const AnalyticsFile&) = delete;
@@ -47,7 +54,8 @@ class AnalyticsFile {
   void Flush();
   // Main thread: logs a warning when writes start failing and when lines start being dropped, once
   // each, and how many were dropped when writing works again (the engine log is for the main
-  // thread only). Called from a service hook each frame.
+  // thread only). Called from a service hook each frame. With Writer::Frames it writes the lines
+  // first, when a flush period has passed since the last write.
   void ReportProblems();
 
   const std::filesystem::path& GetPath() const { return m_Path; }
@@ -73,6 +81,7 @@ class AnalyticsFile {
   bool m_ReportedFailing = false;  // main thread only
   bool m_ReportedDropping = false; // main thread only
   long long m_DroppedUnreported = 0;  // main thread only
+  std::chrono::steady_clock::time_point m_LastFrameWrite;  // Writer::Frames: main thread only
   std::thread m_Thread;            // last: started once everything above exists
 };
 

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
+#include "engine/core/threads.h"
 #include "engine/core/world.h"
 
 namespace Zarvo::Data {
@@ -26,12 +27,16 @@ void LocalAnalytics::CheckDependenciesAsync(std::function<void(Status)> _onCheck
   m_OnChecked = std::move(_onChecked);
   const Status simulated = m_SimulatedStatus;
   // The continuation reaches only this service's atomics: no game state, no engine log.
-  m_Check = std::thread([this, simulated] {
+  auto check = [this, simulated] {
     SetCollectionEnabled(true);
     if (simulated == Status::Available) FetchDefaultInstance();
     m_CheckStatus.store(static_cast<int>(simulated));
     m_CheckDone.store(true);
-  });
+  };
+  // Without threads the check is done at once; its result is still handed over at the end of a
+  // frame, as ever.
+  if constexpr (Engine::kThreadsAvailable) m_Check = std::thread(check);
+  else check();
 }
 
 void LocalAnalytics::SetCollectionEnabled(bool _enabled) { m_Collection.store(_enabled ? kOn : kOff); }

@@ -12,7 +12,7 @@
 namespace Zarvo::UI {
 
 std::string Boost_AutoClick::PopUpText() const {
-  return "Get auto click for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) + " seconds!";
+  return OfferFor("auto click");
 }
 
 namespace {

@@ -9,9 +9,7 @@
 namespace Zarvo::UI {
 
 std::string Boost_Income::PopUpText() const {
-  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostIncomeMultiplier;
-  return "Get " + GeneralNumber(multiplier) + "X income for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
-         " seconds!";
+  return OfferFor(GeneralNumber(Data::RemoteVariables::ParametersOrDefaults().m_BoostIncomeMultiplier) + "X income");
 }
 
 namespace {

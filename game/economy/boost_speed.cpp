@@ -17,9 +17,7 @@
 namespace Zarvo::UI {
 
 std::string Boost_Speed::PopUpText() const {
-  const float multiplier = Data::RemoteVariables::ParametersOrDefaults().m_BoostSpeedMultiplier;
-  return "Get " + GeneralNumber(multiplier) + "X speed for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) +
-         " seconds!";
+  return OfferFor(GeneralNumber(Data::RemoteVariables::ParametersOrDefaults().m_BoostSpeedMultiplier) + "X speed");
 }
 
 namespace {

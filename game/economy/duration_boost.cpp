@@ -9,6 +9,10 @@ std::string DurationBoost::DurationLabel() const {
   return "For " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) + m_PostFix;
 }
 
+std::string DurationBoost::OfferFor(const std::string& _what) const {
+  return "Get " + _what + " for " + GeneralNumber(m_IndicatorProperty.GetActiveTimer()) + " seconds!";
+}
+
 void DurationBoost::RefreshLabel() {
   if (Engine::UI::Text* text = m_TextSec.Get()) text->SetText(DurationLabel());
 }

@@ -18,6 +18,8 @@ class DurationBoost : public BaseBoost {
   std::string DurationLabel() const;
 
  protected:
+  // The offer popup's text: "Get " + _what + " for " + duration + " seconds!".
+  std::string OfferFor(const std::string& _what) const;
   // Game seconds between the show and the label's refresh (0: at once).
   float m_LabelDelay = 0.0F;
 

@@ -19,6 +19,10 @@ class LevelIndicator : public Engine::Component {
  protected:
   void OnEnable() override;
   void OnUpdate() override;
+
+ private:
+  int m_WrittenLevel = 0;
+  Engine::Ref<Engine::WorldText> m_WrittenTo;  // the text m_WrittenLevel was last written to
 };
 
 }  // namespace Zarvo::Game

@@ -8,6 +8,7 @@
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/game_data_map.h"
+#include "game/services/board_income.h"
 
 namespace Engine {
 class VirtualCamera;
@@ -25,7 +26,7 @@ class Starter;
 
 // One complete gear board: grid, starter, gear pack, camera and save record. Only the active map
 // is shown; activating it repairs its record against the board and restores the board from it.
-class Map : public Engine::Component {
+class Map : public Engine::Component, public Managers::BoardIncome {
  public:
   using MapRecord = Data::Local::MapLocalData::Data;
 
@@ -51,6 +52,7 @@ class Map : public Engine::Component {
   float GetTotalGearIncomes() const;
   // Per second of real time: the total over the starter's revolution length.
   float GetTotalIncomePerSecond() const;
+  float GetIncomePerSecond() const override { return GetTotalIncomePerSecond(); }
   int GetTotalGearLevels() const;
   // Templates whose levels add up to _level by the greedy pick; may add up to less.
   std::vector<GearTemplate*> GetGearListForTotalLevel(int _level) const;

@@ -1,6 +1,10 @@
 #include "game/scenes/content_reload.h"
 
+#include <algorithm>
+#include <limits>
 #include <system_error>
+
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -21,14 +25,15 @@ ContentReload& ContentReload::Install(Engine::World& _world, const std::string& 
 ContentReload* ContentReload::Find(Engine::World& _world) { return _world.GetService<ContentReload>(); }
 
 std::string ContentReload::Stamp(Engine::World& _world) const {
-  auto newest = std::filesystem::file_time_type::min();
+  long long newest = std::numeric_limits<long long>::min();  // nanoseconds since the epoch
   std::size_t count = 0;
   const auto look = [&](const std::filesystem::path& _file) {
-    std::error_code ec;
-    const auto time = std::filesystem::last_write_time(_file, ec);
-    if (ec) return;
+    // stat() rather than std::filesystem::last_write_time, which the browser build's C++ library
+    // gets wrong (it reads past its arguments).
+    struct stat info {};
+    if (::stat(_file.c_str(), &info) != 0) return;
     ++count;
-    if (time > newest) newest = time;
+    newest = std::max(newest, static_cast<long long>(info.st_mtim.tv_sec) * 1000000000LL + info.st_mtim.tv_nsec);
   };
   std::error_code ec;
   const auto& content = _world.GetSettings().m_ContentDir;
@@ -36,7 +41,7 @@ std::string ContentReload::Stamp(Engine::World& _world) const {
        it.increment(ec))
     if (it->is_regular_file() && it->path().extension() == ".json") look(it->path());
   if (const auto* publisher = _world.GetService<Data::LocalPublisher>()) look(publisher->GetRemoteConfigPath());
-  return std::to_string(newest.time_since_epoch().count()) + "/" + std::to_string(count);
+  return std::to_string(newest) + "/" + std::to_string(count);
 }
 
 void ContentReload::OnInput(Engine::World& _world) {

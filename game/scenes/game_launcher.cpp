@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-
 #include <cstdlib>
+#include <functional>
 
 #include "engine/audio/audio_service.h"
 #include "engine/core/application.h"
@@ -20,6 +20,7 @@
 #include "engine/input/option_command.h"
 #include "engine/input/press_command.h"
 #include "engine/input/type_command.h"
+#include "engine/io/browser_storage.h"
 #include "engine/io/folder_lock.h"
 #include "engine/render/renderer.h"
 #include "engine/window/window_app.h"
@@ -120,7 +121,8 @@ std::string HeadlessHint(const std::filesystem::path& _content) {
 }
 
 // The window, or a hidden offscreen one for a screenshot; 2 with one line when it cannot open.
-int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
+// _finish ends the run in the browser, where the loop belongs to the page and this never returns.
+int RunWindowed(Engine::World& _world, const LaunchOptions& _options, const std::function<void(int)>& _finish) noexcept {
   const bool picture = !_options.m_Screenshot.empty();
   if (picture && !HasDisplay()) setenv("SDL_VIDEODRIVER", "offscreen", 1);
   const std::string hint = HeadlessHint(_world.GetSettings().m_ContentDir);
@@ -145,10 +147,13 @@ int RunWindowed(Engine::World& _world, const LaunchOptions& _options) {
   if (picture || _options.m_Headless) options.m_FixedDelta = _options.m_FrameDelta;
   options.m_Screenshot = _options.m_Screenshot;
   options.m_ScreenshotFrame = _options.m_AtFrame;
+  auto report = [&error](int _status) {
+    if (_status != 0) std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
+    return _status;
+  };
+  options.m_Finish = [&report, &_finish](int _status) { _finish(report(_status)); };
   Engine::WindowApp app(_world, *window);
-  const int status = app.Run(options, error);
-  if (status != 0) std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
-  return status;
+  return report(app.Run(options, error));
 }
 
 // The recording to write and the one to play, set up before the world; false with a one-line error.
@@ -237,7 +242,7 @@ std::string RunSummary(double _gameSeconds, const Data::PlayerData* _save, bool&
   return summary;
 }
 
-int Launch(const LaunchOptions& _options, const char* _executable) {
+int Launch(const LaunchOptions& _options, const char* _executable) noexcept {
   std::string error;
   const auto content = Engine::FindContentDir(_executable ? _executable : "", _options.m_ContentDir, error);
   if (!content) {
@@ -292,13 +297,37 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
   int status = 0;
   {
     Engine::World world(settings);
+    // What every run does after its last frame: the recording's end, the summary, the end checks.
+    auto finish = [&](int _status) {
+      if (recorder) {
+        recorder->Detach();
+        recorder->WriteComment(RunRecording::EndLine(recorder->Steps(), SaveDigest(options.m_DataDir)));
+      }
+      if (_status == 0) {
+        // One line at the end of a run: how long it played and where the player stands.
+        bool saved = true;
+        const std::string summary = RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved);
+        if (_options.m_PrintSummary) {
+          std::printf("%s\n", summary.c_str());
+          std::fflush(stdout);
+        }
+        if (!saved) _status = 1;
+        if (_status == 0 && !CheckRunEnd(options, recording)) _status = 1;
+      }
+      return _status;
+    };
     if (silent) Engine::AudioService::InstallSilent(world);
     if (!SetUpGame(world, options, error)) {
       std::fprintf(stderr, "zarvo-gears: %s\n", error.c_str());
       status = 2;
     } else if (windowed) {
       if (recorder) recorder->Attach(world);
-      status = RunWindowed(world, options);
+      // In the browser the run ends in this callback; the log goes to the page's storage with it.
+      status = RunWindowed(world, options, [&finish](int _status) {
+        finish(_status);
+        Engine::Log::CloseFileSink();
+        Engine::IO::PersistBrowserStorage();
+      });
     } else {
       if (recorder) recorder->Attach(world);
       Engine::Renderer::Of(world).SetEnabled(false);  // nobody looks: build no pictures
@@ -308,21 +337,7 @@ int Launch(const LaunchOptions& _options, const char* _executable) {
       app.SetPaced(options.m_Frames < 0 && options.m_Seconds < 0.0);
       app.Run({options.m_Frames, options.m_Seconds});
     }
-    if (recorder) {
-      recorder->Detach();
-      recorder->WriteComment(RunRecording::EndLine(recorder->Steps(), SaveDigest(options.m_DataDir)));
-    }
-    if (status == 0) {
-      // One line at the end of a run: how long it played and where the player stands.
-      bool saved = true;
-      const std::string summary = RunSummary(world.GetTime().GameTime(), Data::PlayerData::Instance(), saved);
-      if (_options.m_PrintSummary) {
-        std::printf("%s\n", summary.c_str());
-        std::fflush(stdout);
-      }
-      if (!saved) status = 1;
-      if (status == 0 && !CheckRunEnd(options, recording)) status = 1;
-    }
+    status = finish(status);
   }
   Engine::Log::CloseFileSink();
   return status;

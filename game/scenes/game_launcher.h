@@ -29,6 +29,8 @@ void LoadBootScenes(Engine::World& _world, const std::string& _scene);
 
 // Runs the game as the command line asked; the process exit status: 0, 2 for a bad flag or file,
 // 1 when the quit save failed.
-int Launch(const LaunchOptions& _options, const char* _executable);
+// noexcept, as the window's loop it runs: in the browser the page takes the loop over from inside
+// it, and an exception handler between main and there would give the run's stack back.
+int Launch(const LaunchOptions& _options, const char* _executable) noexcept;
 
 }  // namespace Zarvo::Game

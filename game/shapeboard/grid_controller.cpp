@@ -23,7 +23,6 @@
 #include "game/shapeboard/slot_inner.h"
 #include "game/shapeboard/slot_main.h"
 #include "game/shapeboard/slot_merge.h"
-#include "game/ui/income_per_second.h"
 
 namespace Zarvo::Game {
 
@@ -47,13 +46,18 @@ GridController* GridController::Of(const Engine::Component& _piece) {
   return level != nullptr ? level->m_GridController.Get() : nullptr;
 }
 
+float GridController::GetIncomePerSecond() const {
+  const float scale = GetWorld().GetTime().TimeScale();
+  return GetTotalIncome() / m_CurrencyTimePeriod * scale;
+}
+
 void GridController::OnEnable() {
   if (auto* upgrades = IncrementalIdle::IncrementalManager::Instance())
     m_UpgradeSubscription = upgrades->onPropertyUpgraded.Add(
         [this](const std::string& _id, IncrementalIdle::IncrementalValue _value) { OnPropertyUpgraded(_id, _value); },
         this);
   // Looked up at each read: a level scene loaded again brings a new board while the old one goes.
-  UI::IncomePerSecond::s_SelfIncome = [] {
+  Managers::BoardIncome::s_SelfIncome = [] {
     const auto* level = Managers::LevelManager::Instance();
     const GridController* controller = level != nullptr ? level->m_GridController.Get() : nullptr;
     return controller != nullptr ? controller->GetTotalIncome() : 0.0F;
@@ -69,7 +73,7 @@ void GridController::OnDisable() {
   m_UpgradeSubscription = 0;
   const auto* level = Managers::LevelManager::Instance();
   const GridController* current = level != nullptr ? level->m_GridController.Get() : nullptr;
-  if (current == nullptr || current == this) UI::IncomePerSecond::s_SelfIncome = nullptr;
+  if (current == nullptr || current == this) Managers::BoardIncome::s_SelfIncome = nullptr;
 }
 
 void GridController::OnStart() {

@@ -8,6 +8,7 @@
 
 #include "engine/core/object.h"
 #include "game/data/incremental_value.h"
+#include "game/services/board_income.h"
 #include "game/shapeboard/shape_grid.h"
 
 namespace Engine {
@@ -22,8 +23,10 @@ namespace Zarvo::Game {
 // crossings between them and a few merge slots where new shapes arrive. It restores the board from
 // the save, creates, merges and swaps shapes, pays every crossing's income every 10 s of game time
 // and answers questions about the board.
-class GridController : public ShapeGrid {
+class GridController : public ShapeGrid, public Managers::BoardIncome {
  public:
+  // The board pays once a period of game time, so the rate follows the time scale.
+  float GetIncomePerSecond() const override;
   Engine::Ref<Engine::VirtualCamera> m_VCamZoomOut;
   Engine::Ref<Engine::VirtualCamera> m_VCamStatic;
   Engine::Ref<Engine::SceneObject> m_FakePanel;

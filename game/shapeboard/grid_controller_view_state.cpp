@@ -16,7 +16,7 @@
 #include "game/shapeboard/shape_template.h"
 #include "game/shapeboard/slot_inner.h"
 #include "game/shapeboard/slot_main.h"
-#include "game/ui/income_per_second.h"
+#include "game/services/board_income.h"
 
 namespace Zarvo::Game {
 
@@ -40,7 +40,7 @@ void GridController_ViewState::OnEnable() {
     if (GridController_ViewState* view = self.Get()) view->FindReleateds();
   });
   const Engine::Ref<GridController_ViewState> self(this);
-  UI::IncomePerSecond::s_ViewIncome = [self] {
+  Managers::BoardIncome::s_ViewIncome = [self] {
     const GridController_ViewState* view = self.Get();
     return view != nullptr ? view->GetTotalIncome() : 0.0F;
   };
@@ -48,7 +48,7 @@ void GridController_ViewState::OnEnable() {
 
 // Back to the player's board: its camera again.
 void GridController_ViewState::OnDisable() {
-  UI::IncomePerSecond::s_ViewIncome = nullptr;
+  Managers::BoardIncome::s_ViewIncome = nullptr;
   if (const GridController* board = Templates())
     Managers::LevelManager::SelectCamera(
         BoardContext::Parameters().m_isCameraZoomOut ? board->m_VCamZoomOut.Get() : board->m_VCamStatic.Get(), 0.0F);

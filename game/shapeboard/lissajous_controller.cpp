@@ -100,6 +100,11 @@ std::int64_t LissajousController::GetTotalEarning() const {
   return total;
 }
 
+float LissajousController::GetIncomePerSecond() const {
+  const float scale = GetWorld().GetTime().TimeScale();
+  return static_cast<float>(GetTotalEarning()) / m_CurrencyTimePeriod * scale;
+}
+
 void LissajousController::OnUpdate() {
   CheckCurrency();
   UpdateLines();

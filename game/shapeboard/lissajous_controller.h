@@ -7,6 +7,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "game/services/board_income.h"
 #include "game/shapeboard/lissajous_curve.h"
 
 namespace Zarvo::Game {
@@ -15,8 +16,10 @@ namespace Zarvo::Game {
 // and the inside curves at their crossings. Every m_CurrencyTimePeriod seconds of game time the
 // unlocked inside curves earn; each "UnlockCurve" upgrade unlocks the next inside curve with its
 // two main curves; guide lines join each main ball to the last unlocked inside ball of its line.
-class LissajousController : public Engine::Component {
+class LissajousController : public Engine::Component, public Managers::BoardIncome {
  public:
+  // Paid once a period of game time, so the rate follows the time scale.
+  float GetIncomePerSecond() const override;
   static constexpr const char* kUnlockPropertyId = "UnlockCurve";
 
   float m_CurrencyTimePeriod = 10.0F;

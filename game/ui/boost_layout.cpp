@@ -94,13 +94,22 @@ BaseBoost& Timed(SceneObject& _column, const std::string& _name, const Settings&
   return *boost;
 }
 
-BaseBoost& AddGear(SceneObject& _column, const std::string& _name, const Settings& _data) {
+// The card of a boost that offers a gear: its title over the place of the gear's picture.
+template <class T>
+T& GearCard(SceneObject& _column, const std::string& _name, const Settings& _data, const glm::vec2& _size,
+            const glm::vec2& _skinPosition) {
   CoreButton* button = nullptr;
-  auto& boost = Boost<Boost_AddShape>(_column, _name, _data, kAddGearSize, Palette::kPanelLight, button);
+  auto& boost = Boost<T>(_column, _name, _data, _size, Palette::kPanelLight, button);
   SceneObject& card = button->GetObject();
   boost.m_Button = button;
   L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
-  boost.m_SkinContainer = &L::Place(card, "Skin", kCentre, {-30.0F, 4.0F}, glm::vec2(92.0F));
+  boost.m_SkinContainer = &L::Place(card, "Skin", kCentre, _skinPosition, glm::vec2(92.0F));
+  return boost;
+}
+
+BaseBoost& AddGear(SceneObject& _column, const std::string& _name, const Settings& _data) {
+  auto& boost = GearCard<Boost_AddShape>(_column, _name, _data, kAddGearSize, {-30.0F, 4.0F});
+  SceneObject& card = boost.m_Button.Get()->GetObject();
   States(card, boost.m_States, {72.0F, 4.0F});
   boost.m_Slider =
       &L::ProgressBar(card, "Timer", kBottom, {-26.0F, 26.0F}, {160.0F, 14.0F}, Palette::kPanel, _data.m_Color);
@@ -110,15 +119,11 @@ BaseBoost& AddGear(SceneObject& _column, const std::string& _name, const Setting
 }
 
 BaseBoost& Merge(SceneObject& _column, const std::string& _name, const Settings& _data) {
-  CoreButton* button = nullptr;
-  auto& boost = Boost<Boost_Merge>(_column, _name, _data, kMergeSize, Palette::kPanelLight, button);
-  SceneObject& card = button->GetObject();
-  boost.m_Button = button;
-  L::Label(card, "Title", _data.m_Title, 30.0F, _data.m_Color, kTop, {0.0F, -28.0F}, {240.0F, 44.0F});
-  boost.m_SkinContainer = &L::Place(card, "Skin", kCentre, {-56.0F, -14.0F}, glm::vec2(92.0F));
+  auto& boost = GearCard<Boost_Merge>(_column, _name, _data, kMergeSize, {-56.0F, -14.0F});
+  SceneObject& card = boost.m_Button.Get()->GetObject();
   boost.m_CaptionText = &L::Label(card, "Caption", "", 26.0F, Palette::kText, kCentre, {48.0F, 12.0F}, {130.0F, 36.0F});
   States(card, boost.m_States, {48.0F, -36.0F});
-  button->GetObject().SetActive(false);
+  card.SetActive(false);
   return boost;
 }
 

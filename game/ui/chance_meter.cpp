@@ -16,6 +16,7 @@
 #include "game/gearboard/board_context.h"
 #include "game/services/rewarded_ads.h"
 #include "game/ui/end_screen_reward.h"
+#include "game/ui/video_offer.h"
 
 namespace Zarvo::UI {
 
@@ -46,8 +47,14 @@ std::string ChanceMeter::Amount(std::int64_t _amount) const {
 }
 
 void ChanceMeter::SetButtonsInteractable(bool _interactable) {
+  m_IsChoosing = _interactable;
   if (CoreButton* claim = m_BtnClaim.Get()) claim->SetInteractable(_interactable);
   if (CoreButton* collect = m_BtnCollect.Get()) collect->SetInteractable(_interactable);
+  if (_interactable) OfferClaim();
+}
+
+void ChanceMeter::OfferClaim() {
+  if (!VideoOffer::Refresh(GetWorld(), m_BtnClaim.Get(), m_ClaimCaption.Get(), kClaimCaption)) ShowCollect();
 }
 
 void ChanceMeter::Fill(std::int64_t _reward) {
@@ -79,8 +86,7 @@ void ChanceMeter::Setup(std::int64_t _reward) {
     ChanceMeter* meter = self.Get();
     if (meter == nullptr || meter->m_SetupCount != setup) return;
     meter->m_CollectDelayPassed = true;
-    const CoreButton* claim = meter->m_BtnClaim.Get();
-    if (claim != nullptr && claim->IsInteractable()) meter->ShowCollect();
+    if (meter->m_IsChoosing) meter->ShowCollect();
   });
 }
 
@@ -95,6 +101,7 @@ void ChanceMeter::StartMeter(std::int64_t _reward) {
 }
 
 void ChanceMeter::OnUpdate() {
+  if (m_IsChoosing) OfferClaim();
   if (!m_IsWorking) return;
   if (m_Time >= 1.0F)
     m_Forward = false;
@@ -176,8 +183,8 @@ void ChanceMeter::OnBtnClickRewardClaim() {
 }
 
 void ChanceMeter::OnClaimVideoMissed() {
-  // The needle stays where it stopped, so a second claim pays the same multiplier. Without a video
-  // every claim fails: once its delay has passed, the collect button is the way on.
+  // The needle stays where it stopped, so a second claim pays the same multiplier. A video that
+  // went missing greys the claim: the collect button is then the way on.
   SetButtonsInteractable(true);
   if (m_CollectDelayPassed) ShowCollect();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 #include "engine/feedback/feedback_sequence.h"
@@ -32,6 +33,9 @@ class ChanceMeter : public BaseChanceMeter {
   Engine::Ref<Engine::UI::RectTransform> m_EndPos;
   Engine::Ref<Engine::FeedbackSequence> m_OnChangeValueFeedback;
   Engine::Ref<CoreButton> m_BtnClaim;
+  // Says that the claim needs a video, or that none can be had.
+  Engine::Ref<Engine::UI::Text> m_ClaimCaption;
+  static constexpr std::string_view kClaimCaption = "\u25B6 CLAIM";
   Engine::Ref<CoreButton> m_BtnCollect;
   Engine::Ref<Engine::UI::Text> m_RewardMultiplierText;
   Engine::Ref<Engine::UI::Text> m_BonusRewardText;
@@ -68,6 +72,9 @@ class ChanceMeter : public BaseChanceMeter {
 
  private:
   void SetButtonsInteractable(bool _interactable);
+  // While the player may choose: the claim only while a video can be had; without one the plain
+  // reward is the only way on and needs no waiting.
+  void OfferClaim();
   void ShowCollect();
   void OnClaimVideoMissed();
   // Moves the needle to the path fraction _t and reports the zones it entered on the way, in order.
@@ -79,6 +86,7 @@ class ChanceMeter : public BaseChanceMeter {
   bool m_HasPosition = false;  // the needle has been placed since the meter started
   float m_LastX = 0.0F;
   bool m_CollectDelayPassed = false;
+  bool m_IsChoosing = false;  // the buttons are offered: set up, and neither pressed (or a claim missed)
   std::uint32_t m_SetupCount = 0;  // so that a late delayed call of an earlier set-up does nothing
 };
 

@@ -92,8 +92,10 @@ ChanceMeter& LevelScreens::BuildChanceMeter(SceneObject& _card) {
 
   CoreButton* claim = nullptr;
   meter.m_BonusRewardText = &MeterButton(content, claim, "RewardClaimBtn", {-200.0F, -390.0F}, {420.0F, 170.0F},
-                                         Palette::kAccent, "\u25B6 CLAIM");
+                                         Palette::kAccent, std::string(ChanceMeter::kClaimCaption));
   meter.m_BtnClaim = claim;
+  if (SceneObject* caption = claim->GetObject().FindChild("Caption"))
+    meter.m_ClaimCaption = caption->GetComponent<Engine::UI::Text>();
   L::OnClick(*claim, meter, &ChanceMeter::OnBtnClickRewardClaim);
   CoreButton* collect = nullptr;
   meter.m_RewardText = &MeterButton(content, collect, "RewardCollectBtn", {235.0F, -390.0F}, {350.0F, 170.0F},

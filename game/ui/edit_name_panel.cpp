@@ -4,6 +4,7 @@
 #include "game/core/game_events.h"
 #include "game/data/player_data.h"
 #include "game/services/rewarded_ads.h"
+#include "game/ui/video_offer.h"
 
 namespace Zarvo::UI {
 
@@ -18,6 +19,12 @@ void EditNamePanel::Show() {
   if (Engine::UI::InputField* field = m_InputField.Get(); field != nullptr && data != nullptr)
     field->SetText(data->m_Data.m_YouName);
   if (Engine::FeedbackSequence* feedback = m_ShowFeedbacks.Get()) feedback->Play();
+}
+
+void EditNamePanel::OnUpdate() {
+  const Engine::SceneObject* container = m_Container.Get();
+  if (container != nullptr && container->IsActiveInHierarchy())
+    VideoOffer::Refresh(GetWorld(), m_BtnSave.Get(), m_SaveCaption.Get(), kSaveCaption);
 }
 
 void EditNamePanel::Hide() {

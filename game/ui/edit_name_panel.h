@@ -1,9 +1,13 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/scene_object.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/text.h"
 #include "game/core/event_payload.h"
+#include "game/kit/core_button.h"
 #include "game/ui/screen_events.h"
 
 namespace Zarvo::UI {
@@ -16,6 +20,10 @@ class EditNamePanel : public Engine::Component {
   Engine::Ref<Engine::FeedbackSequence> m_HideFeedbacks;
   // Starts from the player's name each time the panel opens.
   Engine::Ref<Engine::UI::InputField> m_InputField;
+  // The save, offered only while a video can be had, and its caption.
+  Engine::Ref<CoreButton> m_BtnSave;
+  Engine::Ref<Engine::UI::Text> m_SaveCaption;
+  static constexpr std::string_view kSaveCaption = "\u25B6 SAVE";
 
   EditNamePanel();
 
@@ -30,6 +38,7 @@ class EditNamePanel : public Engine::Component {
  protected:
   void OnEnable() override { m_Events.StartListening(); }
   void OnDisable() override { m_Events.StopListening(); }
+  void OnUpdate() override;
 
  private:
   ScreenEvents m_Events;

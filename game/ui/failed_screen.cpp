@@ -9,6 +9,7 @@
 #include "game/services/rewarded_ads.h"
 #include "game/ui/base_duel_controller.h"
 #include "game/ui/end_screen_reward.h"
+#include "game/ui/video_offer.h"
 
 namespace Zarvo::UI {
 
@@ -37,6 +38,10 @@ bool IsFailed() {
 FailedScreen::FailedScreen() {
   ShowOn(Events::LevelFailStart);
   HideOn(Events::LevelFailEnd);
+}
+
+void FailedScreen::OnUpdate() {
+  if (m_State == State::Shown) VideoOffer::Refresh(GetWorld(), m_BtnReturn.Get(), m_ReturnCaption.Get(), kReturnCaption);
 }
 
 void FailedScreen::Show() {

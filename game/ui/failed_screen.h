@@ -1,9 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "engine/core/scene_object.h"
+#include "engine/ui/text.h"
 #include "game/effects/reward_animator.h"
+#include "game/kit/core_button.h"
 #include "game/ui/currency_bar.h"
 #include "game/ui/event_screen.h"
 
@@ -20,6 +23,10 @@ class FailedScreen : public EventScreen<FailedScreen> {
   Engine::Ref<CurrencyBar> m_CurrencyBar;
   // Holds the return and restart buttons.
   Engine::Ref<Engine::SceneObject> m_RewardBox;
+  // The revive, offered only while a video can be had, and its caption.
+  Engine::Ref<CoreButton> m_BtnReturn;
+  Engine::Ref<Engine::UI::Text> m_ReturnCaption;
+  static constexpr std::string_view kReturnCaption = "\u25B6 REVIVE";
 
   FailedScreen();
 
@@ -31,6 +38,9 @@ class FailedScreen : public EventScreen<FailedScreen> {
   void OnClickRestartBtn();
   void StartReward(std::int64_t _reward);
   void StartRewardAndWait();
+
+ protected:
+  void OnUpdate() override;
 
  private:
   void Revive();

@@ -5,6 +5,7 @@
 #include "game/flow/level_manager.h"
 #include "game/flow/rival_board.h"
 #include "game/gearboard/tap_tap_controller.h"
+#include "game/services/board_income.h"
 
 namespace Zarvo::UI {
 
@@ -15,7 +16,7 @@ std::string IncomePerSecond::Format(float _income, float _speed, const std::stri
 }
 
 void IncomePerSecond::UpdateIncome() {
-  const auto& source = m_ViewMode ? s_ViewIncome : s_SelfIncome;
+  const auto& source = m_ViewMode ? Managers::BoardIncome::s_ViewIncome : Managers::BoardIncome::s_SelfIncome;
   // A gear level's rival board tells its rate per second.
   const Managers::RivalBoard* gears = m_ViewMode && !source ? Managers::LevelManager::GearRivalBoard() : nullptr;
   if (!source && gears == nullptr) return;
@@ -26,6 +27,9 @@ void IncomePerSecond::UpdateIncome() {
   if (Engine::UI::Text* text = m_Text.Get()) text->SetText(Format(income, speed, m_PostFix));
 }
 
-float IncomePerSecond::GetSelfIncome() const { return s_SelfIncome ? s_SelfIncome() / kSourcePeriod : 0.0F; }
+float IncomePerSecond::GetSelfIncome() const {
+  const auto& source = Managers::BoardIncome::s_SelfIncome;
+  return source ? source() / kSourcePeriod : 0.0F;
+}
 
 }  // namespace Zarvo::UI

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -20,10 +19,6 @@ class IncomePerSecond : public Engine::Component {
 
   // The sources give what a board pays in this many seconds (a shape board's payment period).
   static constexpr float kSourcePeriod = 10.0F;
-  // Total income of the player's shape board and of the viewed rival's; empty while there is none.
-  static inline std::function<float()> s_SelfIncome;
-  static inline std::function<float()> s_ViewIncome;
-
   void UpdateIncome();
   float GetSelfIncome() const;
   void Setup() {}

@@ -238,9 +238,12 @@ FailedScreen& LevelScreens::BuildFailed(SceneObject& _root) {
   screen.m_CurrencyBar = &CoinCounter(card, coin);
   screen.m_RewardAnimator = &RewardFx(card, *coin);
   SceneObject& box = L::Place(card, "RewardBox", kBottom, {0.0F, 220.0F}, {840.0F, 380.0F});
-  CoreButton& revive = L::Appearing(
-      L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F}, Palette::kAccent, "\u25B6 REVIVE", 70.0F));
+  CoreButton& revive = L::Appearing(L::Button(box, "ReturnBtn", kTop, {0.0F, -90.0F}, {620.0F, 170.0F},
+                                              Palette::kAccent, std::string(FailedScreen::kReturnCaption), 70.0F));
   L::OnClick(revive, screen, &FailedScreen::OnClickReturnBtn);
+  screen.m_BtnReturn = &revive;
+  if (SceneObject* label = revive.GetObject().FindChild("Label"))
+    screen.m_ReturnCaption = label->GetComponent<Engine::UI::Text>();
   L::OnClick(
       L::Appearing(L::Button(box, "RestartBtn", kBottom, {0.0F, 80.0F}, {620.0F, 150.0F}, Palette::kPanelLight, "RESTART", 60.0F)),
       screen, &FailedScreen::OnClickRestartBtn);

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/record_fields.h"
 #include "engine/feedback/feedback_sequence.h"
 #include "engine/input/finger.h"
 #include "engine/ui/text.h"
 #include "game/core/scene_refs.h"
 #include "game/core/singleton_component.h"
+#include "game/data/rival_rank.h"
 
 namespace Zarvo::UI {
 
@@ -17,12 +17,7 @@ namespace Zarvo::UI {
 // during play raises a hidden score, idling lets it sink; the rank table maps the score to a rank.
 class RankBar : public Core::Utilities::SingletonComponent<RankBar> {
  public:
-  struct Rank {
-    int m_Rank = 0;              // 1 is best
-    float m_TriggerTime = 0.0F;  // score threshold
-    float m_MoneyOffset = 0.0F;  // how many coins the rival of this rank has more than the player
-    ENGINE_FIELDS(m_Rank, m_TriggerTime, m_MoneyOffset)
-  };
+  using Rank = Data::RivalRank;
 
   // Seconds a touch keeps the score rising.
   static constexpr float kTapBurstSeconds = 0.35F;

@@ -97,7 +97,9 @@ EditNamePanel& BuildNamePanel(SceneObject& _content) {
   field.m_Placeholder = &L::Label(box.GetObject(), "Placeholder", "Type a name", 56.0F, Palette::kTextDim);
   panel.m_InputField = &field;
   CoreButton& save = L::Button(card, "SaveNameBtn", kCentre, {0.0F, -170.0F}, {560.0F, 150.0F}, Palette::kAccent,
-                               "\u25B6 SAVE", 64.0F);
+                               std::string(EditNamePanel::kSaveCaption), 64.0F);
+  panel.m_BtnSave = &save;
+  if (SceneObject* label = save.GetObject().FindChild("Label")) panel.m_SaveCaption = label->GetComponent<Engine::UI::Text>();
   save.m_OnClick.Connect(
       &panel, [target = Engine::Ref<EditNamePanel>(&panel), input = Engine::Ref<Engine::UI::InputField>(&field)] {
         if (EditNamePanel* p = target.Get()) p->BtnSave(input.Get());

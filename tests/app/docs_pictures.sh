@@ -9,8 +9,9 @@ src="$3"
 dir=$(mktemp -d)
 trap 'rm -rf "$dir"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
-# The balance charts of the content before its tuning: a record of the past, not remade.
-kept="balance-before-coins.png balance-before-level.png balance-before-steps.png"
+# The balance charts of the content before its tuning: a record of the past, not remade; the
+# browser build's picture, which its own test takes (make web-test; docs/README.md says how).
+kept="balance-before-coins.png balance-before-level.png balance-before-steps.png browser-phone.png"
 
 mkdir -p "$dir/tree/build/default/app" "$dir/tree/build/default/tools" "$dir/tmp"
 cp -r "$src/docs" "$dir/tree/docs"

@@ -128,6 +128,29 @@ TEST(AnalyticsFile, WriterFlushesOnItsOwnAndRetriesAfterAFailure) {
   EXPECT_EQ(lines[0].at("kind"), "event");
 }
 
+// Where there are no threads the frames write the lines, once a flush period, with the same retry.
+TEST(AnalyticsFile, WithoutAThreadTheFramesWriteOnceAPeriod) {
+  TestWorld tw;
+  const auto folder = tw.DataDir() / "later";
+  AnalyticsFile file(folder / "analytics.jsonl", std::chrono::milliseconds(20), AnalyticsFile::kMaxFileBytes,
+                     AnalyticsFile::Writer::Frames);
+  file.Append(AnalyticsFile::NewLine("event"));
+  file.ReportProblems();
+  EXPECT_EQ(tw.Log().Count("Could not append"), 0) << "written before its period";
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  file.ReportProblems();
+  EXPECT_EQ(tw.Log().Count("Could not append"), 1) << tw.Log().Dump();
+
+  std::filesystem::create_directories(folder);
+  std::this_thread::sleep_for(std::chrono::milliseconds(30));
+  EXPECT_TRUE(ReadJsonLines(file.GetPath()).empty()) << "nothing writes between frames";
+  file.ReportProblems();
+  const auto lines = ReadJsonLines(file.GetPath());
+  ASSERT_EQ(lines.size(), 1U);
+  EXPECT_EQ(lines[0].at("kind"), "event");
+  EXPECT_TRUE(tw.Log().Contains("again")) << tw.Log().Dump();
+}
+
 // A long session's analytics keep to about twice the cap: the full file becomes ".1", the newest
 // lines stay.
 TEST(AnalyticsFile, TheFileRotatesAtItsCapKeepingTheNewestLines) {

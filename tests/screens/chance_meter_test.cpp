@@ -160,8 +160,9 @@ TEST_F(ChanceMeterTest, AMissedClaimVideoLeavesBothButtonsAndTheCollectButtonCom
     EXPECT_TRUE(claimed.empty());
     EXPECT_TRUE(meter.m_BtnClaim->IsInteractable());
     EXPECT_TRUE(meter.m_BtnCollect->IsInteractable());
-    const bool delayPassed = c.m_ClaimAt >= 3.0;
-    EXPECT_EQ(meter.m_BtnCollect->GetObject().IsActiveSelf(), delayPassed);
+    // With no video to be had the plain reward was offered at once, without its delay.
+    const bool collectOffered = c.m_ClaimAt >= 3.0 || c.m_Outcome == Outcome::Unavailable;
+    EXPECT_EQ(meter.m_BtnCollect->GetObject().IsActiveSelf(), collectOffered);
     const float stoppedAt = meter.m_Indicator->GetAnchoredPosition().x;
     tw.StepSeconds(3.1 - c.m_ClaimAt);
     EXPECT_TRUE(meter.m_BtnCollect->GetObject().IsActiveSelf()) << "the way on, once the delay has passed";

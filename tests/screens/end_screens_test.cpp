@@ -216,10 +216,12 @@ struct EndScreensWithoutVideos : EndScreens {
   std::string Availability() const override { return "never"; }
 };
 
+// The revive is greyed while no video can be had; a video that goes missing between the offer and
+// the tap meets this fallback.
 TEST_F(EndScreensWithoutVideos, ARevivesVideoThatIsNotReadyShowsTheNoticeAndRestartsWithTheCoinsBanked) {
   Lose();
   tw.StepSeconds(2.1);
-  ASSERT_TRUE(Press("ReturnBtn"));
+  Failed().OnClickReturnBtn();
   EXPECT_TRUE(tw.Log().Contains("Rewarded Is Not Ready"));
   EXPECT_TRUE(UI::AdsScreen::Instance()->m_RewardStatePopup->m_Container->IsActiveSelf());
   EXPECT_EQ(Game().m_State, State::RestartLevel);

@@ -354,7 +354,11 @@ TEST_F(RankLadder, ANewNameIsKeptOnlyAfterItsVideo) {
     Engine::UI::InputField& field = *names.m_InputField.Get();
     EXPECT_EQ(field.GetText(), "You") << "the field starts from the name";
     field.SetText("  Zed the Great ");
-    ASSERT_TRUE(Press("SaveNameBtn"));
+    // No video to be had greys the save; one that goes missing after it was offered is the case here.
+    if (c.m_Outcome == Outcome::Unavailable)
+      names.BtnSave(&field);
+    else
+      ASSERT_TRUE(Press("SaveNameBtn"));
     ASSERT_EQ(ads.m_Requests.size(), 1U);
     EXPECT_EQ(ads.m_Requests[0].m_Placement, "save_name");
     const bool kept = c.m_Outcome == Outcome::Success;

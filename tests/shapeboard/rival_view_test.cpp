@@ -13,6 +13,7 @@
 #include "game/core/game_events.h"
 #include "game/data/remote_parameters.h"
 #include "game/gearboard/board_context.h"
+#include "game/services/board_income.h"
 #include "game/shapeboard/grid_controller_view_state.h"
 #include "game/ui/income_per_second.h"
 #include "game/ui/rank_bar.h"
@@ -116,8 +117,8 @@ TEST_F(RivalView, AShownRivalPaysItsCrossingsAndTheDisplayReadsItsIncome) {
   tw.StepSeconds(1.0);
   const float income = view->GetTotalIncome();
   ASSERT_GT(income, 0.0F);
-  ASSERT_TRUE(Zarvo::UI::IncomePerSecond::s_ViewIncome);
-  EXPECT_FLOAT_EQ(Zarvo::UI::IncomePerSecond::s_ViewIncome(), income);
+  ASSERT_TRUE(Zarvo::Managers::BoardIncome::s_ViewIncome);
+  EXPECT_FLOAT_EQ(Zarvo::Managers::BoardIncome::s_ViewIncome(), income);
   // The view's main shapes look for their crossings on the player's board, so they draw no lines.
   for (const auto& ref : view->m_MainShapes)
     if (const Engine::Line* line = ref->m_LineRenderer.Get()) EXPECT_FALSE(line->IsEnabled());
@@ -128,7 +129,7 @@ TEST_F(RivalView, AShownRivalPaysItsCrossingsAndTheDisplayReadsItsIncome) {
   EXPECT_EQ(view->m_VCam->GetPriority(), 1) << "the view's camera is live while it is shown";
   Close();
   EXPECT_FALSE(view->GetObject().IsActiveSelf());
-  EXPECT_FALSE(Zarvo::UI::IncomePerSecond::s_ViewIncome);
+  EXPECT_FALSE(Zarvo::Managers::BoardIncome::s_ViewIncome);
   EXPECT_EQ(view->m_VCam->GetPriority(), 0);
   const auto* playerCamera = Zarvo::Game::BoardContext::Parameters().m_isCameraZoomOut ? board->m_VCamZoomOut.Get()
                                                                                : board->m_VCamStatic.Get();

@@ -5,6 +5,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/ui/text.h"
+#include "game/services/board_income.h"
 
 namespace Zarvo::Game {
 
@@ -16,6 +17,8 @@ class IncomePerSecondForGear : public Engine::Component {
   Engine::Ref<Engine::UI::Text> m_Text;
 
   void UpdateIncome();
+  // The board in play: the gear level's active map, else the shape board, else the curve board.
+  static const Managers::BoardIncome* ActiveBoard();
 
  protected:
   void OnUpdate() override;
