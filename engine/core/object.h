@@ -83,9 +83,11 @@ class Ref {
   Handle GetHandle() const { return m_Handle; }
   void Reset() { m_Handle = {}; }
 
+  // The same object as a U, or empty. Read through the object itself, so T may be a class only
+  // declared where this is called.
   template <class U>
   Ref<U> As() const {
-    return Ref<U>(dynamic_cast<U*>(Get()));
+    return Ref<U>(dynamic_cast<U*>(ObjectRegistry::Resolve(m_Handle)));
   }
 
   friend bool operator==(const Ref& _a, const Ref& _b) { return _a.m_Handle == _b.m_Handle; }

@@ -34,7 +34,11 @@ int Spline::SegmentCount() const {
 
 const glm::vec3& Spline::Point(long _index) const {
   const auto n = static_cast<long>(m_Points.size());
-  return m_Points[static_cast<std::size_t>(((_index % n) + n) % n)];
+  // The curve asks for its neighbours, at most one lap either side: no division for those.
+  if (_index < 0 && _index >= -n) _index += n;
+  else if (_index >= n && _index < 2 * n) _index -= n;
+  else if (_index < 0 || _index >= n) _index = ((_index % n) + n) % n;
+  return m_Points[static_cast<std::size_t>(_index)];
 }
 
 glm::vec3 Spline::Raw(double _u) const {

@@ -11,8 +11,7 @@
 #include "game/data/rival_rank.h"
 #include "game/flow/duel_entry.h"
 #include "game/flow/game_manager.h"
-#include "game/shapeboard/grid_controller.h"
-#include "game/shapeboard/grid_controller_view_state.h"
+#include "game/flow/shape_level_board.h"
 
 namespace Zarvo::Managers {
 
@@ -28,7 +27,7 @@ void LevelManager::SetState(State _state) {
     if (duel) duel->SetActive(false);
   }
   // The view board pays while it is enabled: only while a rival is viewed.
-  if (Game::GridController_ViewState* view = m_GridController_ViewState.Get())
+  if (ShapeLevelBoard* view = m_GridController_ViewState.As<ShapeLevelBoard>().Get())
     view->GetObject().SetActive(_state == State::View);
   if (RivalBoard* view = m_RivalBoard.Get()) view->GetObject().SetActive(_state == State::View);
   EventManager::TriggerEvent(Events::ChangeState, MakePayload({{std::string(Events::Keys::StateKey), BoxEnum(_state)}}));
@@ -54,13 +53,14 @@ void LevelManager::OnViewModeActive(const EventPayload& _payload) {
   const auto* rank = GetRecord<Data::RivalRank>(_payload, std::string(Events::Keys::Rank));
   if (rank == nullptr) return;
   const float offset = GetFloat(_payload, std::string(Events::Keys::IncomeOffset));
-  const Game::GridController* board = m_GridController.Get();
+  const ShapeLevelBoard* board = m_GridController.As<ShapeLevelBoard>().Get();
   RivalBoard* gears = m_RivalBoard.Get();
   const int level = board != nullptr ? board->GetTotalLevel() : gears != nullptr ? gears->GetPlayerTotalLevel() : 0;
   // Without a board to view the view shows the level as it is.
   SetState(State::View);
-  if (Game::GridController_ViewState* view = m_GridController_ViewState.Get(); view != nullptr && board != nullptr)
-    view->Setup(level + WholeOffset(offset));
+  if (ShapeLevelBoard* view = m_GridController_ViewState.As<ShapeLevelBoard>().Get();
+      view != nullptr && board != nullptr)
+    view->ShowRival(level + WholeOffset(offset));
   else if (gears != nullptr)
     gears->Setup(level + WholeOffset(offset));
 }
@@ -73,7 +73,8 @@ RivalBoard* LevelManager::GearRivalBoard() {
 bool LevelManager::HasRivalView() {
   const LevelManager* level = Instance();
   if (level == nullptr) return false;
-  return (level->m_GridController.Get() != nullptr && level->m_GridController_ViewState.Get() != nullptr) ||
+  return (level->m_GridController.As<ShapeLevelBoard>().Get() != nullptr &&
+          level->m_GridController_ViewState.As<ShapeLevelBoard>().Get() != nullptr) ||
          level->m_RivalBoard.Get() != nullptr;
 }
 

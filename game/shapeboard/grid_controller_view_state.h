@@ -27,6 +27,7 @@ class GridController_ViewState : public ShapeGrid {
 
   // Shows the view's camera and fills the board for _value.
   void Setup(int _value);
+  void ShowRival(int _level) override { Setup(_level); }
   void CreateShapes(int _value);
   void ClearShapes();
   // In the view state, once: an inner shape on every crossing, then every slot unlocked.

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "game/flow/shape_level_board.h"
 
 namespace Engine {
 class Template;
@@ -24,7 +25,7 @@ class Slot_Merge;
 // What the player's shape board and a rival's view board share: the slot families, the shapes on
 // them, where a new shape goes, and the income every crossing pays each period of game time. A
 // board says where its shape templates come from.
-class ShapeGrid : public Engine::Component {
+class ShapeGrid : public Managers::ShapeLevelBoard {
  public:
   float m_CurrencyTimePeriod = 10.0F;
   std::vector<Engine::Ref<Slot_Main>> m_MainHorizontalSlots;
@@ -42,7 +43,7 @@ class ShapeGrid : public Engine::Component {
   BaseSlot* GetRandomSlot() const;
   // The income of one payment of the whole board.
   float GetTotalIncome() const;
-  int GetTotalLevel() const;
+  int GetTotalLevel() const override;
   // Every crossing pays once a whole period has passed since the last payment.
   void CheckCurrency();
   // The new shape, or null when there is no such template or no free slot.
