@@ -107,9 +107,11 @@ const ParameterRule* FindParameterRule(std::string_view _key) {
   return nullptr;
 }
 
-void ApplyParameterRules(Parameters& _parameters, const std::function<void(const std::string&)>& _warn) {
+void ApplyParameterRules(Parameters& _parameters, const Parameters& _fallback,
+                         const std::function<void(const std::string&)>& _warn) {
   static const Parameters kDefaults;
   const Engine::Json defaults = Engine::Records::Write(kDefaults, nullptr);
+  const Engine::Json fallbacks = Engine::Records::Write(_fallback, nullptr);
   _parameters.VisitFields([&](const char* _key, auto& _field) {
     using Field = std::decay_t<decltype(_field)>;
     if constexpr (std::is_arithmetic_v<Field> && !std::is_same_v<Field, bool>) {
@@ -117,11 +119,19 @@ void ApplyParameterRules(Parameters& _parameters, const std::function<void(const
       if (rule == nullptr || rule->m_Why == nullptr || rule->Accepts(static_cast<double>(_field))) return;
       const std::string given = Engine::DumpJson(Engine::Records::Write(_field, nullptr));
       Engine::Records::Report ignored;
-      Engine::Records::Read(defaults[_key], _field, ignored);
+      Engine::Records::Read(fallbacks[_key], _field, ignored);
+      const bool fallbackUsable = rule->Accepts(static_cast<double>(_field));
+      if (!fallbackUsable) Engine::Records::Read(defaults[_key], _field, ignored);
+      const Engine::Json& used = fallbackUsable ? fallbacks[_key] : defaults[_key];
       _warn(std::string("Parameters.") + _key + ": " + given + " is outside " + rule->RangeText() + " (" + rule->m_Why +
-            "); using the default " + Engine::DumpJson(defaults[_key]));
+            "); using " + (fallbackUsable && used != defaults[_key] ? "the authored " : "the default ") +
+            Engine::DumpJson(used));
     }
   });
+}
+
+void ApplyParameterRules(Parameters& _parameters, const std::function<void(const std::string&)>& _warn) {
+  ApplyParameterRules(_parameters, Parameters{}, _warn);
 }
 
 }  // namespace Zarvo::Data::Remote

@@ -28,8 +28,11 @@ struct ParameterRule {
 std::span<const ParameterRule> ParameterRules();
 const ParameterRule* FindParameterRule(std::string_view _key);
 
-// Puts every value outside its range back to the default of a new record, calling _warn once per
-// key with a line that names it.
+// Puts every value outside its range back to _fallback's value for that key (the default of a new
+// record when that one is outside too), calling _warn once per key with a line that names it.
+void ApplyParameterRules(Parameters& _parameters, const Parameters& _fallback,
+                         const std::function<void(const std::string&)>& _warn);
+// The same with a new record as the fallback.
 void ApplyParameterRules(Parameters& _parameters, const std::function<void(const std::string&)>& _warn);
 
 }  // namespace Zarvo::Data::Remote

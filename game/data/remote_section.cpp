@@ -93,9 +93,13 @@ void RemoteSection::Warn(std::string_view /*_key*/, const std::string& _message)
 }
 
 Parameters RemoteSection::Load(std::string_view _key, std::string_view _text, const Parameters& _offered) {
-  Parameters out;
-  if (!Parse(_key, _text, out)) out = FromOffered(_key, _offered);
-  ApplyParameterRules(out, [&](const std::string& _line) { Warn(_key, _line); });
+  // An answer may send only the keys it changes: every other key keeps the offered (authored)
+  // value, and so does a key it sends unreadable or out of range, unless the offered one is out too.
+  Parameters fallback = _offered;
+  ApplyParameterRules(fallback, [](const std::string&) {});
+  Parameters out = fallback;
+  Parse(_key, _text, out);
+  ApplyParameterRules(out, fallback, [&](const std::string& _line) { Warn(_key, _line); });
   return out;
 }
 

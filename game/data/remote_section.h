@@ -12,7 +12,7 @@ namespace Zarvo::Data::Remote {
 // Turns a remote section's text into its record. The text is outside input:
 // - text that is not a JSON object keeps the offered record, with one warning;
 // - a key of the wrong type, a number out of its type's range or not finite keeps the default of
-//   a new record, with one warning naming the key;
+//   a new record (in Parameters: the offered value), with one warning naming the key;
 // - values the game cannot run with (see parameter_rules.h and each Load below) fall back, with
 //   one warning naming the key.
 // Every other value is kept as given. Warnings go to the log with the tag "RemoteVariables".
@@ -20,7 +20,8 @@ class RemoteSection {
  public:
   static constexpr const char* kLogTag = "RemoteVariables";
 
-  // Parameters: out-of-range values take their defaults.
+  // Parameters: keys the text leaves out keep the offered values; out-of-range values take the
+  // offered value, or the default when that one is out of range too.
   static Parameters Load(std::string_view _key, std::string_view _text, const Parameters& _offered);
   // A property with an empty ladder, or a level outside the sane range (m_Cost below 0, m_Value
   // outside 0 to kMaxLevelValue), takes the offered property of the same id, or is left out.

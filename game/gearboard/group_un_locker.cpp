@@ -86,10 +86,11 @@ void GroupUnLocker::OnUpdate() {
   for (std::size_t i = 0; i < m_ActiveStates.size() && i < 2; ++i)
     if (Engine::SceneObject* display = m_ActiveStates[i].Get()) display->SetActive((i == 0) == affordable);
   if (BoardButton* button = m_CoinMethodBtn.Get()) button->SetInteractable(affordable);
-  // A group that only a video opens makes no offer while no video can be had.
+  // A group that only a video opens makes no offer while no video can be had, nor out of view.
   const auto free = static_cast<std::size_t>(State::UnlockMethodFree);
   if (m_State == State::UnlockMethodFree && free < m_States.size())
-    if (Engine::SceneObject* display = m_States[free].Get()) display->SetActive(Managers::RewardedAds::CanShow(GetWorld()));
+    if (Engine::SceneObject* display = m_States[free].Get())
+      display->SetActive(m_InView && Managers::RewardedAds::CanShow(GetWorld()));
 }
 
 }  // namespace Zarvo::Game

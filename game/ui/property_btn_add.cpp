@@ -1,5 +1,4 @@
 #include "game/ui/property_btn_add.h"
-#include "game/core/number_text.h"
 
 #include <string>
 
@@ -43,9 +42,9 @@ void PropertyBtn_Add::OnStart() {
 void PropertyBtn_Add::UpdateState() {
   PropertyBtn::UpdateState();
   const IncrementalIdle::IncrementalProperty* property = GetProperty();
-  // The value is the level of the gear a purchase adds.
+  // The level of the gear a purchase adds: a ladder value between two levels gives the lower one.
   if (const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr)
-    UpdateValueTexts("LEVEL " + Core::WholeNumber(next->m_Value));
+    UpdateValueTexts("LEVEL " + std::to_string(next->PackIndex() + 1));
   // The highest level keeps its own look: it is final.
   if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
   if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
@@ -58,7 +57,8 @@ void PropertyBtn_Add::IncrementValue(bool _isRewarded) {
   const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr;
   if (next != nullptr && !CanDeliverGear()) {
     Core::Logger::LogWarning("PropertyBtn_Add",
-                             "Add refused: the board cannot take a level " + Core::WholeNumber(next->m_Value) + " gear");
+                             "Add refused: the board cannot take a level " + std::to_string(next->PackIndex() + 1) +
+                                 " gear");
     if (!m_AutoUpdate) UpdateState();
     return;
   }

@@ -45,15 +45,17 @@ TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
       {"not json at all", 45.0F, 150.0F, {"Parameters"}},
       {R"([1, 2, 3])", 45.0F, 150.0F, {"Parameters"}},
       {R"({"m_SavePeriod": 30)", 45.0F, 150.0F, {"Parameters"}},
-      {R"({"m_SavePeriod": "30"})", 60.0F, 135.0F, {"m_SavePeriod"}},
-      {R"({"m_SavePeriod": 0, "m_StarterBaseSpeed": -1})", 60.0F, 135.0F, {"m_SavePeriod", "m_StarterBaseSpeed"}},
-      {R"({"m_SavePeriod": -5, "m_StarterBaseSpeed": 200})", 60.0F, 200.0F, {"m_SavePeriod"}},
-      {R"({"m_SavePeriod": 1e39})", 60.0F, 135.0F, {"m_SavePeriod"}},  // beyond a float: infinite
+      // A bad key keeps the offered value; a key the answer leaves out keeps it without a word.
+      {R"({"m_SavePeriod": "30"})", 45.0F, 150.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 0, "m_StarterBaseSpeed": -1})", 45.0F, 150.0F, {"m_SavePeriod", "m_StarterBaseSpeed"}},
+      {R"({"m_SavePeriod": -5, "m_StarterBaseSpeed": 200})", 45.0F, 200.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 1e39})", 45.0F, 150.0F, {"m_SavePeriod"}},  // beyond a float: infinite
       {R"({"m_SavePeriod": 1e400})", 45.0F, 150.0F, {"Parameters"}},   // beyond a double: not readable
-      {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 60.0F, 135.0F, {"m_SavePeriod", "m_IsDebug"}},
-      {R"({"m_SavePeriod": 0.001})", 60.0F, 135.0F, {"m_SavePeriod"}},  // a save nearly every frame
-      {R"({"m_SavePeriod": 0.999})", 60.0F, 135.0F, {"m_SavePeriod"}},
-      {R"({"m_SavePeriod": 1, "m_Unknown": {"deep": [1]}})", 1.0F, 135.0F, {"m_Unknown"}},
+      {R"({"m_SavePeriod": null, "m_IsDebug": 1})", 45.0F, 150.0F, {"m_SavePeriod", "m_IsDebug"}},
+      {R"({"m_SavePeriod": 0.001})", 45.0F, 150.0F, {"m_SavePeriod"}},  // a save nearly every frame
+      {R"({"m_SavePeriod": 0.999})", 45.0F, 150.0F, {"m_SavePeriod"}},
+      {R"({"m_SavePeriod": 1, "m_Unknown": {"deep": [1]}})", 1.0F, 150.0F, {"m_Unknown"}},
+      {R"({})", 45.0F, 150.0F, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.m_Text);
@@ -63,6 +65,32 @@ TEST(RemoteSection, BadParametersFallBackWithOneWarningPerKey) {
     EXPECT_EQ(p.m_StarterBaseSpeed, c.m_StarterBaseSpeed);
     EXPECT_EQ(log.CountLevel(Log::Level::Warning), static_cast<int>(c.m_Named.size())) << log.Dump();
     for (const char* key : c.m_Named) EXPECT_EQ(log.Count(key), 1) << key << "\n" << log.Dump();
+  }
+}
+
+// The fallback of a bad key is the offered value only while that one is in range itself.
+TEST(RemoteSection, ABadKeyFallsBackToTheOfferedValueOrToTheDefaultWhenThatIsBadToo) {
+  struct Case {
+    const char* m_Text;
+    float m_OfferedSavePeriod;
+    float m_SavePeriod;
+    int m_Warnings;
+  };
+  const Case cases[] = {
+      {R"({"m_SavePeriod": 0})", 45.0F, 45.0F, 1},
+      {R"({"m_SavePeriod": 0})", 0.5F, 60.0F, 1},
+      // Left out, an unusable offered value is not used either (the content's own check names it).
+      {R"({"m_StarterBaseSpeed": 150})", 0.5F, 60.0F, 0},
+      {R"({"m_SavePeriod": 30})", 0.5F, 30.0F, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.m_Text) + " over " + std::to_string(c.m_OfferedSavePeriod));
+    LogCapture log;
+    Parameters offered;
+    offered.m_SavePeriod = c.m_OfferedSavePeriod;
+    const Parameters p = RemoteSection::Load("Parameters", c.m_Text, offered);
+    EXPECT_EQ(p.m_SavePeriod, c.m_SavePeriod);
+    EXPECT_EQ(log.CountLevel(Log::Level::Warning), c.m_Warnings) << log.Dump();
   }
 }
 

@@ -15,6 +15,7 @@ RemoteVariables Authored() {
   RemoteVariables remote;
   remote.m_Parameters.m_SavePeriod = 45.0F;
   remote.m_Parameters.m_BGColor = "202020";
+  remote.m_Parameters.m_NextMapPrice = 3000000;
   remote.m_LevelOrderData.m_LevelList = {"Level_1", "Level_2", "Level_3", "Level_4", "Level_5"};
   remote.m_IncrementalData.m_List = {{"Add", 0, 0, {}, {}, 0, {{0, 1}, {100, 2}}}};
   return remote;
@@ -22,16 +23,17 @@ RemoteVariables Authored() {
 
 }  // namespace
 
-TEST(RemoteVariables, ParametersAnswerLeavesEveryOtherKeyAtTheRecordDefault) {
+// A remote answer sends the keys it changes; the rest is the shipped content's, not the code's.
+TEST(RemoteVariables, ParametersAnswerLeavesEveryOtherKeyAtItsAuthoredValue) {
   RemoteWorld world(R"({"Parameters": {"m_SavePeriod": 30}})");
   RemoteVariables remote = Authored();
   remote.Initialize();
 
-  Parameters expected;
+  Parameters expected = Authored().m_Parameters;
   expected.m_SavePeriod = 30.0F;
   EXPECT_EQ(Engine::Records::ToText(remote.m_Parameters), Engine::Records::ToText(expected));
-  EXPECT_EQ(remote.m_Parameters.m_StartLoopLevel, 3);
-  EXPECT_EQ(remote.m_Parameters.m_BGColor, "1D1D1D");  // not the authored "202020"
+  EXPECT_EQ(remote.m_Parameters.m_NextMapPrice, 3000000);  // not the built-in 0, which shows the text
+  EXPECT_EQ(remote.m_Parameters.m_BGColor, "202020");      // not the built-in "1D1D1D"
   EXPECT_TRUE(remote.m_IsReady);
   EXPECT_EQ(remote.GetOutPut("Parameters"), R"({"m_SavePeriod":30})");
   EXPECT_EQ(world.Warnings(), 0) << world.Dump();

@@ -142,6 +142,23 @@ TEST_F(ExpansionTest, AFreeGroupOpensThroughAVideoWithoutTouchingTheCoins) {
   EXPECT_FALSE(ads->m_Requests.back().m_Parameters);
 }
 
+// An offer further up than the view reaches would sit under the top bar, a video's one too.
+TEST_F(ExpansionTest, AnOfferShowsOnlyWhileTheViewHoldsItWhetherItAsksForCoinsOrAVideo) {
+  InstallAds();
+  tw.StepFrames(3);
+  // A new board frames its two open rows and the two groups above them.
+  EXPECT_EQ(Shown(Group(1).m_States), static_cast<int>(GroupUnLocker::State::UnlockMethodCoin));
+  EXPECT_EQ(Shown(Group(2).m_States), static_cast<int>(GroupUnLocker::State::UnlockMethodFree));
+  for (int out : {3, 4}) {
+    EXPECT_FALSE(Group(out).IsInView()) << "group " << out;
+    EXPECT_EQ(Shown(Group(out).m_States), -1) << "group " << out;
+  }
+  ads->m_Default = ScriptedRewardedAds::Outcome::Unavailable;
+  tw.StepFrames(2);
+  EXPECT_EQ(Shown(Group(2).m_States), -1) << "no offer that no video can answer";
+  EXPECT_EQ(Shown(Group(1).m_States), static_cast<int>(GroupUnLocker::State::UnlockMethodCoin));
+}
+
 TEST_F(ExpansionTest, SlotStatesOutsideTheirDisplaysShowNothingAndLockedSlotsNoHighlight) {
   BaseGridSlot* slot = Slot(1, 1);
   slot->SetState(static_cast<BaseGridSlot::State>(7));

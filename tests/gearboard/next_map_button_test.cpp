@@ -48,7 +48,7 @@ TEST_F(NextMapButtonTest, ItShowsOnlyDuringPlay) {
   EXPECT_TRUE(button->m_Look->IsActiveSelf());
   // The shipped price of the next map.
   EXPECT_EQ(button->m_Text->GetText(), NextMapButton::LabelText(Zarvo::Data::RemoteVariables::ParametersOrDefaults()));
-  EXPECT_EQ(button->m_Text->GetText(), "3M");
+  EXPECT_NE(button->m_Text->GetText(), Zarvo::Data::Remote::Parameters{}.m_NextMapButtonText) << "a price, not the text";
   Zarvo::Managers::EventManager::TriggerEvent(Zarvo::Events::PlayEnd, {});
   EXPECT_FALSE(button->m_Look->IsActiveSelf()) << "not over the end screens";
 }

@@ -202,6 +202,29 @@ TEST_F(UpgradeButtons, TheAddButtonWaitsForAFreeInventorySlot) {
   EXPECT_TRUE(Interactable(add));
 }
 
+// A ladder whose gear level climbs along a curve has values between two levels: the card names the
+// gear the purchase brings, not the nearest level.
+TEST_F(UpgradeButtons, TheAddButtonNamesTheLevelOfTheGearItBrings) {
+  IncrementalProperty& add = Property("Add");
+  UI::PropertyBtn& button = Button("AddBtn");
+  Coins() = 1'000'000;
+  for (const float value : {2.0F, 2.9F, 3.5F}) {
+    SCOPED_TRACE(value);
+    add.m_Values[static_cast<std::size_t>(add.m_CurrentValueIndex) + 1].m_Value = value;
+    tw.StepFrame();
+    const int level = static_cast<int>(value);
+    EXPECT_EQ(Text(button.m_ValueTexts), "LEVEL " + std::to_string(level));
+    Zarvo::Game::MergeSlot* slot = Grid().GetEmptyMergeSlot();
+    ASSERT_NE(slot, nullptr);
+    button.OnClick();
+    ASSERT_NE(slot->m_PlacedGear.Get(), nullptr);
+    EXPECT_EQ(slot->m_PlacedGear->m_Level, level);
+    Zarvo::Game::Gear* gear = slot->m_PlacedGear.Get();
+    slot->EmptyIt();
+    Grid().RemoveGear(gear);
+  }
+}
+
 TEST_F(UpgradeButtons, TheAddButtonRefusesAGearTheBoardCannotTake) {
   Zarvo::Game::MapController& maps = *Zarvo::Game::MapController::Find();
   IncrementalProperty& add = Property("Add");

@@ -183,7 +183,8 @@ TEST_F(TutorialTest, ANewPlayerWaitsForTheCoinsBuysMergesAndPlacesWithoutAVideo)
   tw.StepSeconds(1.1);
   ASSERT_EQ(tutorial.m_Index, 0) << "buy a gear";
   ASSERT_LT(Coins(), NextGearCost()) << "a new game's coins fall short of the first gear";
-  EXPECT_EQ(HintText(), "GEAR costs 25: the motor's\ngear earns it (" + std::to_string(Coins()) + " so far)");
+  EXPECT_EQ(HintText(), "GEAR costs " + std::to_string(NextGearCost()) + ": the motor's\ngear earns it (" +
+                           std::to_string(Coins()) + " so far)");
   EXPECT_FALSE(Press("AddBtn")) << "no video is offered for it";
   EXPECT_FALSE(Press("IncomeBtn")) << "only the GEAR card is touchable";
   Touch(CentreOf("IncomeBtn"));

@@ -35,6 +35,7 @@
 #include "game/gearboard/map_controller.h"
 #include "game/gearboard/merge_slot.h"
 #include "game/ui/property_btn.h"
+#include "game/ui/tutorial_controller.h"
 
 namespace Zarvo::Sim {
 
@@ -142,6 +143,26 @@ bool BalanceBot::TakeBoost() {
     if (PressIfThere(name)) return true;
   const Game::Grid* grid = Game::MapController::FindActiveGrid();
   return grid != nullptr && grid->GetEmptyMergeSlotCount() > 0 && PressIfThere("AddGearBoostBtn");
+}
+
+bool BalanceBot::TakeFreeGroup(double _now, Engine::GestureInput& _input) {
+  Game::Grid* grid = Game::MapController::FindActiveGrid();
+  // The first-play tutorial holds the board's buttons but its own.
+  if (grid == nullptr || !VideoReady() || UI::TutorialController::IsUnderWay(*m_World)) return false;
+  for (const auto& ref : grid->m_GroupUnLockers) {
+    const Game::GroupUnLocker* locker = ref.Get();
+    if (locker == nullptr || locker->m_State != Game::GroupUnLocker::State::UnlockMethodFree) continue;
+    const auto free = static_cast<std::size_t>(Game::GroupUnLocker::State::UnlockMethodFree);
+    const Engine::SceneObject* offer = free < locker->m_States.size() ? locker->m_States[free].Get() : nullptr;
+    const Engine::SceneObject* button = offer != nullptr ? offer->FindChild("FreeMethodBtn") : nullptr;
+    // Only an offer on the screen can be tapped.
+    if (button == nullptr || !button->IsActiveInHierarchy()) continue;
+    glm::vec2 at;
+    if (!WorldToWindow(*m_World, button->GetTransform().GetPosition(), _input, at)) return false;
+    Tap(_now, at, _input);
+    return true;
+  }
+  return false;
 }
 
 bool BalanceBot::Merge(double _now, Engine::GestureInput& _input) {
@@ -286,7 +307,9 @@ void BalanceBot::Think(double _now, Engine::GestureInput& _input) {
     return;
   }
   if (WantsDuelNow(_now) && PressIfThere("DuelBtn")) return;
-  if (Merge(_now, _input) || Place(_now, _input) || TakeBoost() || Buy(_now, _input)) return;
+  // Room for eight more gears is worth a video more than any boost is.
+  if (Merge(_now, _input) || Place(_now, _input) || TakeFreeGroup(_now, _input) || TakeBoost() || Buy(_now, _input))
+    return;
   if ((m_Policy == Policy::Greedy || WantsDuelNow(_now)) && PressIfThere("DuelBtn")) return;
   Tap(_now, board, _input);
 }

@@ -68,6 +68,8 @@ class BalanceBot final : public Engine::PointerSource {
   bool AnswerScreen();
   bool PressIfThere(std::string_view _name);
   bool TakeBoost();
+  // A slot group offered for a video, while its offer is on the screen.
+  bool TakeFreeGroup(double _now, Engine::GestureInput& _input);
   bool Merge(double _now, Engine::GestureInput& _input);
   bool Place(double _now, Engine::GestureInput& _input);
   bool Buy(double _now, Engine::GestureInput& _input);
