@@ -127,9 +127,12 @@ void Transform::RefreshWorldAffine() const {
     m_WorldAffine = Affine{up->m_Linear * glm::mat3(1.0F), up->Apply(m_LocalPosition)};
   } else {
     glm::mat3 linear = glm::mat3_cast(m_LocalRotation);
-    linear[0] *= m_LocalScale.x;
-    linear[1] *= m_LocalScale.y;
-    linear[2] *= m_LocalScale.z;
+    // Times one is the number itself: an unscaled transform (every gear) skips the products.
+    if (m_LocalScale != glm::vec3(1.0F)) {
+      linear[0] *= m_LocalScale.x;
+      linear[1] *= m_LocalScale.y;
+      linear[2] *= m_LocalScale.z;
+    }
     m_WorldAffine = up ? Affine{up->m_Linear * linear, up->Apply(m_LocalPosition)} : Affine{linear, m_LocalPosition};
   }
   m_WorldVersion = ++s_LastVersion;
