@@ -57,9 +57,11 @@ class RecentTurns {
       if (e.m_Used && e.m_Key[0] == key[0] && e.m_Key[1] == key[1] && e.m_Key[2] == key[2]) return &e.m_Turn;
     return nullptr;
   }
-  void Keep(const glm::vec3& _degrees, const glm::quat& _turn) {
-    m_Entries[m_Next] = {KeyOf(_degrees), _turn, true};
+  const glm::quat& Keep(const glm::vec3& _degrees, const glm::quat& _turn) {
+    Entry& entry = m_Entries[m_Next];
+    entry = {KeyOf(_degrees), _turn, true};
     m_Next = (m_Next + 1) % m_Entries.size();
+    return entry.m_Turn;
   }
 
  private:
@@ -85,11 +87,9 @@ bool IsExactIdentity(const glm::quat& _q) {
 
 }  // namespace
 
-glm::quat Transform::QuatFromEuler(const glm::vec3& _degrees) {
+const glm::quat& Transform::KnownQuatFromEuler(const glm::vec3& _degrees) {
   if (const glm::quat* known = s_RecentTurns.Find(_degrees)) return *known;
-  const glm::quat turn = ComputeQuatFromEuler(_degrees);
-  s_RecentTurns.Keep(_degrees, turn);
-  return turn;
+  return s_RecentTurns.Keep(_degrees, ComputeQuatFromEuler(_degrees));
 }
 
 glm::vec3 Transform::EulerFromQuat(const glm::quat& _q) {

@@ -65,9 +65,9 @@ class Transform {
   glm::vec3 Forward() const { return GetRotation() * glm::vec3(0, 0, 1); }
 
   // Adds a rotation expressed in local Euler degrees (applied after the current one).
-  void RotateLocal(const glm::vec3& _degrees) { SetLocalRotation(m_LocalRotation * QuatFromEuler(_degrees)); }
+  void RotateLocal(const glm::vec3& _degrees) { SetLocalRotation(m_LocalRotation * KnownQuatFromEuler(_degrees)); }
 
-  static glm::quat QuatFromEuler(const glm::vec3& _degrees);
+  static glm::quat QuatFromEuler(const glm::vec3& _degrees) { return KnownQuatFromEuler(_degrees); }
   static glm::vec3 EulerFromQuat(const glm::quat& _rotation);
 
   // Change counter: a new value each time this transform's local placement changes or its object
@@ -93,6 +93,10 @@ class Transform {
   }
 
  private:
+  // QuatFromEuler's value where it is kept among the recent turns, read in place by a caller that
+  // uses it at once: a gear's turn every frame, without passing the quaternion through the stack.
+  // Valid until the next call.
+  static const glm::quat& KnownQuatFromEuler(const glm::vec3& _degrees);
   void MarkWorldStale();
   void RefreshWorldAffine() const;
 
