@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+
 #include "engine/core/component.h"
 
 namespace Engine::UI {
@@ -8,6 +10,13 @@ namespace Engine::UI {
 // switching interactable or raycast blocking off makes the branch deaf to the finger.
 class CanvasGroup final : public Component {
  public:
+  CanvasGroup() { s_Count.fetch_add(1, std::memory_order_relaxed); }
+  ~CanvasGroup() override { s_Count.fetch_sub(1, std::memory_order_relaxed); }
+
+  // Whether any group exists at all: while none does, the searches up and down the interface for
+  // one (every button's state, every frame) are skipped, as they could find nothing.
+  static bool AnyExist() { return s_Count.load(std::memory_order_relaxed) > 0; }
+
   float GetAlpha() const { return m_Alpha; }
   void SetAlpha(float _alpha) { m_Alpha = _alpha < 0.0F ? 0.0F : (_alpha > 1.0F ? 1.0F : _alpha); }
 
@@ -15,6 +24,7 @@ class CanvasGroup final : public Component {
   bool m_BlocksRaycasts = true;
 
  private:
+  static inline std::atomic<int> s_Count{0};
   float m_Alpha = 1.0F;
 };
 

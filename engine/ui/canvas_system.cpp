@@ -118,7 +118,8 @@ void CanvasSystem::Layout() {
 
 void CanvasSystem::Visit(SceneObject& _object, const Frame& _frame, bool _world) {
   Frame frame = _frame;
-  if (const auto* group = _object.GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled()) {
+  if (const auto* group = CanvasGroup::AnyExist() ? _object.GetComponent<CanvasGroup>() : nullptr;
+      group != nullptr && group->IsEnabled()) {
     frame.m_Alpha *= group->GetAlpha();
     frame.m_Blocks = frame.m_Blocks && group->m_BlocksRaycasts;
   }

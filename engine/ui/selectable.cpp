@@ -9,6 +9,7 @@ namespace Engine::UI {
 
 bool Selectable::IsInteractable() const {
   if (!m_Interactable) return false;
+  if (!CanvasGroup::AnyExist()) return true;
   for (const SceneObject* o = &GetObject(); o != nullptr; o = o->GetParent())
     if (const auto* group = o->GetComponent<CanvasGroup>(); group != nullptr && group->IsEnabled() && !group->m_Interactable)
       return false;

@@ -5,6 +5,7 @@
 #include "engine/core/scene_object.h"
 #include "engine/feedback/feedback_call.h"
 #include "engine/feedback/feedback_sequence.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/kit/core_button.h"
@@ -45,6 +46,25 @@ TEST_F(CoreButtonTest, DisablingTintsEveryGraphicAndTextAtOnce) {
   EXPECT_EQ(Tints(), disabled) << "and nothing fades afterwards";
   button.SetInteractable(true);
   EXPECT_EQ(Tints(), std::vector<glm::vec4>(3, button.m_Colors.m_NormalColor));
+}
+
+TEST_F(CoreButtonTest, ACanvasGroupOnItsChainGatesItWhileEnabled) {
+  EXPECT_TRUE(button.IsInteractable());
+  auto& below = object.CreateChild("Below").AddComponent<Engine::UI::CanvasGroup>();
+  below.m_Interactable = false;
+  EXPECT_TRUE(button.IsInteractable()) << "a group below the button gates only its own branch";
+  auto& own = object.AddComponent<Engine::UI::CanvasGroup>();
+  own.m_Interactable = false;
+  EXPECT_FALSE(button.IsInteractable());
+  own.SetEnabled(false);
+  EXPECT_TRUE(button.IsInteractable()) << "a disabled group gates nothing";
+  own.SetEnabled(true);
+  own.m_Interactable = true;
+  EXPECT_TRUE(button.IsInteractable());
+  own.m_Interactable = false;
+  button.SetInteractable(false);
+  button.SetInteractable(true);
+  EXPECT_FALSE(button.IsInteractable()) << "the button's own flag does not outrank its group";
 }
 
 TEST_F(CoreButtonTest, EveryReleasePlaysTheClickFeedbackButOnlyAClickOverTheButtonClicks) {
