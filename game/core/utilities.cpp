@@ -1,8 +1,8 @@
 #include "game/core/utilities.h"
 
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -34,8 +34,11 @@ std::string FormatNumber(float _value, int _decimals, bool _digitForZero) {
   if (!std::isfinite(_value)) return "0";
   const bool negative = _value < 0.0F;
   // Seven significant digits: mantissa M and exponent e, value = M * 10^(e - 6).
+  // to_chars writes what printf's "%.6e" writes, without the locale and stream machinery.
   char buffer[32];
-  std::snprintf(buffer, sizeof(buffer), "%.6e", std::fabs(static_cast<double>(_value)));
+  const auto written = std::to_chars(buffer, buffer + sizeof(buffer) - 1, std::fabs(static_cast<double>(_value)),
+                                     std::chars_format::scientific, 6);
+  *written.ptr = '\0';
   const char* e = std::strchr(buffer, 'e');
   const int exp10 = std::atoi(e + 1);
   std::int64_t mantissa = 0;
