@@ -239,6 +239,7 @@ TEST_F(BoardOverlapFrame, RangedCardValuesNeverOverlapAtAnyStepOfTheLadder) {
       {"IncomeBtn", "Income", 1},           {"SpeedBtn", "Speed", 1},
   };
   UI::GameScreen& screen = *UI::GameScreen::Instance();
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value = 0;  // the free looks, prices in sight
   for (const Case& c : kCases) {
     Zarvo::IncrementalIdle::IncrementalProperty& property = *manager.GetProperty(c.m_Property);
     const int top = static_cast<int>(property.m_Values.size()) - 1;
@@ -262,6 +263,7 @@ TEST_F(BoardOverlapFrame, RangedCardValuesNeverOverlapAtAnyStepOfTheLadder) {
     }
     SCOPED_TRACE(std::string(c.m_Card) + " at step " + std::to_string(property.m_CurrentValueIndex));
     ASSERT_EQ(drawn.size(), 3U) << "from, arrow and to each drawn once";
+    ExpectTextsInsideTheirPanels(*card);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
       EXPECT_TRUE(drawn[i].Inside(frame)) << drawn[i] << " runs past " << frame;
       for (std::size_t j = i + 1; j < drawn.size(); ++j)
