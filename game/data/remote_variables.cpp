@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 
 #include "engine/core/asset_reader.h"
 #include "engine/core/record.h"
@@ -15,6 +16,9 @@ namespace Zarvo::Data {
 namespace {
 
 constexpr const auto& kSectionKeys = RemoteVariables::SectionKeys;
+
+// Shared by every asset, so that a new asset never repeats a version an old one handed out.
+std::atomic<std::uint64_t> g_IncrementalListVersions{0};
 
 }  // namespace
 
@@ -31,6 +35,11 @@ const Remote::Parameters& RemoteVariables::ParametersOrDefaults() {
 
 RemoteVariables::RemoteVariables() {
   for (const char* key : kSectionKeys) m_OutPuts.push_back({key, ""});
+  IncrementalListChanged();
+}
+
+void RemoteVariables::IncrementalListChanged() {
+  m_IncrementalListVersion = g_IncrementalListVersions.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 void RemoteVariables::Initialize() {
@@ -54,6 +63,7 @@ void RemoteVariables::JsonToData() {
   DataToJson();
   m_Parameters = RemoteSection::Load(ParametersKey, GetOutPut(ParametersKey), m_Parameters);
   m_IncrementalData = RemoteSection::Load(IncrementalKey, GetOutPut(IncrementalKey), m_IncrementalData);
+  IncrementalListChanged();
   const std::vector<std::string> authoredLevels = m_LevelOrderData.m_LevelList;
   m_LevelOrderData = RemoteSection::Load(LevelOrderKey, GetOutPut(LevelOrderKey), m_LevelOrderData);
   CheckLevelNames(authoredLevels);
@@ -116,6 +126,7 @@ void RemoteVariables::Read(const Engine::Json& _json, Engine::AssetReader& _read
   Remote::RemoteSection::ExpandFormulas("m_IncrementalData", m_IncrementalData, [&](const std::string& _line) {
     _reader.GetReport().m_Problems.push_back(_line);
   });
+  IncrementalListChanged();
   _reader.Field(_json, "m_LevelOrderData", m_LevelOrderData);
   _reader.Field(_json, "m_SlotRemoteData", m_SlotRemoteData);
   _reader.Field(_json, "m_BoostRemoteData", m_BoostRemoteData);

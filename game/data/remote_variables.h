@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,20 @@ class RemoteVariables : public Core::Utilities::SingletonAsset<RemoteVariables> 
 
   void Read(const Engine::Json& _json, Engine::AssetReader& _reader) override;
 
+  // Changes whenever the upgrade ladders (m_IncrementalData.m_List) are replaced, and differs
+  // between any two assets: a reader that keeps a pointer into the list re-reads it when this
+  // moves. Whoever replaces the list or its ids outside this class calls IncrementalListChanged().
+  std::uint64_t IncrementalListVersion() const { return m_IncrementalListVersion; }
+  void IncrementalListChanged();
+
  private:
   // The level loop's start must lie within 1 to the number of levels + 1.
   void CheckStartLoopLevel();
   // A list in which no name is a level scene of the game (while the authored list has one) is
   // replaced by the authored list, with a warning.
   void CheckLevelNames(const std::vector<std::string>& _authored);
+
+  std::uint64_t m_IncrementalListVersion = 0;
 };
 
 }  // namespace Zarvo::Data

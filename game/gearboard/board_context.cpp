@@ -1,6 +1,7 @@
 #include "game/gearboard/board_context.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "engine/feedback/feedback_sequence.h"
 #include "game/data/incremental_manager.h"
@@ -30,12 +31,32 @@ const IncrementalIdle::IncrementalProperty* FindUpgrade(const std::string& _prop
   return nullptr;
 }
 
+float CurrentValue(const IncrementalIdle::IncrementalProperty* _property) {
+  const auto* value = _property != nullptr ? _property->GetCurrentValue() : nullptr;
+  return value != nullptr ? value->m_Value : 0.0F;
+}
+
 }  // namespace
 
-float BoardContext::UpgradeValue(const std::string& _propertyId) {
-  const auto* property = FindUpgrade(_propertyId);
-  const auto* value = property != nullptr ? property->GetCurrentValue() : nullptr;
-  return value != nullptr ? value->m_Value : 0.0F;
+float BoardContext::UpgradeValue(const std::string& _propertyId) { return CurrentValue(FindUpgrade(_propertyId)); }
+
+float BoardContext::IncomeUpgradeValue() {
+  // The found property stays valid while the same asset keeps the same ladders; the asset's
+  // address guards against a copy, which carries the version but not the list.
+  struct Found {
+    const Data::RemoteVariables* m_Remote = nullptr;
+    std::uint64_t m_Version = 0;
+    const IncrementalIdle::IncrementalProperty* m_Property = nullptr;
+  };
+  static thread_local Found s_Found;
+  static const std::string kIncome = "Income";
+  if (IncrementalIdle::IncrementalManager::Instance() == nullptr) return 0.0F;
+  const Data::RemoteVariables* remote = Data::RemoteVariables::Instance();
+  if (remote == nullptr) return 0.0F;
+  if (s_Found.m_Remote != remote || s_Found.m_Version != remote->IncrementalListVersion()) {
+    s_Found = {remote, remote->IncrementalListVersion(), FindUpgrade(kIncome)};
+  }
+  return CurrentValue(s_Found.m_Property);
 }
 
 int BoardContext::UpgradeSteps(const std::string& _propertyId) {

@@ -25,6 +25,9 @@ class BoardContext {
   static Data::PlayerData* Save();
   // The current value of an upgrade property; 0 without the upgrades or the property.
   static float UpgradeValue(const std::string& _propertyId);
+  // UpgradeValue("Income"), for readers that ask every frame: the property is found again only
+  // after the upgrade ladders change.
+  static float IncomeUpgradeValue();
   // The steps bought of an upgrade property (its saved step); 0 without the upgrades or the property.
   static int UpgradeSteps(const std::string& _propertyId);
   // The game manager is in its Playing state.

@@ -111,7 +111,7 @@ void Gear::CalculateIncome() {
       if (modifier->m_IncomeMultiplier < 1.0F) modifier->m_IncomeMultiplier = 1.0F;
       slotMultiplier = modifier->m_IncomeMultiplier;
     }
-    const float upgrade = BoardContext::UpgradeValue("Income");
+    const float upgrade = BoardContext::IncomeUpgradeValue();
     income = upgrade * (m_BaseIncome / 100.0F) + m_BaseIncome * m_PropertyIncomeMultiplier_BoostIncome * slotMultiplier;
   }
   m_Property.m_Income = income;

@@ -39,7 +39,7 @@ const Data::Remote::SlotRemoteData* ShapeBoardContext::RemoteSlots() {
   return remote != nullptr ? &remote->m_SlotRemoteData : nullptr;
 }
 
-float ShapeBoardContext::IncomeFactor() { return 1.0F + BoardContext::UpgradeValue("Income") / 100.0F; }
+float ShapeBoardContext::IncomeFactor() { return 1.0F + BoardContext::IncomeUpgradeValue() / 100.0F; }
 
 glm::vec4 ShapeBoardContext::Glow(const glm::vec4& _color) {
   const float intensity = BoardContext::Parameters().m_ColorIntensity;

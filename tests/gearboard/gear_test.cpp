@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/render/world_text.h"
 #include "game/core/event_manager.h"
 #include "game/core/game_events.h"
@@ -50,6 +52,39 @@ TEST_F(GearTest, IncomeAddsTheUpgradePercentOnceOutsideTheBoostAndSlotFactors) {
   tw.StepFrame();
   EXPECT_FLOAT_EQ(gear->m_Property.m_Income, 0.5F + 10.0F) << "a slot factor below 1 counts as 1";
   EXPECT_FLOAT_EQ(Slot(1, 1)->m_Modifier->m_IncomeMultiplier, 1.0F) << "and is raised to 1 for good";
+}
+
+// The ladders come again from the remote service (as at boot): the next frame's income reads the
+// new list, whether the "Income" ladder moved within it, changed value or went away.
+TEST_F(GearTest, IncomeReadsTheUpgradeLaddersTheRemoteServiceLastGave) {
+  Gear* gear = Put(Slot(1, 1), 1);
+  Settle();
+  gear->m_BaseIncome = 10.0F;
+  SetIncomeUpgrade(5.0F);
+  tw.StepFrame();
+  ASSERT_FLOAT_EQ(gear->m_Property.m_Income, 0.5F + 10.0F);
+
+  auto* remote = Zarvo::Data::RemoteVariables::Instance();
+  auto& ladders = remote->m_IncrementalData.m_List;
+  ASSERT_GE(ladders.size(), 2U);
+  const auto income = [&] {
+    return std::find_if(ladders.begin(), ladders.end(), [](const auto& _p) { return _p.m_Id == "Income"; });
+  };
+  ASSERT_NE(income(), ladders.end());
+
+  // Moved to the other end of the list, with another value.
+  if (income() == ladders.begin()) std::rotate(ladders.begin(), ladders.begin() + 1, ladders.end());
+  else std::rotate(ladders.begin(), income(), income() + 1);
+  SetIncomeUpgrade(20.0F);
+  remote->JsonToData();
+  tw.StepFrame();
+  EXPECT_FLOAT_EQ(gear->m_Property.m_Income, 2.0F + 10.0F) << "the moved ladder's value";
+
+  // Left out of the answer: no upgrade.
+  ladders.erase(income());
+  remote->JsonToData();
+  tw.StepFrame();
+  EXPECT_FLOAT_EQ(gear->m_Property.m_Income, 10.0F) << "without the ladder";
 }
 
 TEST_F(GearTest, NeighbouringSlotsTurnInOppositeSenses) {
