@@ -64,7 +64,7 @@ void EventSystem::PointerDown(int _finger, const glm::vec2& _canvasPoint) {
   if (control == nullptr) return;
   const double now = m_World->GetTime().RealTime();
   if (!control->IsArmed(now)) {
-    control->RefusePress(now);
+    control->RestartWait(now);
     Log::Info("A press on '" + control->GetObject().GetName() + "' came before it was fully shown: no press");
     return;
   }

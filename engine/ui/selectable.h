@@ -41,8 +41,9 @@ class Selectable : public Component {
   bool IsPressed() const { return m_Pressed; }
   // Whether a finger's press at that real time counts (see m_ArmSeconds).
   bool IsArmed(double _realTime) const;
-  // A press that did not count: the wait starts again.
-  void RefusePress(double _realTime) { m_InViewSince = _realTime; }
+  // The wait starts again from that real time: after a press that did not count, or when the
+  // control changes into something else under the finger (a new offer in the same place).
+  void RestartWait(double _realTime) { m_InViewSince = _realTime; }
 
   // Pointer hooks, called by the event system (positions in canvas pixels, y down).
   virtual void OnPointerDown(const glm::vec2& _canvasPoint);
@@ -65,7 +66,7 @@ class Selectable : public Component {
   bool m_Interactable = true;
   bool m_Pressed = false;
   bool m_Shown = false;  // a state was shown since enabling
-  double m_InViewSince = 0.0;  // real time of the last enabling (or refused press)
+  double m_InViewSince = 0.0;  // real time of the last enabling (or restarted wait)
 };
 
 }  // namespace Engine::UI

@@ -19,11 +19,19 @@ void Text::Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, 
     anchor.x = _min.x + _size.x;
     align = TextAlignment::Right;
   }
-  if (m_Badge.m_Fill.a > 0.0F && !m_Text.empty()) {
+  const bool badge = m_Badge.m_Fill.a > 0.0F && !m_Text.empty();
+  float fontSize = m_FontSize;
+  if (m_ShrinkToFit && !m_Text.empty() && _size.x > 0.0F) {
+    // Text and badge both scale with the font size, so one ratio makes the line fit.
+    const float line = _painter.MeasureText(_at, m_Text, fontSize, m_Bold).x +
+                       (badge ? (m_Badge.m_Scale + 0.2F) * fontSize : 0.0F);
+    if (line > _size.x) fontSize *= 0.98F * _size.x / line;  // a hair under: glyphs round up
+  }
+  if (badge) {
     // The badge and the text share the line: the pair is placed as the text alone would be.
-    const float diameter = m_Badge.m_Scale * m_FontSize;
-    const float gap = 0.2F * m_FontSize;
-    const float width = _painter.MeasureText(_at, m_Text, m_FontSize, m_Bold).x;
+    const float diameter = m_Badge.m_Scale * fontSize;
+    const float gap = 0.2F * fontSize;
+    const float width = _painter.MeasureText(_at, m_Text, fontSize, m_Bold).x;
     float left = anchor.x;
     if (align == TextAlignment::Center) left -= 0.5F * (diameter + gap + width);
     if (align == TextAlignment::Right) left -= diameter + gap + width;
@@ -40,7 +48,7 @@ void Text::Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, 
   }
   Affine2D at = _at;
   at.m_Origin = _at.Apply(anchor);
-  _painter.Text(at, m_Text, m_FontSize, m_Bold, align, color);
+  _painter.Text(at, m_Text, fontSize, m_Bold, align, color);
 }
 
 void Text::OnEnable() { CanvasSystem::Of(GetWorld()).AddText(*this); }

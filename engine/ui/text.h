@@ -37,6 +37,9 @@ class Text : public Graphic {
 
   Alignment m_Alignment = Alignment::Center;
   bool m_Bold = false;
+  // A line wider than the rectangle is drawn at the smaller font size that fits its width (a value
+  // that grows digits keeps to its place instead of running into its neighbours).
+  bool m_ShrinkToFit = false;
   Badge m_Badge;
 
   void Paint(Painter& _painter, const Affine2D& _at, const glm::vec2& _min, const glm::vec2& _size,

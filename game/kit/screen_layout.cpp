@@ -113,9 +113,10 @@ SceneObject& ScreenLayout::FreeOffer(SceneObject& _card, const glm::vec2& _ancho
                                    Palette::kPanel, 14.0F * k);
   price.m_RaycastTarget = false;
   Coin(price.GetObject(), "Coin", {0.0F, 0.5F}, {17.0F * k, 0.0F}, 24.0F * k);
-  _costTexts.emplace_back(&Label(price.GetObject(), "Text", "0", 26.0F * k, Palette::kTextDim, {1.0F, 0.5F},
-                                 {-0.5F * (priceSize.x - 34.0F * k), 0.0F},
-                                 {priceSize.x - 34.0F * k, 40.0F * k}));
+  Engine::UI::Text& cost = Label(price.GetObject(), "Text", "0", 26.0F * k, Palette::kTextDim, {1.0F, 0.5F},
+                                 {-0.5F * (priceSize.x - 34.0F * k), 0.0F}, {priceSize.x - 34.0F * k, 40.0F * k});
+  cost.m_ShrinkToFit = true;  // a long price keeps clear of the coin
+  _costTexts.emplace_back(&cost);
   Label(object, "Text", "\u25B6 FREE", 28.0F * k, Palette::kText, {1.0F, 0.5F}, {-0.5F * freeWidth - 6.0F * k, 0.0F},
         {freeWidth, 60.0F * k});
   return object;

@@ -89,17 +89,21 @@ T& Card(SceneObject& _bar, int _slot, const std::string& _name, const std::strin
 }
 
 // The effect of a ranged upgrade: "from > to" in the middle of the card, each with its unit (a
-// longer unit takes a smaller font to stay inside its half).
+// longer unit takes a smaller font to stay inside its half). A value that grows more digits than
+// its half holds is drawn smaller, so the two never run into each other or the arrow.
 void Range(PropertyBtn_Income& _property, const std::string& _suffix, float _fontSize = 38.0F) {
   SceneObject& card = _property.GetObject();
   _property.m_ValuePrefix.clear();
   _property.m_ValueSuffix = _suffix;
   SceneObject& middle = L::Place(card, "Range", kCentre, {0.0F, -4.0F}, {230.0F, 60.0F});
-  _property.m_ValueFroms.emplace_back(
-      &L::Label(middle, "From", "", _fontSize, Palette::kText, {0.0F, 0.5F}, {52.0F, 0.0F}, {104.0F, 60.0F}));
+  Engine::UI::Text& from =
+      L::Label(middle, "From", "", _fontSize, Palette::kText, {0.0F, 0.5F}, {50.0F, 0.0F}, {100.0F, 60.0F});
   L::Label(middle, "Arrow", "\u25B8", 34.0F, Palette::kTextDim, kCentre, {0.0F, 0.0F}, {30.0F, 60.0F});
-  _property.m_ValueTos.emplace_back(
-      &L::Label(middle, "To", "", _fontSize, Palette::kGood, {1.0F, 0.5F}, {-52.0F, 0.0F}, {104.0F, 60.0F}));
+  Engine::UI::Text& to =
+      L::Label(middle, "To", "", _fontSize, Palette::kGood, {1.0F, 0.5F}, {-50.0F, 0.0F}, {100.0F, 60.0F});
+  for (Engine::UI::Text* value : {&from, &to}) value->m_ShrinkToFit = true;
+  _property.m_ValueFroms.emplace_back(&from);
+  _property.m_ValueTos.emplace_back(&to);
 }
 
 void UpgradeBar(SceneObject& _content, GameScreen& _screen) {

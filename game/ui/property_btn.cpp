@@ -8,6 +8,7 @@
 #include "game/data/publisher_service.h"
 #include "game/data/remote_variables.h"
 #include "game/flow/game_manager.h"
+#include "game/kit/screen_layout.h"
 #include "game/services/rewarded_ads.h"
 #include "game/ui/tutorial_controller.h"
 
@@ -49,7 +50,9 @@ void PropertyBtn::UpdateState() {
   const std::int64_t coins = data != nullptr ? data->m_Data.m_Currencies.m_Coin.m_Value : 0;
   Engine::SceneObject* look = m_InValidState.Get();
   bool interactable = false;
-  if (coins >= next->m_Cost) {
+  if (!CanTakePurchase()) {
+    // Neither coins nor a video buy what cannot be delivered now.
+  } else if (coins >= next->m_Cost) {
     look = m_ValidState.Get();
     interactable = true;
   } else if (m_isFreeActive && IsFreeOffered()) {
@@ -57,6 +60,8 @@ void PropertyBtn::UpdateState() {
     interactable = true;
   }
   if (button != nullptr) button->SetInteractable(interactable);
+  if (button != nullptr && look != m_ShownLook && m_ShownLook != nullptr) GuardChangedLook(*button, look);
+  m_ShownLook = look;
   SetStates(look);
   // The card asks every frame; its texts are formatted again only when what they say changed.
   const ShownTexts shown{next->m_Cost, next->m_Value, level, m_PreFix, m_PrettyValue};
@@ -66,6 +71,18 @@ void PropertyBtn::UpdateState() {
                                 : std::to_string(next->m_Cost));
   UpdateValueTexts("+" + Core::DefaultNumber(next->m_Value));
   UpdateLevelTexts("Level " + std::to_string(level));
+}
+
+void PropertyBtn::GuardChangedLook(CoreButton& _button, const Engine::SceneObject* _look) {
+  // A card that turns into its video offer under the finger that just bought with the last coins
+  // must not take that finger's next tap as a yes to the video: the offer waits like a button that
+  // comes up under a finger. The other looks answer at once, as a player buying on and on expects.
+  if (_look == m_FreeState.Get()) {
+    ScreenLayout::Appearing(_button);
+    _button.RestartWait(GetWorld().GetTime().RealTime());
+  } else {
+    _button.m_ArmSeconds = 0.0F;
+  }
 }
 
 bool PropertyBtn::IsFreeOffered() const {
@@ -109,7 +126,8 @@ void PropertyBtn::IncrementValue(bool _isRewarded) {
     Data::PublisherService::Event("upgrade_" + m_PropertyId, Core::NextIndex(Managers::GameManager::SavedLevelIndex()));
   }
   if (Engine::FeedbackSequence* flash = m_PurchaseFeedbacks.Get(); flash != nullptr && bought) flash->Play();
-  if (!m_AutoUpdate) UpdateState();
+  // At once even when the card refreshes every frame: a press in the next frame meets the new look.
+  UpdateState();
 }
 
 }  // namespace Zarvo::UI

@@ -65,9 +65,13 @@ class PropertyBtn : public Engine::Component {
   void OnUpdate() override;
 
   IncrementalIdle::IncrementalProperty* GetProperty() const;
+  // Whether a purchase could be delivered now; if not, the card shows its not-affordable look.
+  virtual bool CanTakePurchase() const { return true; }
   // Whether the free look (a level for a video) may be offered now.
   bool IsFreeOffered() const;
   static void WriteTexts(const Texts& _texts, const std::string& _text);
+  // Called when the shown look changes to _look (see the .cpp for why).
+  void GuardChangedLook(CoreButton& _button, const Engine::SceneObject* _look);
 
  private:
   // What the cost, value and level texts were last written from.
@@ -80,6 +84,7 @@ class PropertyBtn : public Engine::Component {
     bool operator==(const ShownTexts&) const = default;
   };
   std::optional<ShownTexts> m_Shown;
+  const Engine::SceneObject* m_ShownLook = nullptr;  // only compared, never reached
 };
 
 }  // namespace Zarvo::UI

@@ -45,10 +45,6 @@ void PropertyBtn_Add::UpdateState() {
   // The level of the gear a purchase adds: a ladder value between two levels gives the lower one.
   if (const IncrementalIdle::IncrementalValue* next = property != nullptr ? property->GetNextValue() : nullptr)
     UpdateValueTexts("LEVEL " + std::to_string(next->PackIndex() + 1));
-  // The highest level keeps its own look: it is final.
-  if (property == nullptr || property->GetNextValue() == nullptr || CanDeliverGear()) return;
-  if (CoreButton* button = m_Btn.Get()) button->SetInteractable(false);
-  SetStates(m_InValidState.Get());
 }
 
 void PropertyBtn_Add::IncrementValue(bool _isRewarded) {

@@ -34,6 +34,8 @@ class PropertyBtn_Add : public PropertyBtn {
 
  protected:
   void OnStart() override;
+  // A bought gear would have nowhere to go: the card is not affordable whatever the coins.
+  bool CanTakePurchase() const override { return CanDeliverGear(); }
 
  private:
   void TintLikeTheButton();

@@ -1,13 +1,26 @@
 #include "game/ui/property_btn_income.h"
+#include <cmath>
+#include <cstdint>
+
 #include "game/core/number_text.h"
+#include "game/core/utilities.h"
 
 #include "game/data/incremental_property.h"
 
 namespace Zarvo::UI {
 
+namespace {
+// A whole number, abbreviated the game's way from five digits on ("258K"): the card's halves are
+// narrow, and a ladder may climb to six digits.
+std::string RangeNumber(float _value) {
+  if (!(std::fabs(_value) >= 9999.5F)) return Core::WholeNumber(_value);
+  return Core::Utilities::Utilities::GetPrettyValue(static_cast<std::int64_t>(std::llround(_value)));
+}
+}  // namespace
+
 void PropertyBtn_Income::ShowRange(float _from, std::optional<float> _to) {
-  WriteTexts(m_ValueFroms, m_ValuePrefix + Core::WholeNumber(_from) + m_ValueSuffix);
-  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + Core::WholeNumber(*_to) + m_ValueSuffix);
+  WriteTexts(m_ValueFroms, m_ValuePrefix + RangeNumber(_from) + m_ValueSuffix);
+  if (_to) WriteTexts(m_ValueTos, m_ValuePrefix + RangeNumber(*_to) + m_ValueSuffix);
 }
 
 void PropertyBtn_Income::OnUpdate() {

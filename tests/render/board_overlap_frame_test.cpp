@@ -8,6 +8,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "game/data/incremental_manager.h"
 #include "game/data/player_data.h"
 #include "game/economy/base_boost.h"
 #include "game/economy/boost_controller.h"
@@ -221,6 +222,54 @@ TEST_F(BoardOverlapFrame, LongAmountsStayInsideTheirPanels) {
   ExpectTextsInsideTheirPanels(*UI::CompletedScreen::Instance()->GetContentRoot());
   // The board's own cards, at the same coins.
   ExpectTextsInsideTheirPanels(*UI::GameScreen::Instance()->GetContentRoot());
+}
+
+// The ranged cards' "from > to" at any step of their ladders, up to the top: the two values and
+// the arrow between them never run into each other nor past the card.
+TEST_F(BoardOverlapFrame, RangedCardValuesNeverOverlapAtAnyStepOfTheLadder) {
+  auto& manager = *Zarvo::IncrementalIdle::IncrementalManager::Instance();
+  struct Case {
+    const char* m_Card;
+    const char* m_Property;
+    int m_FromTop;  // steps below the ladder's top (-1: the first step)
+  };
+  const Case kCases[] = {
+      {"OfflineBtn", "OfflineEarning", -1}, {"OfflineBtn", "OfflineEarning", 250},
+      {"OfflineBtn", "OfflineEarning", 160}, {"OfflineBtn", "OfflineEarning", 1},
+      {"IncomeBtn", "Income", 1},           {"SpeedBtn", "Speed", 1},
+  };
+  UI::GameScreen& screen = *UI::GameScreen::Instance();
+  Zarvo::Data::PlayerData::Instance()->m_Data.m_Currencies.m_Coin.m_Value = 0;  // the free looks, prices in sight
+  for (const Case& c : kCases) {
+    Zarvo::IncrementalIdle::IncrementalProperty& property = *manager.GetProperty(c.m_Property);
+    const int top = static_cast<int>(property.m_Values.size()) - 1;
+    property.m_CurrentValueIndex = c.m_FromTop < 0 ? 0 : std::max(0, top - c.m_FromTop);
+    tw.StepFrames(2);
+    ASSERT_TRUE(window.Read());
+    const Engine::SceneObject* card = nullptr;
+    for (const auto& button : screen.m_UpgradeCards)
+      if (button.Get() != nullptr && button->GetObject().GetName() == c.m_Card) card = &button->GetObject();
+    ASSERT_NE(card, nullptr) << c.m_Card;
+    const Box frame = BoxOf(*card->GetComponent<Engine::UI::RectTransform>(), c.m_Card);
+    std::vector<Box> drawn;
+    for (const char* part : {"From", "Arrow", "To"}) {
+      const Engine::SceneObject* range = card->FindChild("Range");
+      const Engine::SceneObject* object = range != nullptr ? range->FindChild(part) : nullptr;
+      ASSERT_NE(object, nullptr) << part;
+      const std::string& text = object->GetComponent<Engine::UI::Text>()->GetText();
+      const Box own = BoxOf(*object->GetComponent<Engine::UI::RectTransform>(), part);
+      for (Box box : DrawnTexts(text))
+        if (box.Overlaps(own)) drawn.push_back({std::string(part) + " \"" + text + "\"", box.m_Min, box.m_Max});
+    }
+    SCOPED_TRACE(std::string(c.m_Card) + " at step " + std::to_string(property.m_CurrentValueIndex));
+    ASSERT_EQ(drawn.size(), 3U) << "from, arrow and to each drawn once";
+    ExpectTextsInsideTheirPanels(*card);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+      EXPECT_TRUE(drawn[i].Inside(frame)) << drawn[i] << " runs past " << frame;
+      for (std::size_t j = i + 1; j < drawn.size(); ++j)
+        EXPECT_FALSE(drawn[i].Overlaps(drawn[j])) << drawn[i] << " overlaps " << drawn[j];
+    }
+  }
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "game/ui/incremental_pop_up.h"
 #include "game/ui/property_btn_add.h"
 #include "game/ui/property_btn_income.h"
+#include "game/ui/splash_screen.h"
 #include "game/ui/currency_bar.h"
 #include "tests/screens/screens_fixture.h"
 
@@ -179,6 +180,38 @@ TEST_F(UpgradeButtons, TheFreeLookGrantsTheLevelOnlyForAWatchedVideo) {
     EXPECT_EQ(Coins(), 0) << "a free level costs nothing";
   }
   EXPECT_TRUE(Analytics("event", "upgrade_Speed").empty()) << "only purchases report the upgrade event";
+}
+
+// A player buying on and on with the finger on a card: the purchase that spends the last coins
+// turns the card into its video offer under that finger. The next tap, meant as another purchase,
+// must not start a video; once the finger has lifted and the offer has been in view for a moment, a
+// tap does.
+TEST_F(UpgradeButtons, TheVideoOfferThatReplacesAPurchaseUnderTheFingerWaitsForAFreshTap) {
+  ASSERT_TRUE(tw.StepUntil([] { return !UI::SplashScreen::Instance()->GetContentRoot()->IsActiveSelf(); }));
+  for (const Upgrade& upgrade : kUpgrades) {
+    SCOPED_TRACE(upgrade.m_Button);
+    auto& ads = ScriptAds();
+    const glm::vec2 card = CentreOf(upgrade.m_Button);
+    const int level = Property(upgrade.m_Id).m_CurrentValueIndex;
+    Coins() = NextCost(upgrade.m_Id);
+    tw.StepFrame();
+    ASSERT_EQ(Look(Button(upgrade.m_Button)), "valid");
+    Touch(card);
+    ASSERT_EQ(Property(upgrade.m_Id).m_CurrentValueIndex, level + 1) << "bought with the last coins";
+    ASSERT_EQ(Look(Button(upgrade.m_Button)), "free");
+    Touch(card);
+    EXPECT_TRUE(ads.m_Requests.empty()) << "the tap right after the purchase asked for a video";
+    tw.StepRealSeconds(UI::ScreenLayout::kAppearingArmSeconds + 0.1);
+    Touch(card);
+    ASSERT_EQ(ads.m_Requests.size(), 1U) << "a fresh tap on the offer asks for the video";
+    EXPECT_EQ(ads.m_Requests[0].m_Placement, std::string("upgrade_") + upgrade.m_Id);
+    EXPECT_EQ(Property(upgrade.m_Id).m_CurrentValueIndex, level + 2);
+    // With coins again the card sells for coins at once, tap after tap.
+    Coins() = NextCost(upgrade.m_Id) * 3;
+    tw.StepFrame();
+    Touch(card);
+    EXPECT_EQ(Property(upgrade.m_Id).m_CurrentValueIndex, level + 3) << "a purchase for coins waits for nothing";
+  }
 }
 
 TEST_F(UpgradeButtons, TheAddButtonWaitsForAFreeInventorySlot) {
