@@ -20,6 +20,8 @@ void Selectable::SetInteractable(bool _interactable) {
   if (m_Interactable == _interactable) return;
   m_Interactable = _interactable;
   if (!_interactable) m_Pressed = false;
+  // A control that turns pressable under a finger has only now come up for it: the wait starts again.
+  else RestartWait(GetWorld().GetTime().RealTime());
   EvaluateAndTransition(false);
 }
 

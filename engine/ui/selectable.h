@@ -42,7 +42,8 @@ class Selectable : public Component {
   // Whether a finger's press at that real time counts (see m_ArmSeconds).
   bool IsArmed(double _realTime) const;
   // The wait starts again from that real time: after a press that did not count, or when the
-  // control changes into something else under the finger (a new offer in the same place).
+  // control changes into something else under the finger (a new offer in the same place), or
+  // turns interactable again.
   void RestartWait(double _realTime) { m_InViewSince = _realTime; }
 
   // Pointer hooks, called by the event system (positions in canvas pixels, y down).

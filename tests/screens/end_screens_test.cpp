@@ -142,22 +142,68 @@ TEST_F(EndScreens, TheFailedScreensButtonsComeAfterTwoSeconds) {
 // A player tapping on through the end of a lost duel: the tap that reaches the game in the first
 // frame RESTART is there, and every tap that follows while the tapping goes on, press nothing; the
 // first tap after a pause does.
-TEST_F(EndScreens, RestartTakesNoTapAsItAppearsOnlyOneAfterAPause) {
-  Lose();
-  ASSERT_TRUE(tw.StepUntil([&] { return RewardBoxShown(Failed()); }, 300));
-  const glm::vec2 restart = CentreOf("RestartBtn");
-  Touch(restart);
-  EXPECT_EQ(Game().m_State, State::Failed) << "the tap in the frame it appears";
-  for (int tap = 0; tap < 5; ++tap) {
+// An end screen's button and how the level ended for it to come up.
+struct AppearingButton {
+  enum class End { Won, WonWithoutAMeter, Lost };
+  End m_End;
+  std::string m_Button;
+  bool m_VideoLate = false;  // no video until the screen has been up a while: the button is greyed
+};
+
+struct EndScreenButtons : EndScreens, ::testing::WithParamInterface<AppearingButton> {};
+
+// A player tapping on at four a second through the end of a level, on the spot where an end
+// screen's button comes up, presses nothing; after a pause longer than the wait, a tap does.
+TEST_P(EndScreenButtons, TakeNoTapAsTheyAppearOnlyOneAfterAPause) {
+  using End = AppearingButton::End;
+  const AppearingButton& c = GetParam();
+  auto& ads = ScriptAds();
+  if (c.m_VideoLate) ads.m_Default = Outcome::Unavailable;
+  if (c.m_End == End::WonWithoutAMeter) Completed().m_ChanceMeter.Reset();
+  Engine::UI::Button* button = nullptr;
+  for (auto* candidate : tw.World().FindAllOfType<Engine::UI::Button>(true))
+    if (candidate->GetObject().GetName() == c.m_Button) button = candidate;
+  ASSERT_NE(button, nullptr);
+  int clicks = 0;
+  button->m_OnClick.Connect(nullptr, [&] { ++clicks; });
+  // Where the button is, asked at each tap: it is laid out once its screen opens.
+  const auto spot = [&] { return CentreOf(c.m_Button); };
+  const auto ready = [&] { return button->IsActiveAndEnabled() && button->IsInteractable(); };
+
+  Game().FinishLevel();
+  Touch(spot());  // the tap meant for the level, in the frame it ends
+  if (c.m_End == End::Lost)
+    Game().FailLevel();
+  else
+    Game().CompleteLevel();
+  int afterReady = 0;
+  int inView = 0;
+  for (int tap = 0; afterReady < 6; ++tap) {
+    ASSERT_LT(tap, 60) << "the button never came up";
     tw.StepRealSeconds(0.25);
-    Touch(restart);
-    EXPECT_EQ(Game().m_State, State::Failed) << "tap " << tap << " of a player tapping on";
+    Touch(spot());
+    ASSERT_EQ(clicks, 0) << "tap " << tap << " of a player tapping on";
+    if (ready()) ++afterReady;
+    if (button->IsActiveAndEnabled() && ++inView == 3) ads.m_Default = Outcome::Success;
   }
   tw.StepRealSeconds(0.55);
-  Touch(restart);
-  EXPECT_EQ(Game().m_State, State::RestartLevel) << "a tap after a pause is a press";
-  EXPECT_EQ(Transactions("coin", "fail_income"), std::vector<std::int64_t>{120});
+  Touch(spot());
+  EXPECT_EQ(clicks, 1) << "a tap after a pause is a press";
+  if (c.m_End == End::Lost) {
+    EXPECT_EQ(Game().m_State, State::RestartLevel);
+    EXPECT_EQ(Transactions("coin", "fail_income"), std::vector<std::int64_t>{120});
+  }
 }
+
+INSTANTIATE_TEST_SUITE_P(EndScreens, EndScreenButtons,
+                         ::testing::Values(AppearingButton{AppearingButton::End::Lost, "RestartBtn"},
+                                           AppearingButton{AppearingButton::End::Won, "RewardClaimBtn"},
+                                           AppearingButton{AppearingButton::End::Won, "RewardClaimBtn", true},
+                                           AppearingButton{AppearingButton::End::Won, "RewardCollectBtn"},
+                                           AppearingButton{AppearingButton::End::WonWithoutAMeter, "NextBtn"}),
+                         [](const auto& _info) {
+                           return _info.param.m_Button + (_info.param.m_VideoLate ? "AfterItsVideo" : "");
+                         });
 
 TEST_F(EndScreens, RestartBanksTheLevelsCoinsOnceAndReplaysTheSameLevel) {
   Lose();
