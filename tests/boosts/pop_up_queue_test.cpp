@@ -32,6 +32,15 @@ struct PopUpQueueTest : BoostsFixture {
     _boost.m_Timer = _boost.m_Cooldown;
   }
   static bool Open(const BaseBoost& _boost) { return _boost.m_BoostPopUp->m_isActive; }
+  // Where the speed popup's button comes: seen once, then the popup closed again.
+  glm::vec2 WhereYesComes(BaseBoost& _speed) {
+    _speed.m_BoostPopUp->Show();
+    tw.StepFrame();
+    const glm::vec2 yes = CentreOf("SpeedBoostYesBtn");
+    _speed.m_BoostPopUp->Hide();
+    tw.StepFrame();
+    return yes;
+  }
 };
 
 }  // namespace
@@ -42,13 +51,8 @@ TEST_F(PopUpQueueTest, APopUpDueWhileAFingerIsDownOpensAfterTheTouchEndsAndDoesN
   Play();
   auto& speed = Boost<Zarvo::UI::Boost_Speed>();
   Only(speed);
-  // Where the popup's button comes: seen once, then the popup closed again.
-  speed.m_BoostPopUp->Show();
-  tw.StepFrame();
-  const glm::vec2 yes = CentreOf("SpeedBoostYesBtn");
+  const glm::vec2 yes = WhereYesComes(speed);
   ASSERT_GT(yes.x, 0.0F);
-  speed.m_BoostPopUp->Hide();
-  tw.StepFrame();
   Finger(Engine::PointerEvent::Kind::Down, yes);
   FirstTimeDue(speed);
   tw.StepRealSeconds(1.5);
@@ -70,12 +74,8 @@ TEST_F(PopUpQueueTest, AMouseButtonStillHeldAfterItsTouchWasCancelledKeepsThePop
   Play();
   auto& speed = Boost<Zarvo::UI::Boost_Speed>();
   Only(speed);
-  speed.m_BoostPopUp->Show();
-  tw.StepFrame();
-  const glm::vec2 yes = CentreOf("SpeedBoostYesBtn");
+  const glm::vec2 yes = WhereYesComes(speed);
   ASSERT_GT(yes.x, 0.0F);
-  speed.m_BoostPopUp->Hide();
-  tw.StepFrame();
   auto& gestures = Engine::GestureInput::Of(tw.World());
   Finger(Engine::PointerEvent::Kind::Down, yes, Engine::PointerEvent::kMouse);
   gestures.CancelAll(tw.World().GetTime().RealTime());
