@@ -126,6 +126,8 @@ void GestureInput::Recognise(double _now) {
   queue.swap(m_Queue);  // events queued by handlers wait for the next frame
   if (m_StepObserver) m_StepObserver(_now, queue);
   for (const PointerEvent& e : queue) {
+    // The mouse moves as a pointer only while its button is held.
+    if (e.m_Pointer == PointerEvent::kMouse) m_MouseHeld = e.m_Kind != PointerEvent::Kind::Up;
     Tracked* tracked = Find(e.m_Pointer);
     switch (e.m_Kind) {
       case PointerEvent::Kind::Down:

@@ -101,6 +101,9 @@ class GestureInput final : public Service {
   glm::vec2 ScreenSize() const;
   // The fingers on the screen now.
   const std::vector<Finger>& GetFingers() const { return m_Fingers; }
+  // The mouse button is held, as its own events tell: also after its touch was ended early (the
+  // window lost its focus) or never started (a press taken by the filter), until it is let go.
+  bool IsMouseHeld() const { return m_MouseHeld; }
 
   // Polls the sources, applies the queued events and calls the handlers.
   void Recognise(double _realTime);
@@ -132,6 +135,7 @@ class GestureInput final : public Service {
   std::vector<std::unique_ptr<PointerSource>> m_Sources;
   std::vector<Tracked> m_Tracked;
   std::vector<Finger> m_Fingers;  // a copy of the tracked fingers for readers
+  bool m_MouseHeld = false;
 
   FingerSignal m_FingerDown;
   FingerSignal m_FingerTap;

@@ -70,13 +70,16 @@ bool PopUpQueue::IsAnyOpen() const { return IsCurrentOpen(); }
 
 bool PopUpQueue::IsBoardFree() const {
   Engine::World& world = *m_World;
-  return IsInPlay() && Engine::GestureInput::Of(world).GetFingers().empty() && !IsCarrying(world) &&
+  const Engine::GestureInput& gestures = Engine::GestureInput::Of(world);
+  return IsInPlay() && gestures.GetFingers().empty() && !gestures.IsMouseHeld() && !IsCarrying(world) &&
          !(m_IsInterfaceBusy && m_IsInterfaceBusy(world));
 }
 
 bool PopUpQueue::IsBoardQuiet() const { return IsBoardFree() && Now() - m_LastTouch >= kAfterTouchSeconds; }
 
 void PopUpQueue::OnAfterUpdate(Engine::World& _world) {
+  // A held mouse button is a touch until it is let go, even one the gestures no longer follow.
+  if (Engine::GestureInput::Of(_world).IsMouseHeld()) m_LastTouch = Now();
   if (IsCurrentOpen()) return;
   if (m_CurrentIsOpen) {
     m_CurrentIsOpen = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -21,8 +22,8 @@ using Zarvo::UI::PopUpQueue;
 namespace {
 
 struct PopUpQueueTest : BoostsFixture {
-  void Finger(Engine::PointerEvent::Kind _kind, const glm::vec2& _window) {
-    Engine::GestureInput::Of(tw.World()).Push({_kind, 1, _window});
+  void Finger(Engine::PointerEvent::Kind _kind, const glm::vec2& _window, std::int64_t _pointer = 1) {
+    Engine::GestureInput::Of(tw.World()).Push({_kind, _pointer, _window});
     tw.StepFrame();
   }
   // The boost's offer popup is due now (its first-time popup not seen yet).
@@ -31,6 +32,15 @@ struct PopUpQueueTest : BoostsFixture {
     _boost.m_Timer = _boost.m_Cooldown;
   }
   static bool Open(const BaseBoost& _boost) { return _boost.m_BoostPopUp->m_isActive; }
+  // Where the speed popup's button comes: seen once, then the popup closed again.
+  glm::vec2 WhereYesComes(BaseBoost& _speed) {
+    _speed.m_BoostPopUp->Show();
+    tw.StepFrame();
+    const glm::vec2 yes = CentreOf("SpeedBoostYesBtn");
+    _speed.m_BoostPopUp->Hide();
+    tw.StepFrame();
+    return yes;
+  }
 };
 
 }  // namespace
@@ -41,13 +51,8 @@ TEST_F(PopUpQueueTest, APopUpDueWhileAFingerIsDownOpensAfterTheTouchEndsAndDoesN
   Play();
   auto& speed = Boost<Zarvo::UI::Boost_Speed>();
   Only(speed);
-  // Where the popup's button comes: seen once, then the popup closed again.
-  speed.m_BoostPopUp->Show();
-  tw.StepFrame();
-  const glm::vec2 yes = CentreOf("SpeedBoostYesBtn");
+  const glm::vec2 yes = WhereYesComes(speed);
   ASSERT_GT(yes.x, 0.0F);
-  speed.m_BoostPopUp->Hide();
-  tw.StepFrame();
   Finger(Engine::PointerEvent::Kind::Down, yes);
   FirstTimeDue(speed);
   tw.StepRealSeconds(1.5);
@@ -61,6 +66,31 @@ TEST_F(PopUpQueueTest, APopUpDueWhileAFingerIsDownOpensAfterTheTouchEndsAndDoesN
   tw.StepRealSeconds(0.5);
   EXPECT_TRUE(Open(speed)) << "still waiting for an answer";
   EXPECT_TRUE(m_Ads->m_Requests.empty()) << "the touch was no answer";
+}
+
+// The mouse button is held down when the window loses its focus: the touch ends there, but the
+// button is still down, so the popup waits for it to be let go, and the release is no answer.
+TEST_F(PopUpQueueTest, AMouseButtonStillHeldAfterItsTouchWasCancelledKeepsThePopUpWaiting) {
+  Play();
+  auto& speed = Boost<Zarvo::UI::Boost_Speed>();
+  Only(speed);
+  const glm::vec2 yes = WhereYesComes(speed);
+  ASSERT_GT(yes.x, 0.0F);
+  auto& gestures = Engine::GestureInput::Of(tw.World());
+  Finger(Engine::PointerEvent::Kind::Down, yes, Engine::PointerEvent::kMouse);
+  gestures.CancelAll(tw.World().GetTime().RealTime());
+  ASSERT_TRUE(gestures.GetFingers().empty());
+  FirstTimeDue(speed);
+  tw.StepRealSeconds(1.5);
+  Finger(Engine::PointerEvent::Kind::Move, yes + glm::vec2(2.0F, 0.0F), Engine::PointerEvent::kMouse);
+  tw.StepRealSeconds(1.0);
+  EXPECT_FALSE(Open(speed)) << "not while the mouse button is held";
+  Finger(Engine::PointerEvent::Kind::Up, yes + glm::vec2(2.0F, 0.0F), Engine::PointerEvent::kMouse);
+  tw.StepRealSeconds(PopUpQueue::kAfterTouchSeconds - 0.1);
+  EXPECT_FALSE(Open(speed)) << "nor within half a second of its release";
+  ASSERT_TRUE(tw.StepUntil([&] { return Open(speed); }, 12));
+  tw.StepRealSeconds(0.5);
+  EXPECT_TRUE(m_Ads->m_Requests.empty()) << "the release was no answer";
 }
 
 // Offers that fall due in the same frame open one at a time, in turn, each a few seconds of play
