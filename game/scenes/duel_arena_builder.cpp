@@ -1,3 +1,4 @@
+#include "game/scenes/board_camera.h"
 #include "game/scenes/duel_arena_builder.h"
 
 #include <array>
@@ -35,7 +36,6 @@ namespace Palette = UI::Palette;
 using Layout = DuelArenaLayout::Data;
 using Side = DuelArenaLayout::Side;
 
-constexpr float kCameraDepth = -10.0F;
 constexpr float kWallLength = 400.0F;
 constexpr int kTrackSamples = 96;
 constexpr int kTrackOrder = 2;
@@ -271,11 +271,8 @@ DuelController& DuelArenaBuilder::Build(Engine::SceneObject& _duelObject, const 
   auto& controller = _duelObject.AddComponent<DuelController>();
   ApplyLayerTable(world, _layout.m_Layers);
 
-  auto& view = _duelObject.CreateChild("VirtualCamera");
-  view.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
-  auto& camera = view.AddComponent<Engine::VirtualCamera>();
-  camera.SetOrthographicSize(_layout.m_CameraSize);
-  controller.m_VCam = &camera;
+  controller.m_VCam =
+      &AddBoardCamera(_duelObject, "VirtualCamera", _layout.m_CameraCenter, _layout.m_CameraSize);
 
   auto& divider = _duelObject.CreateChild("Divider").AddComponent<Engine::Line>();
   divider.m_Points = {{-40.0F, _layout.m_CameraCenter.y, 0.0F}, {40.0F, _layout.m_CameraCenter.y, 0.0F}};

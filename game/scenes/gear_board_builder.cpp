@@ -1,3 +1,4 @@
+#include "game/scenes/board_camera.h"
 #include "game/scenes/rounded_panel.h"
 #include "game/scenes/gear_board_builder.h"
 
@@ -41,7 +42,6 @@ namespace Zarvo::Game {
 namespace {
 
 using Geometry = BoardGeometry;
-constexpr float kCameraDepth = -10.0F;
 const glm::vec2 kBadgeSize{1.0F, 0.62F};  // a row multiplier's badge
 
 void RegisterLayoutTypes() {
@@ -185,11 +185,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
   auto& container = object;
   container.SetActive(false);
   map.m_Container = &container;
-  auto& view = container.CreateChild("VirtualCamera");
-  view.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
-  auto& camera = view.AddComponent<Engine::VirtualCamera>();
-  camera.SetOrthographicSize(_layout.m_CameraSize);
-  map.m_VCam = &camera;
+  map.m_VCam = &AddBoardCamera(container, "VirtualCamera", _layout.m_CameraCenter, _layout.m_CameraSize);
 
   // The grid sits on the container and its pieces straight below it.
   auto& grid = container.AddComponent<Grid>();
@@ -325,11 +321,7 @@ Map_ViewState& GearBoardBuilder::BuildViewBoard(Engine::SceneObject& _container,
   wheel.GetTransform().SetLocalPosition({_layout.PositionOf(_layout.m_StarterCoordinate), 0.0F});
   StarterLook(wheel);
   view.m_StarterWheel = &wheel;
-  auto& camera = board.CreateChild("VirtualCamera");
-  camera.GetTransform().SetLocalPosition({_layout.m_CameraCenter, kCameraDepth});
-  auto& vcam = camera.AddComponent<Engine::VirtualCamera>();
-  vcam.SetOrthographicSize(_layout.m_CameraSize);
-  view.m_VCam = &vcam;
+  view.m_VCam = &AddBoardCamera(board, "VirtualCamera", _layout.m_CameraCenter, _layout.m_CameraSize);
   return view;
 }
 

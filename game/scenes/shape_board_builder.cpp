@@ -1,3 +1,4 @@
+#include "game/scenes/board_camera.h"
 #include "game/scenes/rounded_panel.h"
 #include "game/scenes/shape_board_builder.h"
 
@@ -44,7 +45,6 @@ namespace {
 
 namespace Palette = UI::Palette;
 
-constexpr float kCameraDepth = -10.0F;
 constexpr int kMaxSide = 9;
 constexpr float kPortraitAspect = 540.0F / 960.0F;  // width over height of the phone screen
 constexpr float kTile = 1.3F;  // a slot's square
@@ -282,11 +282,7 @@ GridController& ShapeBoardBuilder::BuildBoard(Engine::SceneObject& _parent, cons
     group.AddMember(anchor, 1.0F, 0.0F);
   }
   const auto camera = [&](const char* _name) -> Engine::VirtualCamera& {
-    auto& view = board.CreateChild(_name);
-    view.GetTransform().SetLocalPosition({layout.m_CameraCenter, kCameraDepth});
-    auto& vcam = view.AddComponent<Engine::VirtualCamera>();
-    vcam.SetOrthographicSize(layout.m_CameraSize);
-    return vcam;
+    return AddBoardCamera(board, _name, layout.m_CameraCenter, layout.m_CameraSize);
   };
   controller.m_VCamStatic = &camera("VCamStatic");
   auto& zoomOut = camera("VCamZoomOut");
@@ -344,11 +340,7 @@ GridController_ViewState& ShapeBoardBuilder::BuildViewBoard(Engine::SceneObject&
   auto& income = board.CreateChild("IncomeFeedbacks").AddComponent<Engine::FeedbackSequence>();
   income.AddStep<Feedbacks::ZarvoFeedbackSound>().Sfx = Engine::SoundBank::Of(world).Get("coin");
   view.m_IncomeFeedbacks = &income;
-  auto& camera = board.CreateChild("VCam");
-  camera.GetTransform().SetLocalPosition({layout.m_CameraCenter, kCameraDepth});
-  auto& vcam = camera.AddComponent<Engine::VirtualCamera>();
-  vcam.SetOrthographicSize(layout.m_CameraSize);
-  view.m_VCam = &vcam;
+  view.m_VCam = &AddBoardCamera(board, "VCam", layout.m_CameraCenter, layout.m_CameraSize);
   return view;
 }
 
