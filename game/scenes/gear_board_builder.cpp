@@ -293,7 +293,7 @@ Map& GearBoardBuilder::BuildMap(Engine::SceneObject& _parent, const MapLayout::D
 
   auto& framing = container.AddComponent<BoardFraming>();
   framing.m_Grid = &grid;
-  framing.m_VCam = &camera;
+  framing.m_VCam = map.m_VCam;
   framing.m_LeftEdge = _layout.PositionOf(_layout.m_StarterCoordinate).x - Geometry::kGearRadius;
   framing.m_RightEdge = _layout.m_LineMultipliersXpos + kBadgeSize.x * 0.5F;
   framing.m_LeftShare = 0.26F;  // the boost buttons' column
